@@ -1,0 +1,68 @@
+#include "ui/pictures.h"
+
+#include <QDir>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QtDebug>
+#include <memory>
+
+namespace kaldren {
+namespace {
+
+QString resourcePath(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
+
+QHash<QString, std::shared_ptr<QSvgRenderer>>& renderers() {
+  static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+  return cache;
+}
+
+QStringList& missing() {
+  static QStringList names;
+  return names;
+}
+
+}  // namespace
+
+bool pictureExists(const QString& name) {
+  return !name.isEmpty() && QFile::exists(resourcePath(name));
+}
+
+QSvgRenderer* pictureRenderer(const QString& name) {
+  if (name.isEmpty()) return nullptr;
+  auto& cache = renderers();
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->get();
+  if (!pictureExists(name)) {
+    if (!missing().contains(name)) {
+      missing().append(name);
+      qWarning() << "picture missing from the catalogue:" << name;
+    }
+    return nullptr;
+  }
+  auto renderer = std::make_shared<QSvgRenderer>(resourcePath(name));
+  cache.insert(name, renderer);
+  return renderer.get();
+}
+
+QPixmap picturePixmap(const QString& name, QSize size) {
+  QPixmap pixmap(size);
+  pixmap.fill(Qt::transparent);
+  if (QSvgRenderer* renderer = pictureRenderer(name)) {
+    QPainter painter(&pixmap);
+    renderer->render(&painter);
+  }
+  return pixmap;
+}
+
+QStringList pictureNames() {
+  QStringList names;
+  for (const QString& file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files)) {
+    names.append(file.chopped(4));
+  }
+  return names;
+}
+
+QStringList missingPictureRequests() { return missing(); }
+
+}  // namespace kaldren

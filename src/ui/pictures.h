@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QSvgRenderer;
+
+namespace kaldren {
+
+// The picture catalogue: every picture the screens show, by name. A picture's name is
+// its file name in assets/ without ".svg": a monster by its roster name ("魔狼"), an
+// icon by its control name ("剣"), a portrait by its number ("顔絵3").
+bool pictureExists(const QString& name);
+// The renderer of a picture, or nullptr when the catalogue has no such picture.
+QSvgRenderer* pictureRenderer(const QString& name);
+// The picture drawn at the given size (transparent where the picture is).
+QPixmap picturePixmap(const QString& name, QSize size);
+// Every name in the catalogue.
+QStringList pictureNames();
+// Names that screens asked for but the catalogue lacks (tests expect this to stay empty).
+QStringList missingPictureRequests();
+
+}  // namespace kaldren
