@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
 
   kaldren::GameRandom random;
   kaldren::MessageBoxDialogs dialogs;
-  kaldren::Game game(random, dialogs, std::filesystem::current_path(), [] { QApplication::quit(); });
+  kaldren::Game game(random, dialogs, std::filesystem::current_path(),
+                     [] { QApplication::quit(); });
   game.flow().open(kaldren::ScreenId::Title);
   return app.exec();
 }

@@ -17,8 +17,8 @@ void TitleScreen::connectHandlers() {
 }
 
 void TitleScreen::setButtonsEnabled(bool enabled) {
-  for (PictureBox* button : {ui->ボタンnewgame, ui->ボタンcontinue, ui->ボタンstaff,
-                             ui->ボタンabout, ui->ボタンexit}) {
+  for (PictureBox* button :
+       {ui->ボタンnewgame, ui->ボタンcontinue, ui->ボタンstaff, ui->ボタンabout, ui->ボタンexit}) {
     button->setEnabled(enabled);
   }
 }
@@ -30,16 +30,26 @@ void TitleScreen::ボタンcontinue_Click() {
   }
   // A boss fight armed when the program last ended is dropped.
   record[BossBattle] = kBossNone;
-  if (!saveRecord()) return;
+  if (!saveRecord())
+    return;
   ScreenId next;
   switch (record[Scene]) {
-    case kSceneOpening: next = ScreenId::Opening; break;
-    case kSceneTown: next = ScreenId::Town; break;
-    case kSceneDungeon: next = ScreenId::Dungeon; break;
-    case kSceneEnding: next = ScreenId::ScenarioEnd; break;
+    case kSceneOpening:
+      next = ScreenId::Opening;
+      break;
+    case kSceneTown:
+      next = ScreenId::Town;
+      break;
+    case kSceneDungeon:
+      next = ScreenId::Dungeon;
+      break;
+    case kSceneEnding:
+      next = ScreenId::ScenarioEnd;
+      break;
     default:
-      game.dialogs().inform(QStringLiteral(
-          "保存データが一致しません！。シナリオ３のクリアデータを同一フォルダに移動してください。"));
+      game.dialogs().inform(
+          QStringLiteral("保存データが一致しません！。シナリオ３のクリアデータを同一フォルダに移動"
+                         "してください。"));
       return;
   }
   switchTo(next);
@@ -61,6 +71,8 @@ void TitleScreen::ボタンabout_Click() {
   game.flow().open(ScreenId::Version);
 }
 
-void TitleScreen::ボタンexit_Click() { game.endProgram(); }
+void TitleScreen::ボタンexit_Click() {
+  game.endProgram();
+}
 
 }  // namespace kaldren

@@ -61,8 +61,10 @@ void CharacterPanel::fill(const Record& record) {
     }
   }
   label("名前")->setText(QString::fromStdString(characterNameText(record)));
-  if (record[Gender] == 0) label("性別")->setText(QStringLiteral("性別 : 男"));
-  if (record[Gender] == 1) label("性別")->setText(QStringLiteral("性別 : 女"));
+  if (record[Gender] == 0)
+    label("性別")->setText(QStringLiteral("性別 : 男"));
+  if (record[Gender] == 1)
+    label("性別")->setText(QStringLiteral("性別 : 女"));
   showHP(record[HP]);
   label("最大HP表示")->setText(QString::number(record[MaxHP]));
   showMP(record[MP]);
@@ -70,11 +72,16 @@ void CharacterPanel::fill(const Record& record) {
   label("レベル")->setText(QString::number(record[Level]));
 }
 
-void CharacterPanel::showHP(int hp) { label("現在HP表示")->setText(QString::number(hp)); }
-void CharacterPanel::showMP(int mp) { label("現在MP表示")->setText(QString::number(mp)); }
+void CharacterPanel::showHP(int hp) {
+  label("現在HP表示")->setText(QString::number(hp));
+}
+void CharacterPanel::showMP(int mp) {
+  label("現在MP表示")->setText(QString::number(mp));
+}
 
 void fillCharacterPanel(QWidget* root, const Record& record) {
-  if (auto* panel = root ? root->findChild<CharacterPanel*>() : nullptr) panel->fill(record);
+  if (auto* panel = root ? root->findChild<CharacterPanel*>() : nullptr)
+    panel->fill(record);
 }
 
 }  // namespace kaldren

@@ -10,8 +10,8 @@ void MessageBoxDialogs::inform(const QString& text) {
 }
 
 bool MessageBoxDialogs::askYesNo(const QString& text) {
-  return QMessageBox::question(QApplication::activeWindow(), QApplication::applicationName(),
-                               text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::question(QApplication::activeWindow(), QApplication::applicationName(), text,
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace kaldren

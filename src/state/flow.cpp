@@ -17,19 +17,32 @@ std::map<ScreenId, ScreenFactory>& factories() {
 
 QString screenName(ScreenId id) {
   switch (id) {
-    case ScreenId::Title: return QStringLiteral("タイトル");
-    case ScreenId::Opening: return QStringLiteral("オープニング");
-    case ScreenId::Staff: return QStringLiteral("スタッフ");
-    case ScreenId::Version: return QStringLiteral("バージョン");
-    case ScreenId::Town: return QStringLiteral("エルサーナ城下町");
-    case ScreenId::Dungeon: return QStringLiteral("魔都");
-    case ScreenId::Battle: return QStringLiteral("戦闘");
-    case ScreenId::Status: return QStringLiteral("ステータス");
-    case ScreenId::Items: return QStringLiteral("アイテム表示");
-    case ScreenId::SkillList: return QStringLiteral("スキル表示");
-    case ScreenId::Spirit: return QStringLiteral("精神体");
-    case ScreenId::ScenarioEnd: return QStringLiteral("シナリオ終了");
-    case ScreenId::Password: return QStringLiteral("パスワード");
+    case ScreenId::Title:
+      return QStringLiteral("タイトル");
+    case ScreenId::Opening:
+      return QStringLiteral("オープニング");
+    case ScreenId::Staff:
+      return QStringLiteral("スタッフ");
+    case ScreenId::Version:
+      return QStringLiteral("バージョン");
+    case ScreenId::Town:
+      return QStringLiteral("エルサーナ城下町");
+    case ScreenId::Dungeon:
+      return QStringLiteral("魔都");
+    case ScreenId::Battle:
+      return QStringLiteral("戦闘");
+    case ScreenId::Status:
+      return QStringLiteral("ステータス");
+    case ScreenId::Items:
+      return QStringLiteral("アイテム表示");
+    case ScreenId::SkillList:
+      return QStringLiteral("スキル表示");
+    case ScreenId::Spirit:
+      return QStringLiteral("精神体");
+    case ScreenId::ScenarioEnd:
+      return QStringLiteral("シナリオ終了");
+    case ScreenId::Password:
+      return QStringLiteral("パスワード");
   }
   return {};
 }
@@ -44,9 +57,11 @@ Flow::~Flow() = default;
 
 Screen* Flow::obtain(ScreenId id) {
   auto it = screens_.find(id);
-  if (it != screens_.end()) return it->second.get();
+  if (it != screens_.end())
+    return it->second.get();
   auto factory = factories().find(id);
-  if (factory == factories().end()) return nullptr;
+  if (factory == factories().end())
+    return nullptr;
   auto screen = factory->second(game_);
   Screen* raw = screen.get();
   screens_[id] = std::move(screen);
@@ -54,12 +69,15 @@ Screen* Flow::obtain(ScreenId id) {
 }
 
 void Flow::open(ScreenId id) {
-  if (game_.ended()) return;
+  if (game_.ended())
+    return;
   Screen* screen = obtain(id);
   if (!screen) {
-    game_.dialogs().inform(QStringLiteral("「%1」の画面はまだ用意されていません。タイトルに戻ります。")
-                               .arg(screenName(id)));
-    if (id != ScreenId::Title) open(ScreenId::Title);
+    game_.dialogs().inform(
+        QStringLiteral("「%1」の画面はまだ用意されていません。タイトルに戻ります。")
+            .arg(screenName(id)));
+    if (id != ScreenId::Title)
+      open(ScreenId::Title);
     return;
   }
   openOrder_.erase(std::remove(openOrder_.begin(), openOrder_.end(), id), openOrder_.end());
@@ -68,7 +86,8 @@ void Flow::open(ScreenId id) {
 }
 
 void Flow::close(ScreenId id) {
-  if (Screen* screen = find(id)) screen->closeScreen();
+  if (Screen* screen = find(id))
+    screen->closeScreen();
 }
 
 Screen* Flow::find(ScreenId id) const {
@@ -79,7 +98,8 @@ Screen* Flow::find(ScreenId id) const {
 Screen* Flow::active() const {
   for (auto it = openOrder_.rbegin(); it != openOrder_.rend(); ++it) {
     Screen* screen = find(*it);
-    if (screen && screen->isVisible()) return screen;
+    if (screen && screen->isVisible())
+      return screen;
   }
   return nullptr;
 }
@@ -88,13 +108,15 @@ std::vector<Screen*> Flow::visibleScreens() const {
   std::vector<Screen*> visible;
   for (ScreenId id : kAllScreens) {
     Screen* screen = find(id);
-    if (screen && screen->isVisible()) visible.push_back(screen);
+    if (screen && screen->isVisible())
+      visible.push_back(screen);
   }
   return visible;
 }
 
 void Flow::hideAll() {
-  for (auto& [id, screen] : screens_) screen->hide();
+  for (auto& [id, screen] : screens_)
+    screen->hide();
 }
 
 }  // namespace kaldren

@@ -13,15 +13,21 @@ Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder,
       onEnd_(std::move(onEnd)),
       flow_(new Flow(*this)) {}
 
-Game::~Game() { delete flow_; }
+Game::~Game() {
+  delete flow_;
+}
 
-std::filesystem::path Game::savePath() const { return folder_ / kSaveFileName; }
+std::filesystem::path Game::savePath() const {
+  return folder_ / kSaveFileName;
+}
 
 void Game::endProgram() {
-  if (ended_) return;
+  if (ended_)
+    return;
   ended_ = true;
   flow_->hideAll();
-  if (onEnd_) onEnd_();
+  if (onEnd_)
+    onEnd_();
 }
 
 }  // namespace kaldren

@@ -15,15 +15,14 @@ class Flow;
 // save file, the screen flow and the way to end the program.
 class Game {
  public:
-  Game(Random& random, Dialogs& dialogs, std::filesystem::path folder,
-       std::function<void()> onEnd);
+  Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, std::function<void()> onEnd);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
   Random& random() { return random_; }
   Dialogs& dialogs() { return dialogs_; }
-  Flow& flow() { return *flow_; }
+  Flow& flow() const { return *flow_; }
   std::filesystem::path savePath() const;
 
   // Ends the program at once: every window goes away, nothing is written.

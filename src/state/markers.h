@@ -32,12 +32,12 @@ inline constexpr int kCapitalRubble = 1;
 inline constexpr int kDivineSword = 1;
 
 // Stages of the four quest lines (slots QuestWater..QuestEarth), one marker per item.
-inline constexpr int kWaterTablet = 1;    // 精霊の石版（水の紋）
-inline constexpr int kSpiritKey = 2;      // 精霊の鍵
-inline constexpr int kSpiritCovenant = 3; // 精霊の血判状
-inline constexpr int kFireTablet = 1;     // 精霊の石版（火の紋）
-inline constexpr int kManhunterBlade = 2; // 人狩りの刀
-inline constexpr int kWindTablet = 1;     // 精霊の石版（風の紋）
+inline constexpr int kWaterTablet = 1;       // 精霊の石版（水の紋）
+inline constexpr int kSpiritKey = 2;         // 精霊の鍵
+inline constexpr int kSpiritCovenant = 3;    // 精霊の血判状
+inline constexpr int kFireTablet = 1;        // 精霊の石版（火の紋）
+inline constexpr int kManhunterBlade = 2;    // 人狩りの刀
+inline constexpr int kWindTablet = 1;        // 精霊の石版（風の紋）
 inline constexpr int kHeadhunterScythe = 2;  // 首狩りの鎌
 inline constexpr int kEarthTablet = 1;       // 精霊の石版（土の紋）
 inline constexpr int kBanditPendant = 2;     // 盗賊頭のペンダント

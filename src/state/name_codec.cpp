@@ -10,7 +10,8 @@ namespace {
 
 std::optional<std::string> convert(const char* to, const char* from, const std::string& in) {
   iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  if (cd == reinterpret_cast<iconv_t>(-1))
+    return std::nullopt;
   std::vector<char> inBuf(in.begin(), in.end());
   std::string out;
   char* inPtr = inBuf.data();
@@ -28,7 +29,8 @@ std::optional<std::string> convert(const char* to, const char* from, const std::
     }
   }
   iconv_close(cd);
-  if (!ok) return std::nullopt;
+  if (!ok)
+    return std::nullopt;
   return out;
 }
 
@@ -49,7 +51,8 @@ std::string characterNameText(const Record& record) {
 
 bool setCharacterNameText(Record& record, const std::string& text) {
   auto bytes = utf8ToCp932(text);
-  if (!bytes) return false;
+  if (!bytes)
+    return false;
   record.CharacterName = *bytes;
   return true;
 }

@@ -28,7 +28,8 @@ void GameRandom::reseedFromClock() {
 }
 
 double ScriptedRandom::next() {
-  if (queued_.empty()) return fallback_.next();
+  if (queued_.empty())
+    return fallback_.next();
   double value = queued_.front();
   queued_.pop_front();
   return value;

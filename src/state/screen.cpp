@@ -42,7 +42,8 @@ void Screen::closeScreen() {
 }
 
 void Screen::dropPage() {
-  if (!page_) return;
+  if (!page_)
+    return;
   // The page may own the button whose handler is running right now, so it is detached at
   // once (lookups no longer find it) and deleted once control returns to the event loop.
   page_->hide();
@@ -51,11 +52,14 @@ void Screen::dropPage() {
   page_ = nullptr;
 }
 
-void Screen::windowClosedByPlayer() { game.endProgram(); }
+void Screen::windowClosedByPlayer() {
+  game.endProgram();
+}
 
 void Screen::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (!game.ended()) windowClosedByPlayer();
+  if (!game.ended())
+    windowClosedByPlayer();
 }
 
 bool Screen::loadRecord() {

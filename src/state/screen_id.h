@@ -22,9 +22,9 @@ enum class ScreenId {
 };
 
 inline constexpr std::array<ScreenId, 13> kAllScreens = {
-    ScreenId::Title,  ScreenId::Opening,   ScreenId::Staff,  ScreenId::Version,
-    ScreenId::Town,   ScreenId::Dungeon,   ScreenId::Battle, ScreenId::Status,
-    ScreenId::Items,  ScreenId::SkillList, ScreenId::Spirit, ScreenId::ScenarioEnd,
+    ScreenId::Title,    ScreenId::Opening,   ScreenId::Staff,  ScreenId::Version,
+    ScreenId::Town,     ScreenId::Dungeon,   ScreenId::Battle, ScreenId::Status,
+    ScreenId::Items,    ScreenId::SkillList, ScreenId::Spirit, ScreenId::ScenarioEnd,
     ScreenId::Password,
 };
 

@@ -29,10 +29,13 @@ void PictureBox::setDropTarget(bool on) {
 }
 
 void PictureBox::click() {
-  if (isVisible() && isEnabled()) emit clicked();
+  if (isVisible() && isEnabled())
+    emit clicked();
 }
 
-bool PictureBox::canDragNow() const { return dragSource_ && isVisible() && isEnabled(); }
+bool PictureBox::canDragNow() const {
+  return dragSource_ && isVisible() && isEnabled();
+}
 
 bool PictureBox::dropFrom(PictureBox* source) {
   if (!source || !source->canDragNow() || !dropTarget_ || !isVisible() || !isEnabled()) {
@@ -44,10 +47,12 @@ bool PictureBox::dropFrom(PictureBox* source) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QSvgRenderer* renderer = pictureRenderer(picture_);
-  if (!renderer) return;
+  if (!renderer)
+    return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (!isEnabled()) painter.setOpacity(0.45);
+  if (!isEnabled())
+    painter.setOpacity(0.45);
   // Keep the picture's proportions, centred in the control.
   QSizeF size = renderer->defaultSize();
   size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
@@ -57,7 +62,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
+  if (event->button() != Qt::LeftButton)
+    return;
   if (canDragNow()) {
     // Technique icons start their drag at once; they carry their picture with them.
     auto* mime = new QMimeData;
@@ -73,7 +79,8 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+  if (pressed_ && event->button() == Qt::LeftButton &&
+      rect().contains(event->position().toPoint())) {
     pressed_ = false;
     click();
     return;
@@ -90,7 +97,8 @@ void PictureBox::dragEnterEvent(QDragEnterEvent* event) {
 
 void PictureBox::dropEvent(QDropEvent* event) {
   auto* source = qobject_cast<PictureBox*>(event->source());
-  if (!dropTarget_ || !source) return;
+  if (!dropTarget_ || !source)
+    return;
   event->acceptProposedAction();
   emit dropped(source);
 }

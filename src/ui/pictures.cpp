@@ -10,7 +10,9 @@
 namespace kaldren {
 namespace {
 
-QString resourcePath(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
+QString resourcePath(const QString& name) {
+  return QStringLiteral(":/pictures/%1.svg").arg(name);
+}
 
 QHash<QString, std::shared_ptr<QSvgRenderer>>& renderers() {
   static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
@@ -29,10 +31,12 @@ bool pictureExists(const QString& name) {
 }
 
 QSvgRenderer* pictureRenderer(const QString& name) {
-  if (name.isEmpty()) return nullptr;
+  if (name.isEmpty())
+    return nullptr;
   auto& cache = renderers();
   auto it = cache.find(name);
-  if (it != cache.end()) return it->get();
+  if (it != cache.end())
+    return it->get();
   if (!pictureExists(name)) {
     if (!missing().contains(name)) {
       missing().append(name);
@@ -63,6 +67,8 @@ QStringList pictureNames() {
   return names;
 }
 
-QStringList missingPictureRequests() { return missing(); }
+QStringList missingPictureRequests() {
+  return missing();
+}
 
 }  // namespace kaldren

@@ -1,0 +1,38 @@
+#include "support/test_folder.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "state/random.h"
+#include "state/save_file.h"
+
+namespace kaldren::testing {
+
+Record exampleRecord() {
+  Record record;
+  auto error =
+      readSaveFile(std::filesystem::path(KALDREN_SOURCE_DIR) / "examples" / "qz_data", record);
+  if (error)
+    throw std::runtime_error(error.message);
+  return record;
+}
+
+void writeRecord(const std::filesystem::path& folder, Record record) {
+  GameRandom random(7);
+  if (auto error = writeSaveFile(folder / kSaveFileName, record, random)) {
+    throw std::runtime_error(error.message);
+  }
+}
+
+std::string readBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+}  // namespace kaldren::testing

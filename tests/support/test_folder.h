@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+
+#include "state/record.h"
+
+namespace kaldren::testing {
+
+// A fresh folder for one test's save file, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() = default;
+  std::filesystem::path path() const { return dir_.path().toStdString(); }
+  std::filesystem::path saveFile() const { return path() / "qz_data"; }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// The sample character of examples/qz_data (scene 9).
+Record exampleRecord();
+// Writes record as the folder's save file (noise from a fixed seed).
+void writeRecord(const std::filesystem::path& folder, Record record);
+// The raw bytes of a file.
+std::string readBytes(const std::filesystem::path& file);
+void writeBytes(const std::filesystem::path& file, const std::string& bytes);
+
+}  // namespace kaldren::testing
