@@ -1,0 +1,32 @@
+#include "battle/charge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kaldren {
+
+ChargeResult charge(Record& record, std::int16_t& overbreak, Random& random,
+                    std::string_view characterName) {
+  ChargeResult result;
+  random.reseedFromClock();
+  const int roll = rollInt(random, 6);
+  const auto gain = static_cast<std::int64_t>(
+      std::floor((static_cast<double>(record[Focus]) + record[Spirit]) / 5));
+  result.raise = gain + roll + record[BonusSpirit];
+  // The overbreak is a 16-bit battle value: many charges stop at its top instead of wrapping.
+  overbreak = static_cast<std::int16_t>(
+      std::clamp<std::int64_t>(overbreak + result.raise, std::numeric_limits<std::int16_t>::min(),
+                               std::numeric_limits<std::int16_t>::max()));
+
+  result.mpRoll = rollInt(random, 10);
+  const std::int64_t mp = static_cast<std::int64_t>(record[MP]) + result.mpRoll;
+  record[MP] = static_cast<std::int32_t>(std::min<std::int64_t>(mp, record[MaxMP]));
+
+  const std::string name(characterName);
+  result.message1 = name + "のオーバーブレイクは、" + std::to_string(result.raise) + "上昇した";
+  result.message2 = name + "のＭＰは" + std::to_string(result.mpRoll) + "回復した";
+  return result;
+}
+
+}  // namespace kaldren
