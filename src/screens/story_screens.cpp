@@ -1,0 +1,59 @@
+#include "screens/story_screens.h"
+
+#include "state/flow.h"
+
+namespace kaldren {
+namespace {
+const bool registeredOpening = registerScreen(ScreenId::Opening, make<OpeningScreen>);
+const bool registeredStaff = registerScreen(ScreenId::Staff, make<StaffScreen>);
+const bool registeredVersion = registerScreen(ScreenId::Version, make<VersionScreen>);
+const bool registeredEnd = registerScreen(ScreenId::ScenarioEnd, make<ScenarioEndScreen>);
+}  // namespace
+
+void OpeningScreen::connectHandlers() {
+  connect(ui->next1, &PictureBox::clicked, this, &OpeningScreen::next1_Click);
+}
+
+// The town's load step moves the scene on; nothing is written here.
+void OpeningScreen::next1_Click() {
+  switchTo(ScreenId::Town);
+}
+
+void StaffScreen::connectHandlers() {
+  connect(ui->Image1, &PictureBox::clicked, this, &StaffScreen::Image1_Click);
+}
+
+void StaffScreen::Image1_Click() {
+  hide();
+  game.flow().open(ScreenId::Title);
+}
+
+void VersionScreen::connectHandlers() {
+  connect(ui->Command1, &QPushButton::clicked, this, &VersionScreen::Command1_Click);
+}
+
+void VersionScreen::Command1_Click() {
+  hide();
+  // The title comes back in its design state: all five buttons enabled.
+  game.flow().open(ScreenId::Title);
+}
+
+void ScenarioEndScreen::connectHandlers() {
+  connect(ui->Image2, &PictureBox::clicked, this, &ScenarioEndScreen::Image2_Click);
+}
+
+void ScenarioEndScreen::Form_Load() {
+  if (!loadRecord())
+    return;
+  // Only in memory: ending the program here leaves the file as it was.
+  record[Scene] = kSceneTown;
+}
+
+void ScenarioEndScreen::Image2_Click() {
+  record[Scene] = kSceneTown;
+  if (!saveRecord())
+    return;
+  switchTo(ScreenId::Password);
+}
+
+}  // namespace kaldren
