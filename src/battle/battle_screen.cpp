@@ -1,0 +1,306 @@
+#include "battle/battle_screen.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "battle/attack_rules.h"
+#include "battle/battle_end.h"
+#include "character/weapon.h"
+#include "state/character_panel.h"
+#include "state/flow.h"
+#include "state/name_codec.h"
+#include "ui/picture_box.h"
+
+namespace kaldren {
+namespace {
+const bool registered = registerScreen(ScreenId::Battle, make<BattleScreen>);
+
+QString text(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+}  // namespace
+
+void BattleScreen::connectHandlers() {
+  connect(ui->普通攻撃, &PictureBox::clicked, this, &BattleScreen::普通攻撃_Click);
+  connect(ui->ボタン1, &QPushButton::clicked, this, &BattleScreen::ボタン1_Click);
+  connect(ui->ボタン2, &QPushButton::clicked, this, &BattleScreen::ボタン2_Click);
+  connect(ui->ボタン3, &QPushButton::clicked, this, &BattleScreen::ボタン3_Click);
+  connect(ui->ボタンキャンセル, &QPushButton::clicked, this, &BattleScreen::ボタンキャンセル_Click);
+  connect(ui->全体攻撃, &QPushButton::clicked, this, &BattleScreen::全体攻撃_Click);
+  connect(ui->防御へ, &QPushButton::clicked, this, &BattleScreen::防御へ_Click);
+  connect(ui->防御終了, &QPushButton::clicked, this, &BattleScreen::防御終了_Click);
+  connect(ui->戦闘終了ボタン, &QPushButton::clicked, this, &BattleScreen::戦闘終了ボタン_Click);
+  connect(ui->戦闘終了ボタン2, &QPushButton::clicked, this, &BattleScreen::戦闘終了ボタン2_Click);
+  connect(ui->逃げる, &PictureBox::clicked, this, &BattleScreen::逃げる_Click);
+  connect(ui->逃げ成功, &QPushButton::clicked, this, &BattleScreen::逃げ成功_Click);
+  connect(ui->終了, &QPushButton::clicked, this, &BattleScreen::終了_Click);
+}
+
+QString BattleScreen::characterName() const {
+  return text(characterNameText(record));
+}
+
+void BattleScreen::showMessage(int line, const QString& message) {
+  QLabel* labels[] = {ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
+  if (line >= 0 && line < 4)
+    labels[line]->setText(message);
+}
+
+void BattleScreen::Form_Load() {
+  battle::clearBattle(state);
+  beatenLastBoss = false;
+  if (!loadRecord())
+    return;
+  ui->武器表示->setText(text(refreshWeapon(record)));
+  fillCharacterPanel(page(), record);
+
+  game.random().reseedFromClock();
+  state.Roll = static_cast<std::int16_t>(rollInt(game.random(), 10));
+  int group = battle::chooseEncounterGroup(record[Floor], record[PosX], record[PosY], state.Roll);
+  group = battle::applyBossOverride(group, record[BossBattle]);
+  state.EncounterGroup = static_cast<std::int16_t>(group);
+
+  battle::placeGroup(state, group);
+  PictureBox* pictures[] = {ui->モンスター画像1, ui->モンスター画像2, ui->モンスター画像3};
+  for (int p = 0; p < battle::kPositions; ++p) {
+    if (state.MonsterPresent[p] != 1)
+      continue;
+    pictures[p]->setPicture(text(battle::monsterRoster()[state.MonsterId[p] - 1].Name));
+    pictures[p]->show();
+  }
+  if (battle::isEscapeBarred(group))
+    ui->逃げる->hide();
+
+  LoadMonsterRoster();
+  battle::copyMonsterStats(state);
+
+  int line = 0;
+  for (int p = 0; p < battle::kPositions; ++p) {
+    if (state.MonsterPresent[p] == 1) {
+      showMessage(line++, text(state.MonsterName[p]) + QStringLiteral("が現れた"));
+    }
+  }
+  showMessage(line, QStringLiteral("どうしますか？"));
+}
+
+void BattleScreen::LoadMonsterRoster() {
+  battle::loadMonsterRoster(state);
+}
+
+void BattleScreen::ClearBattleMessages() {
+  for (int line = 0; line < 4; ++line)
+    showMessage(line, QString());
+  for (PictureBox* slot : {ui->Image1, ui->Image2, ui->Image3})
+    slot->setPicture(QString());
+  ui->ボタンスキル発動->hide();
+}
+
+void BattleScreen::DisableCommands() {
+  for (PictureBox* icon :
+       {ui->剣, ui->盾, ui->パンチ, ui->キック, ui->フェイント, ui->火, ui->水, ui->風, ui->土,
+        ui->普通攻撃, ui->ためる, ui->アイテム, ui->逃げる, ui->説得}) {
+    icon->setEnabled(false);
+  }
+}
+
+void BattleScreen::EnableCommands() {
+  for (PictureBox* icon :
+       {ui->剣, ui->盾, ui->パンチ, ui->キック, ui->フェイント, ui->火, ui->水, ui->風, ui->土,
+        ui->普通攻撃, ui->ためる, ui->アイテム, ui->逃げる, ui->説得}) {
+    icon->setEnabled(true);
+  }
+}
+
+void BattleScreen::ChooseTarget() {
+  ClearBattleMessages();
+  DisableCommands();
+  QPushButton* targets[] = {ui->ボタン1, ui->ボタン2, ui->ボタン3};
+  for (int p = 0; p < battle::kPositions; ++p) {
+    if (state.MonsterPresent[p] != 1)
+      continue;
+    targets[p]->setText(text(state.MonsterName[p]));
+    targets[p]->show();
+  }
+  ui->ボタンキャンセル->show();
+  showMessage(0, QStringLiteral("攻撃対象を選択してください"));
+}
+
+void BattleScreen::HideDeadMonsters() {
+  PictureBox* pictures[] = {ui->モンスター画像1, ui->モンスター画像2, ui->モンスター画像3};
+  for (int p = 0; p < battle::kPositions; ++p) {
+    if (state.MonsterPresent[p] == 0)
+      pictures[p]->hide();
+  }
+}
+
+void BattleScreen::LeaveBattle() {
+  if (!saveRecord())
+    return;
+  const bool ending = record[Scene] == kSceneEnding || beatenLastBoss;
+  switchTo(ending ? ScreenId::ScenarioEnd : ScreenId::Dungeon);
+}
+
+void BattleScreen::普通攻撃_Click() {
+  ChooseTarget();
+}
+
+void BattleScreen::hitPosition(int p) {
+  ClearBattleMessages();
+  const QString monster = text(state.MonsterName[p]);
+  showMessage(0, characterName() + QStringLiteral("は") + monster + QStringLiteral("に攻撃！"));
+  const battle::SingleHit hit = battle::hitOne(state, record, p, game.random());
+  showMessage(1, monster + QStringLiteral("に") + QString::number(hit.damage) +
+                     QStringLiteral("ダメージを与えた"));
+  if (hit.killed)
+    showMessage(2, monster + QStringLiteral("は死んだ・・・"));
+  ui->ボタンキャンセル->hide();
+  HideDeadMonsters();
+  for (QPushButton* button : {ui->スキル攻撃, ui->ボタン1, ui->ボタン2, ui->ボタン3})
+    button->hide();
+  if (state.anyPresent()) {
+    ui->オーバーブレイク->setText(QString::number(state.Overbreak));
+    ui->防御へ->show();
+  } else {
+    ui->戦闘終了ボタン->show();
+  }
+}
+
+void BattleScreen::ボタンキャンセル_Click() {
+  ClearBattleMessages();
+  showMessage(0, QStringLiteral("どうしますか？"));
+  EnableCommands();
+  for (QPushButton* button : {ui->ボタン1, ui->ボタン2, ui->ボタン3, ui->ボタン説得1,
+                              ui->ボタン説得2, ui->ボタン説得3, ui->ボタンキャンセル}) {
+    button->hide();
+  }
+}
+
+void BattleScreen::全体攻撃_Click() {
+  ClearBattleMessages();
+  for (QPushButton* button : {ui->スキル攻撃, ui->ボタン1, ui->ボタン2, ui->ボタン3})
+    button->hide();
+  const battle::AllHit hits = battle::hitAll(state, record, game.random());
+  for (int p = 0; p < battle::kPositions; ++p) {
+    if (!hits.hit[p])
+      continue;
+    showMessage(hits.line[p], text(state.MonsterName[p]) + QStringLiteral("に、") +
+                                  QString::number(hits.damage[p]) + QStringLiteral("ダメージ！"));
+  }
+  ui->全体攻撃->hide();
+  HideDeadMonsters();
+  if (state.anyPresent()) {
+    ui->防御へ->show();
+  } else {
+    ui->戦闘終了ボタン->show();
+  }
+}
+
+void BattleScreen::防御へ_Click() {
+  ClearBattleMessages();
+  const auto attacks = battle::monsterTurn(state, record, game.random());
+  for (int p = 0; p < battle::kPositions; ++p) {
+    const battle::MonsterAttack& attack = attacks[p];
+    if (!attack.attacked)
+      continue;
+    const QString monster = text(state.MonsterName[p]);
+    if (attack.dodged) {
+      showMessage(attack.line, characterName() + QStringLiteral("は") + monster +
+                                   QStringLiteral("の攻撃をかわした"));
+    } else {
+      showMessage(attack.line, monster + QStringLiteral("の") + text(state.MonsterAttackName[p]) +
+                                   QStringLiteral("で、") + QString::number(attack.damage) +
+                                   QStringLiteral("のダメージ。"));
+    }
+  }
+  ui->キャラクター->showHP(record[HP]);
+  ui->防御へ->hide();
+  ui->防御終了->show();
+}
+
+void BattleScreen::防御終了_Click() {
+  ClearBattleMessages();
+  if (record[HP] >= 1) {
+    showMessage(0, QStringLiteral("どうしますか？"));
+    EnableCommands();
+    ui->防御終了->hide();
+    return;
+  }
+  // The fallen character wakes up in town with 1 HP; the gains of this battle are lost.
+  record[Scene] = kSceneTown;
+  record[HP] = 1;
+  // On a failed write 防御終了 stays, so the player can try again.
+  if (!saveRecord())
+    return;
+  showMessage(0, characterName() + QStringLiteral("はこの世を去りました・・・"));
+  ui->ゲームオーバー->show();
+  DisableCommands();
+  ui->防御終了->hide();
+  ui->終了->show();
+}
+
+void BattleScreen::戦闘終了ボタン_Click() {
+  ClearBattleMessages();
+  const QString name = characterName();
+  showMessage(0, QStringLiteral("モンスターは全滅した・・・"));
+  showMessage(1, name + QStringLiteral("は") + QString::number(state.GoldGained) +
+                     QStringLiteral("ゴールドを得た"));
+  const battle::Victory victory = battle::claimVictory(state, record, game.random());
+  if (victory.atTopLevel) {
+    showMessage(2, name + QStringLiteral("は") + QStringLiteral("これ以上レベルが上がらない！"));
+  } else {
+    showMessage(2, name + QStringLiteral("は") + QString::number(state.ExpGained) +
+                       QStringLiteral("経験値を得た"));
+  }
+  if (victory.leveledUp) {
+    showMessage(3, name + QStringLiteral("はレベルが上がった！"));
+    fillCharacterPanel(page(), record);
+  }
+  switch (victory.item) {
+    case battle::BossItem::MealTicket:
+      showMessage(0, QStringLiteral("お食事券を手に入れた！"));
+      break;
+    case battle::BossItem::SupremeArtifact:
+      showMessage(0, QStringLiteral("至高の魔道具を手に入れた！"));
+      break;
+    case battle::BossItem::DivineSword:
+      showMessage(0, QStringLiteral("神剣[闇の殺戮者]を手に入れた！"));
+      beatenLastBoss = true;
+      if (saveRecord()) {
+        switchTo(ScreenId::ScenarioEnd);
+        return;
+      }
+      break;
+    case battle::BossItem::None:
+      break;
+  }
+  // The rewards are paid once; if this write fails, leaving writes again.
+  saveRecord();
+  ui->戦闘終了ボタン->hide();
+  ui->戦闘終了ボタン2->show();
+}
+
+void BattleScreen::戦闘終了ボタン2_Click() {
+  LeaveBattle();
+}
+
+void BattleScreen::逃げる_Click() {
+  ClearBattleMessages();
+  DisableCommands();
+  if (battle::escapeRoll(state, record, game.random()) == 1) {
+    showMessage(0, characterName() + QStringLiteral("は逃げ出した！"));
+    ui->逃げ成功->show();
+  } else {
+    showMessage(0, QStringLiteral("逃げられなかった・・・"));
+    ui->防御へ->show();
+  }
+}
+
+void BattleScreen::逃げ成功_Click() {
+  LeaveBattle();
+}
+
+void BattleScreen::終了_Click() {
+  switchTo(ScreenId::Title);
+}
+
+}  // namespace kaldren

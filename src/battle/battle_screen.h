@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include "battle/battle_state.h"
+#include "state/screen.h"
+#include "ui_battle_screen.h"
+
+namespace kaldren {
+
+// The battle: one encounter of one to three monsters, fought command by command.
+class BattleScreen : public FormScreen<Ui::BattleForm> {
+  Q_OBJECT
+
+ public:
+  explicit BattleScreen(Game& game) : FormScreen(game, ScreenId::Battle) {}
+
+  // The battle's own state, for the rules and for tests.
+  const battle::BattleState& battleState() const { return state; }
+
+  // Shared steps every command uses.
+  void ClearBattleMessages();
+  void DisableCommands();
+  void EnableCommands();
+  void ChooseTarget();
+  void HideDeadMonsters();
+  void LeaveBattle();
+  void LoadMonsterRoster();
+
+  // Attacks, the monster turn and the end of the battle (battle_screen.cpp).
+  void 普通攻撃_Click();
+  void ボタン1_Click() { hitPosition(0); }
+  void ボタン2_Click() { hitPosition(1); }
+  void ボタン3_Click() { hitPosition(2); }
+  void ボタンキャンセル_Click();
+  void 全体攻撃_Click();
+  void 防御へ_Click();
+  void 防御終了_Click();
+  void 戦闘終了ボタン_Click();
+  void 戦闘終了ボタン2_Click();
+  void 逃げる_Click();
+  void 逃げ成功_Click();
+  void 終了_Click();
+
+  // ---- Skill composition, charge, persuasion and battle items ----
+  // Their handlers live in battle_screen_skills.cpp and the files beside it; they are
+  // declared here and connected from connectSkillHandlers().
+
+ protected:
+  void connectHandlers() override;
+  void Form_Load() override;
+
+ private:
+  // Connects the handlers of the skill, charge, persuasion and item commands.
+  void connectSkillHandlers();
+
+  void hitPosition(int p);
+  void showMessage(int line, const QString& text);
+  QString characterName() const;
+
+  battle::BattleState state;
+  // The last boss fell but the save file could not be written yet: leaving goes to the end.
+  bool beatenLastBoss = false;
+};
+
+}  // namespace kaldren
