@@ -200,6 +200,14 @@ std::string Driver::run(const std::string& rawLine) {
     if (!screen)
       throw DriverError("no active window to close");
     screen->close();
+  } else if (command == "snap") {
+    // Not part of replays: saves a picture of the active window for a person to look at.
+    expectArgs(1);
+    Screen* screen = activeScreen();
+    if (!screen)
+      throw DriverError("no active window to snap");
+    if (!screen->grab().save(arg(0), "PNG"))
+      throw DriverError("cannot write " + args[0]);
   } else if (command == "show") {
     expectArgs(0);
     output = QJsonDocument(show()).toJson(QJsonDocument::Compact).toStdString();

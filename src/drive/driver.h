@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -47,7 +48,7 @@ class ScriptedDialogs : public Dialogs {
 // Runs the real screens on the current platform (offscreen in tests), starting at the title
 // screen, and plays script lines against them:
 //   click NAME | key LEFT|UP|RIGHT|DOWN|<letter> | drag SOURCE TARGET | answer yes|no |
-//   rolls V1 V2 ... | close | show | # comment
+//   rolls V1 V2 ... | close | show | snap FILE.png | # comment
 class Driver {
  public:
   explicit Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed = std::nullopt);

@@ -1,6 +1,7 @@
 #include "state/screen.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 #include "state/flow.h"
@@ -22,6 +23,7 @@ bool Screen::open() {
   page_ = new QWidget(this);
   buildForm(page_);
   layout()->addWidget(page_);
+  page_->show();  // needed when the window is already showing (the title behind a box)
   setWindowTitle(page_->windowTitle());
   setFixedSize(page_->size());
   loadFailed_ = false;
@@ -31,7 +33,8 @@ bool Screen::open() {
     return false;
   }
   show();
-  raise();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    raise();
   activateWindow();
   return true;
 }

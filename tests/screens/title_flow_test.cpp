@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "state/name_codec.h"
+#include "support/test_folder.h"
+#include "ui/pictures.h"
+
+namespace kaldren {
+namespace {
+
+using testing::exampleRecord;
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeRecord;
+
+const char* const kTitleButtons[] = {"ボタンcontinue", "ボタンnewgame", "ボタンstaff",
+                                     "ボタンabout", "ボタンexit"};
+
+TEST(TitleFlow, StartsOnTheTitle) {
+  TempFolder folder;
+  Driver driver(folder.path(), 1);
+  QJsonObject state = driver.show();
+  EXPECT_EQ(state["screen"].toString(), "タイトル");
+  EXPECT_EQ(state["title"].toString(), "KALDREN");
+  EXPECT_EQ(driver.text("Label3"), "星砂の門");
+  EXPECT_EQ(driver.text("Label2"), "～シナリオ４～");
+  EXPECT_EQ(driver.text("Label1"), "２００２製作");
+  for (const char* button : kTitleButtons)
+    EXPECT_TRUE(driver.enabled(button)) << button;
+  EXPECT_FALSE(std::filesystem::exists(folder.saveFile()));  // the title reads nothing
+}
+
+TEST(TitleFlow, ContinueOpensTheSceneAndClearsTheBoss) {
+  struct Case {
+    int scene;
+    const char* screen;
+  };
+  // Scenes whose screens are built elsewhere still leave the title; the rest is theirs.
+  for (const Case& c : {Case{9, "オープニング"}, Case{12, "シナリオ終了"}}) {
+    TempFolder folder;
+    Record record = exampleRecord();
+    record[Scene] = c.scene;
+    record[BossBattle] = kBossLich;
+    writeRecord(folder.path(), record);
+    Driver driver(folder.path(), 1);
+    driver.run("click ボタンcontinue");
+    EXPECT_EQ(driver.screen(), c.screen);
+    EXPECT_EQ(driver.show()["screens"].toArray().size(), 1);
+    Record saved = driver.record();
+    EXPECT_EQ(saved[BossBattle], 0);
+    saved[BossBattle] = kBossLich;
+    EXPECT_EQ(saved.CharacterData, record.CharacterData);
+    EXPECT_EQ(saved.CharacterName, record.CharacterName);
+  }
+}
+
+TEST(TitleFlow, WrongSceneIsRefusedButTheBossIsStillCleared) {
+  for (int scene : {0, 13}) {
+    TempFolder folder;
+    Record record = exampleRecord();
+    record[Scene] = scene;
+    record[BossBattle] = kBossZoma;
+    writeRecord(folder.path(), record);
+    Driver driver(folder.path(), 1);
+    driver.run("click ボタンcontinue");
+    QJsonObject state = driver.show();
+    EXPECT_EQ(state["screen"].toString(), "タイトル");
+    ASSERT_EQ(state["dialogs"].toArray().size(), 1);
+    EXPECT_EQ(
+        state["dialogs"][0].toString(),
+        "保存データが一致しません！。シナリオ３のクリアデータを同一フォルダに移動してください。");
+    EXPECT_EQ(driver.record()[BossBattle], 0);
+    EXPECT_TRUE(driver.enabled("ボタンcontinue"));
+  }
+}
+
+TEST(TitleFlow, BadSaveFileGivesAMessageAndLeavesTheFile) {
+  TempFolder folder;
+  const std::string broken = "1,2,3\r\n4,x,6\r\n";
+  testing::writeBytes(folder.saveFile(), broken);
+  Driver driver(folder.path(), 1);
+  driver.run("click ボタンcontinue");
+  QJsonObject state = driver.show();
+  EXPECT_EQ(state["screen"].toString(), "タイトル");
+  EXPECT_TRUE(state["dialogs"][0].toString().contains("2行目"));
+  EXPECT_EQ(readBytes(folder.saveFile()), broken);
+
+  TempFolder empty;
+  Driver missing(empty.path(), 1);
+  missing.run("click ボタンcontinue");
+  EXPECT_TRUE(missing.takeDialogs().value(0).contains("見つかりません"));
+  EXPECT_FALSE(std::filesystem::exists(empty.saveFile()));
+}
+
+TEST(TitleFlow, ScenarioEndStoresTheTownOnlyWhenLeft) {
+  TempFolder folder;
+  Record record = exampleRecord();
+  record[Scene] = kSceneEnding;
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 1);
+  driver.run("click ボタンcontinue");
+  EXPECT_EQ(driver.screen(), "シナリオ終了");
+  EXPECT_EQ(driver.record()[Scene], kSceneEnding);  // changed in memory only
+  EXPECT_TRUE(driver.text("Label2").startsWith("「ＫＡＬＤＲＥＮ」シリーズはこれで終了しました。"));
+  driver.run("click Image2");
+  EXPECT_EQ(driver.record()[Scene], kSceneTown);
+}
+
+TEST(TitleFlow, AboutDisablesTheButtonsUntilOk) {
+  TempFolder folder;
+  Driver driver(folder.path(), 1);
+  driver.run("click ボタンabout");
+  QJsonObject state = driver.show();
+  EXPECT_EQ(state["screen"].toString(), "バージョン");
+  EXPECT_EQ(state["title"].toString(), "バージョン情報");
+  EXPECT_EQ(state["screens"].toArray().size(), 2);
+  for (const char* button : kTitleButtons)
+    EXPECT_FALSE(driver.enabled(button)) << button;
+  driver.run("click ボタンexit");  // disabled: nothing happens
+  EXPECT_FALSE(driver.ended());
+  EXPECT_EQ(driver.text("Label5"), "SINCE  2002");
+  driver.run("click Command1");
+  EXPECT_EQ(driver.screen(), "タイトル");
+  for (const char* button : kTitleButtons)
+    EXPECT_TRUE(driver.enabled(button)) << button;
+
+  // Closing the box with its window button gives the buttons back too.
+  driver.run("click ボタンabout");
+  driver.run("close");
+  EXPECT_EQ(driver.screen(), "タイトル");
+  EXPECT_TRUE(driver.enabled("ボタンcontinue"));
+}
+
+TEST(TitleFlow, StaffNewGameAndExit) {
+  TempFolder folder;
+  Driver driver(folder.path(), 1);
+  driver.run("click ボタンnewgame");
+  EXPECT_EQ(driver.takeDialogs(),
+            QStringList{"キャラクターの新規作成は、シナリオ１「灰の旅人」で作成してください。"});
+  driver.run("click ボタンstaff");
+  QJsonObject state = driver.show();
+  EXPECT_EQ(state["screen"].toString(), "スタッフ");
+  EXPECT_EQ(state["screens"].toArray(), QJsonArray{"スタッフ"});
+  driver.run("click Image1");
+  EXPECT_EQ(driver.screen(), "タイトル");
+  driver.run("click ボタンexit");
+  EXPECT_TRUE(driver.ended());
+  EXPECT_THROW(driver.run("show"), DriverError);
+  EXPECT_FALSE(std::filesystem::exists(folder.saveFile()));
+}
+
+TEST(TitleFlow, OpeningLeadsOnWithoutWriting) {
+  TempFolder folder;
+  writeRecord(folder.path(), exampleRecord());
+  Driver driver(folder.path(), 1);
+  driver.run("click ボタンcontinue");
+  ASSERT_EQ(driver.screen(), "オープニング");
+  EXPECT_EQ(driver.show()["title"].toString(), "オープニング");
+  const std::string before = readBytes(folder.saveFile());
+  driver.run("click next1");
+  EXPECT_EQ(readBytes(folder.saveFile()), before);
+  EXPECT_NE(driver.screen(), "オープニング");
+}
+
+TEST(Driver, ReportsScriptErrors) {
+  TempFolder folder;
+  Driver driver(folder.path(), 1);
+  EXPECT_THROW(driver.run("click 存在しない"), DriverError);
+  EXPECT_THROW(driver.run("rolls 1.5"), DriverError);
+  EXPECT_THROW(driver.run("jump"), DriverError);
+  EXPECT_EQ(driver.run("# a comment"), "");
+  std::istringstream script("show\nclick nothing\nshow\n");
+  std::ostringstream out;
+  EXPECT_FALSE(driver.runScript(script, out));
+  EXPECT_NE(out.str().find("\nerror: line 2:"), std::string::npos);
+}
+
+TEST(Pictures, EveryRequestedPictureExists) {
+  TempFolder folder;
+  Record record = exampleRecord();
+  record[Scene] = kSceneEnding;
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 1);
+  driver.run("click ボタンabout");
+  driver.run("click Command1");
+  driver.run("click ボタンstaff");
+  driver.run("click Image1");
+  driver.run("click ボタンcontinue");
+  EXPECT_TRUE(missingPictureRequests().isEmpty())
+      << missingPictureRequests().join(", ").toStdString();
+  for (int n = 1; n <= 9; ++n)
+    EXPECT_TRUE(pictureExists(QStringLiteral("顔絵%1").arg(n)));
+}
+
+}  // namespace
+}  // namespace kaldren
