@@ -19,7 +19,8 @@ namespace {
 
 Record benchRecord() {
   Record record;
-  for (int i = 0; i < kSlotCount; ++i) record.CharacterData[i] = i * 37 - 500;
+  for (int i = 0; i < kSlotCount; ++i)
+    record.CharacterData[i] = i * 37 - 500;
   setCharacterNameText(record, "星野　ユウ");
   return record;
 }
@@ -71,7 +72,8 @@ void BM_OpenBareWidget(benchmark::State& state) {
   QWidget window;
   for (auto _ : state) {
     auto* page = new QWidget(&window);
-    for (int i = 0; i < 9; ++i) new QLabel(QStringLiteral("ラベル"), page);
+    for (int i = 0; i < 9; ++i)
+      new QLabel(QStringLiteral("ラベル"), page);
     page->resize(640, 480);
     window.show();
     page->show();
@@ -85,7 +87,8 @@ BENCHMARK(BM_OpenBareWidget);
 }  // namespace kaldren
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

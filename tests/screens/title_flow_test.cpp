@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "state/flow.h"
 #include "state/name_codec.h"
 #include "support/test_folder.h"
 #include "ui/pictures.h"
@@ -190,6 +191,26 @@ TEST(Pictures, EveryRequestedPictureExists) {
       << missingPictureRequests().join(", ").toStdString();
   for (int n = 1; n <= 9; ++n)
     EXPECT_TRUE(pictureExists(QStringLiteral("顔絵%1").arg(n)));
+}
+
+}  // namespace
+}  // namespace kaldren
+
+namespace kaldren {
+namespace {
+
+// Every screen's load step refuses a damaged file the same way, not only the title.
+TEST(TitleFlow, ScreenLoadStepRefusesADamagedFile) {
+  TempFolder folder;
+  const std::string broken = "1,2,3\r\n";
+  testing::writeBytes(folder.saveFile(), broken);
+  Driver driver(folder.path(), 1);
+  driver.game().flow().open(ScreenId::ScenarioEnd);
+  QJsonObject state = driver.show();
+  EXPECT_EQ(state["screen"].toString(), "タイトル");
+  EXPECT_EQ(state["screens"].toArray(), QJsonArray{"タイトル"});
+  EXPECT_TRUE(state["dialogs"][0].toString().contains("途中で終わっています"));
+  EXPECT_EQ(readBytes(folder.saveFile()), broken);
 }
 
 }  // namespace

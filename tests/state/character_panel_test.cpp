@@ -18,7 +18,8 @@ int shownPortrait(const CharacterPanel& panel) {
   int shown = 0;
   for (int n = 1; n <= 9; ++n) {
     auto* box = panel.findChild<PictureBox*>(QStringLiteral("顔絵表示%1").arg(n));
-    if (!box->isHidden()) shown = shown ? -1 : n;
+    if (!box->isHidden())
+      shown = shown ? -1 : n;
   }
   return shown;
 }

@@ -13,7 +13,8 @@ TEST(Fonts, WindowsNamesMapToJapaneseFacesOfDoubleWidth) {
   for (const char* family : {"ＭＳ 明朝", "ＭＳ ゴシック"}) {
     SCOPED_TRACE(family);
     QFont font(QString::fromUtf8(family), 30);
-    EXPECT_TRUE(QFontInfo(font).family().startsWith("IPA")) << QFontInfo(font).family().toStdString();
+    EXPECT_TRUE(QFontInfo(font).family().startsWith("IPA"))
+        << QFontInfo(font).family().toStdString();
     QFontMetrics metrics(font);
     const int full = metrics.horizontalAdvance(QStringLiteral("■"));
     EXPECT_EQ(full, metrics.horizontalAdvance(QStringLiteral("　")));
