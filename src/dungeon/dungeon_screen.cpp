@@ -1,0 +1,350 @@
+#include "dungeon/dungeon_screen.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "state/character_panel.h"
+#include "state/flow.h"
+#include "ui/picture_box.h"
+
+namespace kaldren {
+namespace {
+const bool registered = registerScreen(ScreenId::Dungeon, make<DungeonScreen>);
+
+QString text(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+
+// Shift state as the key handler receives it: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftState(Qt::KeyboardModifiers modifiers) {
+  int state = 0;
+  if (modifiers & Qt::ShiftModifier)
+    state |= 1;
+  if (modifiers & Qt::ControlModifier)
+    state |= 2;
+  if (modifiers & Qt::AltModifier)
+    state |= 4;
+  return state;
+}
+
+}  // namespace
+
+DungeonScreen::DungeonScreen(Game& game) : FormScreen(game, ScreenId::Dungeon) {
+  // Keys that reach the window itself (nothing focused) go through the same filter as
+  // those that reach a control.
+  installEventFilter(this);
+}
+
+void DungeonScreen::connectHandlers() {
+  connect(ui->決定ボタン, &QPushButton::clicked, this, &DungeonScreen::決定ボタン_Click);
+  connect(ui->ボス戦闘へ, &QPushButton::clicked, this, &DungeonScreen::ボス戦闘へ_Click);
+  connect(ui->Image1, &PictureBox::clicked, this, &DungeonScreen::Image1_Click);
+  connect(ui->Image2, &PictureBox::clicked, this, &DungeonScreen::Image2_Click);
+  // Every key pressed anywhere on the screen walks the character, whichever control has the
+  // focus; the controls never see the cursor keys, so the focus never moves with them.
+  page()->installEventFilter(this);
+  for (QWidget* child : page()->findChildren<QWidget*>())
+    child->installEventFilter(this);
+}
+
+int DungeonScreen::keyCodeOf(const QKeyEvent& event) {
+  const int key = event.key();
+  switch (key) {
+    case Qt::Key_Left:
+      return dungeon::kKeyLeft;
+    case Qt::Key_Up:
+      return dungeon::kKeyUp;
+    case Qt::Key_Right:
+      return dungeon::kKeyRight;
+    case Qt::Key_Down:
+      return dungeon::kKeyDown;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case 0:
+    case Qt::Key_unknown:
+      return 0;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Space:
+      return 32;
+    case Qt::Key_PageUp:
+      return 33;
+    case Qt::Key_PageDown:
+      return 34;
+    case Qt::Key_End:
+      return 35;
+    case Qt::Key_Home:
+      return 36;
+    case Qt::Key_Insert:
+      return 45;
+    case Qt::Key_Delete:
+      return 46;
+    default:
+      break;
+  }
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+    return key;  // Letters and digits carry their ASCII code in both numberings.
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    return 112 + (key - Qt::Key_F1);
+  // Any other key: not a cursor key, which is all the handler needs to know.
+  return 255;
+}
+
+bool DungeonScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && page()) {
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int code = keyCodeOf(*keyEvent);
+    if (code == 0)
+      return false;
+    Form_KeyDown(code, shiftState(keyEvent->modifiers()));
+    return true;
+  }
+  return FormScreen::eventFilter(watched, event);
+}
+
+void DungeonScreen::Form_Load() {
+  QFont viewFont(QStringLiteral("ＭＳ 明朝"));
+  viewFont.setPointSize(30);
+  ui->マップメイン画面->setFont(viewFont);
+  ui->マップメイン画面->adjustSize();
+  if (!loadRecord())
+    return;
+  dungeon::repairSavedPosition(record);
+  初期設定();
+  ui->横座標label->setText(text(dungeon::xLabelText(record[PosX])));
+  if (auto y = dungeon::floorY(static_cast<long long>(record[PosY]) + 2, walk_.floor)) {
+    ui->縦座標label->setText(text(dungeon::yLabelText(*y)));
+  }
+  ui->階数label->setText(text(dungeon::floorLabelText(walk_.floor)));
+  fillCharacterPanel(page(), record);
+  showView();
+}
+
+void DungeonScreen::初期設定() {
+  map_ = dungeon::DungeonMap::build();
+  characters_ = dungeon::buildMapCharacters();
+  record[Scene] = kSceneDungeon;
+  dungeon::placeFromRecord(walk_, record);
+}
+
+QString DungeonScreen::マップ画面作成() const {
+  return text(dungeon::mapViewText(map_, characters_, walk_.currentColumn, walk_.currentRow));
+}
+
+void DungeonScreen::showView() {
+  ui->マップメイン画面->setText(マップ画面作成());
+  ui->マップメイン画面->adjustSize();
+}
+
+void DungeonScreen::showCoordinateLabels() {
+  ui->横座標label->setText(text(dungeon::xLabelText(walk_.targetColumn - 2)));
+  if (auto y = dungeon::floorY(walk_.targetRow, walk_.floor)) {
+    ui->縦座標label->setText(text(dungeon::yLabelText(*y)));
+  }
+}
+
+void DungeonScreen::showTargetLabels() {
+  showCoordinateLabels();
+  ui->階数label->setText(text(dungeon::floorLabelText(walk_.floor)));
+}
+
+QLabel* DungeonScreen::messageLine(int number) const {
+  switch (number) {
+    case 1:
+      return ui->メッセージ1;
+    case 2:
+      return ui->メッセージ2;
+    case 3:
+      return ui->メッセージ3;
+    default:
+      return ui->メッセージ4;
+  }
+}
+
+void DungeonScreen::clearMessages() {
+  for (int line = 1; line <= 4; ++line)
+    messageLine(line)->clear();
+}
+
+void DungeonScreen::showMessages(const dungeon::Messages& lines) {
+  for (int line = 1; line <= 4; ++line) {
+    if (!lines[line - 1].empty())
+      messageLine(line)->setText(text(lines[line - 1]));
+  }
+}
+
+void DungeonScreen::Form_KeyDown(int keyCode, int /*shift*/) {
+  if (!page())
+    return;
+  walk_.targetColumn = walk_.currentColumn;
+  walk_.targetRow = walk_.currentRow;
+  showView();
+  clearMessages();
+  dungeon::repairTarget(walk_, record);
+  if (!dungeon::moveTarget(walk_, keyCode)) {
+    // Deliberate: any other key is a step of length zero, so the event of the cell the
+    // character stands on runs again after the hint.
+    game.dialogs().inform(QString::fromUtf8(dungeon::kCursorKeyHint));
+  }
+  showTargetLabels();
+  if (dungeon::targetOffMap(walk_)) {
+    dungeon::resetToEntrance(walk_);
+    showView();
+    return;
+  }
+  const int code = dungeon::targetCode(map_, walk_);
+  switch (code) {
+    case dungeon::kOpenFloor:
+      dungeon::stepOnto(walk_);
+      showView();
+      checkEncounter(dungeon::kFloorEncounterOdds, ui->メッセージ1);
+      break;
+    case dungeon::kWall:
+      // The view keeps showing the character where it stands; only the labels go back.
+      dungeon::takeBack(walk_);
+      showCoordinateLabels();
+      checkEncounter(dungeon::kFloorEncounterOdds, ui->メッセージ1);
+      break;
+    case dungeon::kDoor:
+      // Deliberate: the door stays open only until the screen is opened again.
+      map_.setCell(walk_.targetColumn, walk_.targetRow, dungeon::kOpenFloor);
+      dungeon::stepOnto(walk_);
+      showView();
+      ui->メッセージ1->setText(QString::fromUtf8(dungeon::kDoorOpened));
+      checkEncounter(dungeon::kDoorEncounterOdds, ui->メッセージ2);
+      break;
+    case dungeon::kTreasureFirst:
+    case dungeon::kTreasureSecond:
+    case dungeon::kTreasureThird:
+      dungeon::stepOnto(walk_);
+      showView();
+      showMessages(dungeon::treasureEvent(walk_.floor, code, record));
+      break;
+    case dungeon::kSign:
+      dungeon::stepOnto(walk_);
+      showView();
+      showMessages(dungeon::signEvent(walk_.floor));
+      break;
+    case dungeon::kStairsUp:
+      climbStairs();
+      break;
+    case dungeon::kStairsDown:
+      descendStairs();
+      break;
+    case dungeon::kStorySpot: {
+      dungeon::stepOnto(walk_);
+      showView();
+      const dungeon::StoryEvent story = dungeon::storyEvent(walk_.floor, record);
+      showMessages(story.messages);
+      if (story.boss != kBossNone) {
+        record[BossBattle] = story.boss;
+        ui->ボス戦闘へ->show();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void DungeonScreen::checkEncounter(int odds, QLabel* line) {
+  if (!dungeon::encounterCheck(game.random(), odds, encounterRoll_))
+    return;
+  line->setText(QString::fromUtf8(dungeon::kEncounterText));
+  // The only way on is the battle: status and save-and-quit wait until it is fought.
+  ui->Image1->setEnabled(false);
+  ui->Image2->setEnabled(false);
+  ui->マップメイン画面->setEnabled(false);
+  ui->決定ボタン->show();
+}
+
+void DungeonScreen::climbStairs() {
+  // The file is brought up to date before the question; a failed write has already told
+  // the player, and the climb goes on.
+  saveRecord();
+  dungeon::stepOnto(walk_);
+  showView();
+  if (!game.dialogs().askYesNo(QString::fromUtf8(dungeon::kClimbQuestion)))
+    return;
+  dungeon::climb(walk_);
+  ui->階数label->setText(text(dungeon::floorLabelText(walk_.floor)));
+  showView();
+  if (walk_.floor != 0)
+    return;
+  // The up stairs of the first floor lead out to the town.
+  walk_.floor = 1;
+  record[Floor] = 1;
+  record[PosX] = 0;
+  record[PosY] = 0;
+  if (!saveRecord()) {
+    // Nothing written: the character stays on the stairs and can try again.
+    walk_.targetRow += dungeon::kFloorRows;
+    dungeon::stepOnto(walk_);
+    ui->階数label->setText(text(dungeon::floorLabelText(walk_.floor)));
+    showView();
+    return;
+  }
+  switchTo(ScreenId::Town);
+}
+
+void DungeonScreen::descendStairs() {
+  dungeon::stepOnto(walk_);
+  showView();
+  if (!game.dialogs().askYesNo(QString::fromUtf8(dungeon::kDescendQuestion)))
+    return;
+  dungeon::descend(walk_);
+  ui->階数label->setText(text(dungeon::floorLabelText(walk_.floor)));
+  showView();
+}
+
+void DungeonScreen::決定ボタン_Click() {
+  dungeon::storeStepTarget(walk_, record);
+  if (!saveRecord())
+    return;
+  switchTo(ScreenId::Battle);
+}
+
+void DungeonScreen::ボス戦闘へ_Click() {
+  clearMessages();
+  ui->ボス戦闘へ->hide();
+  dungeon::storeStepTarget(walk_, record);
+  if (!saveRecord()) {
+    // The fight is still armed; the button stays for another try.
+    ui->ボス戦闘へ->show();
+    return;
+  }
+  switchTo(ScreenId::Battle);
+}
+
+void DungeonScreen::Image1_Click() {
+  dungeon::storeStepTarget(walk_, record);
+  if (!saveRecord())
+    return;
+  switchTo(ScreenId::Status);
+}
+
+void DungeonScreen::Image2_Click() {
+  dungeon::storeStepTarget(walk_, record);
+  if (!saveRecord())
+    return;
+  game.endProgram();
+}
+
+}  // namespace kaldren

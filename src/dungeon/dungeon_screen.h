@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include "dungeon/dungeon_events.h"
+#include "dungeon/dungeon_map.h"
+#include "dungeon/dungeon_walk.h"
+#include "state/screen.h"
+#include "ui_dungeon_screen.h"
+
+class QLabel;
+class QKeyEvent;
+
+namespace kaldren {
+
+// The dungeon 魔都: the 5 x 5 text view, walking with the cursor keys, the map's events,
+// random encounters and the ways out to battle, status and save-and-quit.
+class DungeonScreen : public FormScreen<Ui::DungeonForm> {
+  Q_OBJECT
+
+ public:
+  explicit DungeonScreen(Game& game);
+
+  void 初期設定();
+  QString マップ画面作成() const;
+
+  // keyCode: 37..40 are the cursor keys; the shift state is not used.
+  void Form_KeyDown(int keyCode, int shift);
+  void 決定ボタン_Click();
+  void ボス戦闘へ_Click();
+  void Image1_Click();
+  void Image2_Click();
+
+  // The key code the handler gets for a key event (Windows virtual-key numbering);
+  // 0 for a modifier pressed on its own, which is not a key press of its own.
+  static int keyCodeOf(const QKeyEvent& event);
+
+ protected:
+  void connectHandlers() override;
+  void Form_Load() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void showView();
+  void showTargetLabels();
+  void showCoordinateLabels();
+  void clearMessages();
+  void showMessages(const dungeon::Messages& lines);
+  QLabel* messageLine(int number) const;
+  void checkEncounter(int odds, QLabel* line);
+  void climbStairs();
+  void descendStairs();
+
+  // Screen-level values: they outlive a visit, so the step target of the last visit is
+  // what a save right after reopening stores.
+  dungeon::DungeonMap map_;
+  dungeon::MapCharacters characters_;
+  dungeon::Walk walk_;
+  int encounterRoll_ = 0;
+};
+
+}  // namespace kaldren

@@ -1,0 +1,138 @@
+#include "dungeon/dungeon_walk.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace kaldren::dungeon {
+namespace {
+
+// Positions are 16-bit on the screen. A damaged save file may hold any 32-bit number; it is
+// pinned to that range so the arithmetic below cannot overflow, and the first key press then
+// finds the target off the map and resets it to the entrance.
+int toScreenInt(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
+                                                std::numeric_limits<std::int16_t>::max()));
+}
+
+bool isFloor(int floor) {
+  return floor >= 1 && floor <= kFloorCount;
+}
+
+}  // namespace
+
+void repairSavedPosition(Record& record) {
+  if (record[PosY] < 0 || record[PosX] < 0) {
+    record[PosX] = 0;
+    record[PosY] = 0;
+  }
+}
+
+void placeFromRecord(Walk& walk, const Record& record) {
+  walk.currentColumn = toScreenInt(static_cast<long long>(record[PosX]) + 2);
+  walk.currentRow = toScreenInt(static_cast<long long>(record[PosY]) + 2);
+  walk.floor = toScreenInt(record[Floor]);
+}
+
+void repairTarget(Walk& walk, Record& record) {
+  if (!isFloor(walk.floor))
+    return;
+  const int base = kFloorRows * (walk.floor - 1);
+  if (walk.targetColumn < 2) {
+    walk.targetColumn = 2;
+    record[PosX] = 0;
+  }
+  if (walk.targetRow < base + 2) {
+    walk.targetRow = base + 2;
+    record[PosY] = base;
+  }
+}
+
+bool moveTarget(Walk& walk, int keyCode) {
+  switch (keyCode) {
+    case kKeyLeft:
+      walk.targetColumn -= 1;
+      walk.facing = "西";
+      return true;
+    case kKeyUp:
+      walk.targetRow -= 1;
+      walk.facing = "北";
+      return true;
+    case kKeyRight:
+      walk.targetColumn += 1;
+      walk.facing = "東";
+      return true;
+    case kKeyDown:
+      walk.targetRow += 1;
+      walk.facing = "南";
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool targetOffMap(const Walk& walk) {
+  return !DungeonMap::contains(walk.targetColumn, walk.targetRow);
+}
+
+void resetToEntrance(Walk& walk) {
+  walk.targetColumn = walk.currentColumn = 2;
+  walk.targetRow = walk.currentRow = 2;
+}
+
+void takeBack(Walk& walk) {
+  if (walk.facing == "西")
+    walk.targetColumn += 1;
+  if (walk.facing == "北")
+    walk.targetRow += 1;
+  if (walk.facing == "東")
+    walk.targetColumn -= 1;
+  if (walk.facing == "南")
+    walk.targetRow -= 1;
+}
+
+void stepOnto(Walk& walk) {
+  walk.currentColumn = walk.targetColumn;
+  walk.currentRow = walk.targetRow;
+}
+
+void climb(Walk& walk) {
+  walk.targetRow -= kFloorRows;
+  walk.floor -= 1;
+  stepOnto(walk);
+}
+
+void descend(Walk& walk) {
+  walk.targetRow += kFloorRows;
+  walk.floor += 1;
+  stepOnto(walk);
+}
+
+int targetCode(const DungeonMap& map, const Walk& walk) {
+  return map.cell(walk.targetColumn, walk.targetRow);
+}
+
+void storeStepTarget(const Walk& walk, Record& record) {
+  record[Scene] = kSceneDungeon;
+  record[Floor] = walk.floor;
+  record[PosX] = walk.targetColumn - 2;
+  record[PosY] = walk.targetRow - 2;
+}
+
+std::string xLabelText(long long x) {
+  return "X = " + std::to_string(x);
+}
+std::string yLabelText(long long y) {
+  return "Y = " + std::to_string(y);
+}
+std::string floorLabelText(long long floor) {
+  return "地下 " + std::to_string(floor) + " 階";
+}
+
+std::optional<long long> floorY(long long row, int floor) {
+  if (!isFloor(floor))
+    return std::nullopt;
+  return row - 2 - static_cast<long long>(kFloorRows) * (floor - 1);
+}
+
+}  // namespace kaldren::dungeon
