@@ -1,0 +1,46 @@
+#include "dungeon/map_view_label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace kaldren {
+
+MapViewLabel::MapViewLabel(QWidget* parent) : QLabel(parent) {}
+
+QStringList MapViewLabel::rows() const {
+  QString plain = text();
+  plain.remove(QLatin1Char('\r'));
+  return plain.split(QLatin1Char('\n'));
+}
+
+int MapViewLabel::cellSize() const {
+  return QFontMetrics(font()).horizontalAdvance(QChar(0x3000));  // a full-width space
+}
+
+QSize MapViewLabel::sizeHint() const {
+  const QStringList lines = rows();
+  qsizetype columns = 0;
+  for (const QString& line : lines)
+    columns = std::max(columns, line.size());
+  const int cell = cellSize();
+  return {static_cast<int>(columns) * cell, static_cast<int>(lines.size()) * cell};
+}
+
+void MapViewLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setFont(font());
+  // Greyed while an encounter waits, like any disabled label.
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+  const int cell = cellSize();
+  const QStringList lines = rows();
+  for (int row = 0; row < lines.size(); ++row) {
+    const QString& line = lines[row];
+    for (int column = 0; column < line.size(); ++column) {
+      painter.drawText(QRect(column * cell, row * cell, cell, cell), Qt::AlignCenter,
+                       QString(line[column]));
+    }
+  }
+}
+
+}  // namespace kaldren
