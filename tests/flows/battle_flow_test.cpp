@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+
+#include "drive/driver.h"
+#include "state/flow.h"
+#include "state/markers.h"
+#include "support/test_folder.h"
+#include "ui/pictures.h"
+
+namespace kaldren {
+namespace {
+
+using testing::exampleRecord;
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeRecord;
+
+// Control texts as std::string, so that a failure prints them readably.
+std::string text(Driver& driver, const char* control) {
+  return driver.text(QString::fromUtf8(control)).toStdString();
+}
+
+// The sample character standing in the dungeon, as the dungeon leaves it for a battle.
+Record inDungeon(int floor, int x, int y) {
+  Record record = exampleRecord();
+  record[Scene] = kSceneDungeon;
+  record[Floor] = floor;
+  record[PosX] = x;
+  record[PosY] = y;
+  record[BossBattle] = kBossNone;
+  return record;
+}
+
+// Opens the battle as the dungeon's decide button does; encounterRoll is the draw in [0, 1)
+// that becomes the encounter roll.
+void enterBattle(Driver& driver, double encounterRoll) {
+  driver.game().flow().close(ScreenId::Title);
+  driver.random().queue(encounterRoll);
+  driver.game().flow().open(ScreenId::Battle);
+  ASSERT_EQ(driver.screen().toStdString(), "戦闘");
+}
+
+TEST(BattleFlow, PlainAttacksWinAndLeadBackToTheSameCell) {
+  TempFolder folder;
+  Record record = inDungeon(1, 24, 3);  // outer area of floor 1
+  record[SwordPower] = 150;             // one blow fells a 死の鳥
+  record[Exp] = record[ExpNext] - 50;
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 3);
+  enterBattle(driver, 0.55);  // roll 6: the two birds
+  EXPECT_EQ(text(driver, "メッセージ1"), "死の鳥が現れた");
+  EXPECT_EQ(text(driver, "メッセージ2"), "死の鳥が現れた");
+  EXPECT_EQ(text(driver, "メッセージ3"), "どうしますか？");
+  EXPECT_TRUE(driver.visible("モンスター画像1"));
+  EXPECT_FALSE(driver.visible("モンスター画像2"));
+  EXPECT_TRUE(driver.visible("逃げる"));
+  EXPECT_FALSE(driver.text("武器表示").isEmpty());
+
+  driver.run("click 普通攻撃");
+  EXPECT_FALSE(driver.enabled("剣"));
+  EXPECT_EQ(text(driver, "ボタン1"), "死の鳥");
+  EXPECT_FALSE(driver.visible("ボタン2"));
+  driver.run("rolls 0.5");  // hit roll 4: 150 + 4 - 50
+  driver.run("click ボタン1");
+  EXPECT_EQ(text(driver, "メッセージ2"), "死の鳥に104ダメージを与えた");
+  EXPECT_EQ(text(driver, "メッセージ3"), "死の鳥は死んだ・・・");
+  EXPECT_FALSE(driver.visible("モンスター画像1"));
+  driver.run("click 防御へ");
+  EXPECT_TRUE(driver.text("メッセージ1").contains("死の鳥"));  // only the one left attacks
+  EXPECT_EQ(text(driver, "メッセージ2"), "");
+  driver.run("click 防御終了");
+  EXPECT_EQ(text(driver, "メッセージ1"), "どうしますか？");
+  EXPECT_TRUE(driver.enabled("普通攻撃"));
+  driver.run("click 普通攻撃");
+  driver.run("click ボタン3");
+  EXPECT_FALSE(driver.visible("防御へ"));
+  driver.run("click 戦闘終了ボタン");
+  EXPECT_EQ(text(driver, "メッセージ1"), "モンスターは全滅した・・・");
+  EXPECT_EQ(text(driver, "メッセージ2"), "星野　ユウは36ゴールドを得た");
+  EXPECT_EQ(text(driver, "メッセージ3"), "星野　ユウは100経験値を得た");
+  EXPECT_EQ(text(driver, "メッセージ4"), "星野　ユウはレベルが上がった！");
+  EXPECT_EQ(text(driver, "レベル"), "21");
+
+  Record won = driver.record();  // the victory has written the file
+  EXPECT_EQ(won[Level], 21);
+  EXPECT_EQ(won[ExpNext], 33000);
+  EXPECT_EQ(won[Gold], record[Gold] + 36);
+  EXPECT_EQ(won[HP], won[MaxHP]);
+
+  driver.run("click 戦闘終了ボタン2");
+  EXPECT_EQ(driver.screen().toStdString(), "魔都");
+  Record back = driver.record();
+  EXPECT_EQ(back[Scene], kSceneDungeon);
+  EXPECT_EQ(back[Floor], 1);
+  EXPECT_EQ(back[PosX], 24);
+  EXPECT_EQ(back[PosY], 3);
+  EXPECT_TRUE(missingPictureRequests().isEmpty())
+      << missingPictureRequests().join(' ').toStdString();
+}
+
+TEST(BattleFlow, DeathSendsTheCharacterToTownWithOneHP) {
+  TempFolder folder;
+  Record record = inDungeon(1, 24, 3);
+  record[HP] = 12;
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 3);
+  enterBattle(driver, 0.0);  // roll 1: 魔狼, 120 HP
+  driver.run("click 普通攻撃");
+  driver.run("click ボタン2");
+  EXPECT_FALSE(driver.visible("戦闘終了ボタン"));
+  driver.run("rolls 0.0 0.9");  // damage roll 0, no dodge: 90 - 82
+  driver.run("click 防御へ");
+  EXPECT_EQ(text(driver, "メッセージ1"), "魔狼の噛みつきで、8のダメージ。");
+  EXPECT_EQ(text(driver, "現在HP表示"), "4");
+  driver.run("click 防御終了");
+  driver.run("click 普通攻撃");
+  driver.run("click ボタン2");
+  driver.run("rolls 0.5 0.9");  // 90 + 3 - 82 = 11 > 4 HP
+  driver.run("click 防御へ");
+  EXPECT_EQ(text(driver, "現在HP表示"), "0");
+  EXPECT_TRUE(driver.visible("防御終了"));
+  EXPECT_EQ(driver.record()[HP], 12);  // nothing written before 防御終了
+  driver.run("click 防御終了");
+  EXPECT_EQ(text(driver, "メッセージ1"), "星野　ユウはこの世を去りました・・・");
+  EXPECT_TRUE(driver.visible("ゲームオーバー"));
+  EXPECT_TRUE(driver.visible("終了"));
+  EXPECT_FALSE(driver.visible("防御終了"));
+  for (const char* icon : {"普通攻撃", "剣", "逃げる", "説得"})
+    EXPECT_FALSE(driver.enabled(icon));
+  Record dead = driver.record();
+  EXPECT_EQ(dead[Scene], kSceneTown);
+  EXPECT_EQ(dead[HP], 1);
+  EXPECT_EQ(dead[Exp], record[Exp]);
+
+  const std::string file = readBytes(folder.saveFile());
+  driver.run("click 終了");
+  EXPECT_EQ(driver.screen().toStdString(), "タイトル");
+  EXPECT_EQ(readBytes(folder.saveFile()), file);  // leaving for the title writes nothing
+}
+
+TEST(BattleFlow, EscapeDropsTheGainsAndKeepsTheCell) {
+  TempFolder folder;
+  Record record = inDungeon(2, 7, 9);
+  record[SwordPower] = 300;
+  record[ShieldPower] = 200;  // the monsters only scratch
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 3);
+  enterBattle(driver, 0.15);  // roll 2: three fiends, EXP far above 100
+  ASSERT_EQ(text(driver, "メッセージ4"), "どうしますか？");
+  driver.run("click 普通攻撃");
+  driver.run("click ボタン1");
+  EXPECT_EQ(text(driver, "メッセージ3"), "サッキュバスは死んだ・・・");
+  driver.run("click 防御へ");
+  driver.run("click 防御終了");
+  // Agility 34: one chance in six.
+  driver.run("rolls 0.9");
+  driver.run("click 逃げる");
+  EXPECT_EQ(text(driver, "メッセージ1"), "逃げられなかった・・・");
+  EXPECT_TRUE(driver.visible("防御へ"));
+  driver.run("click 防御へ");
+  driver.run("click 防御終了");
+  driver.run("rolls 0.0");
+  driver.run("click 逃げる");
+  EXPECT_EQ(text(driver, "メッセージ1"), "星野　ユウは逃げ出した！");
+  driver.run("click 逃げ成功");
+  EXPECT_EQ(driver.screen().toStdString(), "魔都");
+  Record fled = driver.record();
+  EXPECT_EQ(fled[Gold], record[Gold]);
+  EXPECT_EQ(fled[Exp], record[Exp]);
+  EXPECT_EQ(fled[Floor], 2);
+  EXPECT_EQ(fled[PosX], 7);
+  EXPECT_EQ(fled[PosY], 9);
+}
+
+TEST(BattleFlow, BeatenBossesGiveTheirItems) {
+  // The canteen's guard: the meal ticket, then back to the dungeon.
+  TempFolder folder;
+  Record record = inDungeon(1, 3, 12);
+  record[BossBattle] = kBossCanteenGuard;
+  record[SwordPower] = 3000;
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 3);
+  enterBattle(driver, 0.3);
+  EXPECT_EQ(text(driver, "メッセージ1"), "食堂の番人が現れた");
+  EXPECT_FALSE(driver.visible("逃げる"));
+  driver.run("click 普通攻撃");
+  driver.run("click ボタン2");
+  driver.run("click 戦闘終了ボタン");
+  EXPECT_EQ(text(driver, "メッセージ1"), "お食事券を手に入れた！");
+  EXPECT_EQ(driver.record()[MealTicket], markers::kMealTicket);
+  EXPECT_EQ(driver.record()[BossBattle], 0);
+  driver.run("click 戦闘終了ボタン2");
+  EXPECT_EQ(driver.screen().toStdString(), "魔都");
+}
+
+TEST(BattleFlow, TheLastBossLeadsToTheScenarioEnd) {
+  TempFolder folder;
+  Record record = inDungeon(6, 20, 20);
+  record[BossBattle] = kBossZoma;
+  record[SwordPower] = 3000;
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 3);
+  enterBattle(driver, 0.3);
+  EXPECT_EQ(text(driver, "メッセージ1"), "ゾーマ・クラインが現れた");
+  EXPECT_FALSE(driver.visible("逃げる"));
+  driver.run("click 普通攻撃");
+  driver.run("click ボタン2");
+  driver.run("click 戦闘終了ボタン");
+  EXPECT_EQ(driver.screen().toStdString(), "シナリオ終了");
+  Record after = driver.record();
+  EXPECT_EQ(after[DivineSword], markers::kDivineSword);
+  EXPECT_EQ(after[BossBattle], 0);
+}
+
+// The example saves stand one step from each boss; the whole road from the title through the
+// dungeon's boss button to the reward.
+TEST(BattleFlow, ExampleSavesReachAndBeatEachBoss) {
+  struct Case {
+    const char* file;
+    const char* key;
+    const char* boss;
+    const char* itemLine;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"qz_data_battle_canteen_guard", "key UP", "食堂の番人が現れた", "お食事券を手に入れた！",
+       "魔都"},
+      {"qz_data_battle_lich", "key RIGHT", "リッチが現れた", "至高の魔道具を手に入れた！", "魔都"},
+      {"qz_data_battle_zoma", "key RIGHT", "ゾーマ・クラインが現れた", nullptr, "シナリオ終了"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempFolder folder;
+    std::filesystem::copy_file(std::filesystem::path(KALDREN_SOURCE_DIR) / "examples" / c.file,
+                               folder.saveFile());
+    Driver driver(folder.path(), 5);
+    driver.run("click ボタンcontinue");
+    driver.run(c.key);
+    driver.run("click ボス戦闘へ");
+    ASSERT_EQ(driver.screen().toStdString(), "戦闘");
+    EXPECT_EQ(text(driver, "メッセージ1"), c.boss);
+    EXPECT_FALSE(driver.visible("逃げる"));
+    for (int round = 0; round < 30 && !driver.visible("戦闘終了ボタン"); ++round) {
+      driver.run("click 普通攻撃");
+      driver.run("click ボタン2");
+      if (driver.visible("防御へ")) {
+        driver.run("click 防御へ");
+        driver.run("click 防御終了");
+      }
+    }
+    driver.run("click 戦闘終了ボタン");
+    if (c.itemLine) {
+      EXPECT_EQ(text(driver, "メッセージ1"), c.itemLine);
+      driver.run("click 戦闘終了ボタン2");
+    }
+    EXPECT_EQ(driver.screen().toStdString(), c.after);
+    EXPECT_EQ(driver.record()[BossBattle], 0);
+  }
+}
+
+}  // namespace
+}  // namespace kaldren
