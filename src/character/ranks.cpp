@@ -1,8 +1,6 @@
 #include "character/ranks.h"
 
-#include <utility>
-
-#include "state/markers.h"
+#include "battle/skill_table.h"
 
 namespace kaldren {
 
@@ -19,29 +17,11 @@ std::string itemRank(int countedItems) {
 }
 
 int skillSlotCount(const Record& record) {
-  static constexpr std::pair<Slot, int> kSkillSlots[] = {
-      {LearnedFlurrySlash, markers::kFlurrySlash},
-      {LearnedFlurryPunch, markers::kFlurryPunch},
-      {LearnedFlurryKick, markers::kFlurryKick},
-      {LearnedSakuya, markers::kSakuya},
-      {LearnedSatsuki, markers::kSatsuki},
-      {LearnedFireBall, markers::kFireBall},
-      {LearnedIceJavelin, markers::kIceJavelin},
-      {LearnedWindCutter, markers::kWindCutter},
-      {LearnedStoneCrush, markers::kStoneCrush},
-      {LearnedSpiritHammer, markers::kSpiritHammer},
-      {LearnedImperialBlade, markers::kImperialBlade},
-      {LearnedMirrorValkyrie, markers::kMirrorValkyrie},
-      {LearnedDragonFang, markers::kDragonFang},
-      {LearnedFlameBurst, markers::kFlameBurst},
-      {LearnedIceRain, markers::kIceRain},
-      {LearnedDragonWing, markers::kDragonWing},
-      {LearnedEarthShake, markers::kEarthShake},
-      {GravityUnlock, markers::kGravityUnlock},
-  };
+  // The seventeen skills learned by use and the unlock of the last one; the two skills
+  // every character knows have no slot and do not count.
   int count = 0;
-  for (const auto& [slot, marker] : kSkillSlots) {
-    if (record[slot] == marker)
+  for (const SkillRow& row : skillTable()) {
+    if (row.learning != SkillLearning::AlwaysKnown && skillKnown(row, record))
       ++count;
   }
   return count;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/skill_table.h"
 #include "character/ranks.h"
 #include "state/markers.h"
 
@@ -100,6 +101,16 @@ TEST(Ranks, SkillSlotsCountOnlyTheirOwnMarker) {
   record[LearnedFlurryPunch] = markers::kFlurrySlash;  // someone else's marker
   record[GravityUnlock] = markers::kGravityUnlock;
   EXPECT_EQ(skillSlotCount(record), 2);
+}
+
+TEST(Ranks, EverySkillSlotSetCountsEighteen) {
+  Record record;
+  for (const SkillRow& row : skillTable()) {
+    if (row.learning != SkillLearning::AlwaysKnown)
+      record[row.slot] = row.marker;
+  }
+  EXPECT_EQ(skillSlotCount(record), 18);
+  EXPECT_EQ(skillRank(skillSlotCount(record)), "S");
 }
 
 }  // namespace
