@@ -1,0 +1,60 @@
+#include "town/town_rules.h"
+
+#include <limits>
+
+namespace kaldren {
+
+int potionPrice(Potion potion) {
+  switch (potion) {
+    case Potion::HealA:
+      return 10;
+    case Potion::HealB:
+      return 100;
+    case Potion::HealC:
+      return 300;
+    case Potion::MagicA:
+      return 20;
+    case Potion::MagicB:
+      return 150;
+    case Potion::MagicC:
+      return 450;
+  }
+  return 0;
+}
+
+bool buyPotion(Record& record, Potion potion) {
+  const Slot count = potionCountSlot(potion);
+  const int price = potionPrice(potion);
+  if (record[Gold] < price)
+    return false;
+  // A count at the top of its range cannot hold one more; keep the gold rather than wrap.
+  if (record[count] == std::numeric_limits<std::int32_t>::max())
+    return false;
+  record[count] += 1;
+  record[Gold] -= price;
+  return true;
+}
+
+bool stayAtInn(Record& record) {
+  if (record[Gold] < kInnPrice)
+    return false;
+  record[Gold] -= kInnPrice;
+  record[HP] = record[MaxHP];
+  record[MP] = record[MaxMP];
+  return true;
+}
+
+std::optional<Slot> donateToTemple(Record& record, Random& random) {
+  if (record[Gold] < kDonation)
+    return std::nullopt;
+  record[Gold] -= kDonation;
+  static constexpr Slot kBonuses[] = {BonusAttack, BonusDefense, BonusAgility, BonusSpirit,
+                                      BonusCharm};
+  const Slot raised = kBonuses[rollInt(random, 5) - 1];
+  // The bonus stops at the top of its range instead of wrapping to a negative value.
+  if (record[raised] < std::numeric_limits<std::int32_t>::max())
+    record[raised] += 1;
+  return raised;
+}
+
+}  // namespace kaldren

@@ -1,0 +1,213 @@
+#include "town/town_screen.h"
+
+#include "character/weapon.h"
+#include "state/character_panel.h"
+#include "state/flow.h"
+#include "state/name_codec.h"
+#include "town/town_rules.h"
+
+namespace kaldren {
+namespace {
+const bool registered = registerScreen(ScreenId::Town, make<TownScreen>);
+}
+
+void TownScreen::connectHandlers() {
+  connect(ui->Image4, &PictureBox::clicked, this, &TownScreen::Image4_Click);
+  connect(ui->寝る, &QPushButton::clicked, this, &TownScreen::寝る_Click);
+  connect(ui->Image5, &PictureBox::clicked, this, &TownScreen::Image5_Click);
+  connect(ui->薬A, &PictureBox::clicked, this, &TownScreen::薬A_Click);
+  connect(ui->薬B, &PictureBox::clicked, this, &TownScreen::薬B_Click);
+  connect(ui->薬C, &PictureBox::clicked, this, &TownScreen::薬C_Click);
+  connect(ui->魔法薬A, &PictureBox::clicked, this, &TownScreen::魔法薬A_Click);
+  connect(ui->魔法薬B, &PictureBox::clicked, this, &TownScreen::魔法薬B_Click);
+  connect(ui->魔法薬C, &PictureBox::clicked, this, &TownScreen::魔法薬C_Click);
+  connect(ui->image8, &PictureBox::clicked, this, &TownScreen::image8_Click);
+  connect(ui->寄付, &QPushButton::clicked, this, &TownScreen::寄付_Click);
+  connect(ui->戻るアイコン, &PictureBox::clicked, this, &TownScreen::戻るアイコン_Click);
+  connect(ui->Image2, &PictureBox::clicked, this, &TownScreen::Image2_Click);
+  connect(ui->Image7, &PictureBox::clicked, this, &TownScreen::Image7_Click);
+  connect(ui->Image3, &PictureBox::clicked, this, &TownScreen::Image3_Click);
+}
+
+void TownScreen::Form_Load() {
+  if (!loadRecord())
+    return;
+  record[Scene] = kSceneTown;
+  // The town is the only place the weapon's attack power is brought up to date.
+  record[WeaponAttack] = weaponAttack(record);
+  fillCharacterPanel(page(), record);
+  ui->お金表示->setText(QStringLiteral("ＧＯＬＤ：%1").arg(record[Gold]));
+}
+
+void TownScreen::LockTownMap() {
+  for (PictureBox* place :
+       {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image7, ui->image8}) {
+    place->setEnabled(false);
+  }
+}
+
+void TownScreen::UnlockTownMap() {
+  ui->メッセージボックス->hide();
+  ui->場所ボックス->hide();
+  for (PictureBox* place :
+       {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image7, ui->image8}) {
+    place->setEnabled(true);
+  }
+}
+
+void TownScreen::showGoldAfterPayment() {
+  // Deliberate: after a payment the gold line shows a half-width colon, unlike on opening.
+  ui->お金表示->setText(QStringLiteral("ＧＯＬＤ:%1").arg(record[Gold]));
+}
+
+void TownScreen::setGoodsVisible(bool visible) {
+  for (QWidget* good : {static_cast<QWidget*>(ui->薬A), static_cast<QWidget*>(ui->薬A個数),
+                        static_cast<QWidget*>(ui->金1), static_cast<QWidget*>(ui->薬B),
+                        static_cast<QWidget*>(ui->薬B個数), static_cast<QWidget*>(ui->金2),
+                        static_cast<QWidget*>(ui->薬C), static_cast<QWidget*>(ui->薬C個数),
+                        static_cast<QWidget*>(ui->金3), static_cast<QWidget*>(ui->魔法薬A),
+                        static_cast<QWidget*>(ui->魔法薬A個数), static_cast<QWidget*>(ui->金4),
+                        static_cast<QWidget*>(ui->魔法薬B), static_cast<QWidget*>(ui->魔法薬B個数),
+                        static_cast<QWidget*>(ui->金5), static_cast<QWidget*>(ui->魔法薬C),
+                        static_cast<QWidget*>(ui->魔法薬C個数), static_cast<QWidget*>(ui->金6)}) {
+    good->setVisible(visible);
+  }
+}
+
+void TownScreen::Image4_Click() {
+  LockTownMap();
+  ui->エルサーナ宿屋->show();
+  ui->場所ボックス->setText(QStringLiteral("宿屋"));
+  ui->場所ボックス->show();
+  ui->メッセージボックス->setText(QStringLiteral("５０GOLDになりますよ。"));
+  ui->メッセージボックス->show();
+  ui->寝る->show();
+  ui->出る->show();
+  ui->戻るアイコン->show();
+}
+
+void TownScreen::寝る_Click() {
+  if (!stayAtInn(record)) {
+    ui->メッセージボックス->setText(QStringLiteral("お金ないのでおいだされた！"));
+    ui->寝る->hide();
+    return;
+  }
+  showGoldAfterPayment();
+  ui->メッセージボックス->setText(QString::fromStdString(characterNameText(record)) +
+                                  QStringLiteral("のＨＰとＭＰは全回復した！"));
+  ui->寝る->hide();
+  if (auto* panel = page()->findChild<CharacterPanel*>()) {
+    panel->showHP(record[HP]);
+    panel->showMP(record[MP]);
+  }
+}
+
+void TownScreen::Image5_Click() {
+  LockTownMap();
+  ui->道具屋->show();
+  ui->メッセージボックス->setText(QStringLiteral("いらっしゃいませ。何を買っていかれますか？"));
+  ui->メッセージボックス->show();
+  ui->場所ボックス->setText(QStringLiteral("道具屋"));
+  ui->場所ボックス->show();
+  setGoodsVisible(true);
+  ui->出る->show();
+  ui->戻るアイコン->show();
+  ui->薬A個数->setNum(record[HealPotionA]);
+  ui->薬B個数->setNum(record[HealPotionB]);
+  ui->薬C個数->setNum(record[HealPotionC]);
+  ui->魔法薬A個数->setNum(record[MagicPotionA]);
+  ui->魔法薬B個数->setNum(record[MagicPotionB]);
+  ui->魔法薬C個数->setNum(record[MagicPotionC]);
+}
+
+void TownScreen::buy(Potion potion) {
+  // Too little gold: the shopkeeper simply ignores the click.
+  if (!buyPotion(record, potion))
+    return;
+  QLabel* counts[] = {ui->薬A個数,     ui->薬B個数,     ui->薬C個数,
+                      ui->魔法薬A個数, ui->魔法薬B個数, ui->魔法薬C個数};
+  counts[static_cast<int>(potion)]->setNum(record[potionCountSlot(potion)]);
+  showGoldAfterPayment();
+}
+
+void TownScreen::薬A_Click() {
+  buy(Potion::HealA);
+}
+void TownScreen::薬B_Click() {
+  buy(Potion::HealB);
+}
+void TownScreen::薬C_Click() {
+  buy(Potion::HealC);
+}
+void TownScreen::魔法薬A_Click() {
+  buy(Potion::MagicA);
+}
+void TownScreen::魔法薬B_Click() {
+  buy(Potion::MagicB);
+}
+void TownScreen::魔法薬C_Click() {
+  buy(Potion::MagicC);
+}
+
+void TownScreen::image8_Click() {
+  LockTownMap();
+  ui->戻るアイコン->show();
+  ui->出る->show();
+  ui->寺院->show();
+  ui->メッセージボックス->setText(
+      QStringLiteral("寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。"));
+  ui->メッセージボックス->show();
+  ui->寄付->show();
+}
+
+void TownScreen::寄付_Click() {
+  if (!donateToTemple(record, game.random())) {
+    ui->メッセージボックス->setText(QStringLiteral("寄付金がたりないようじゃのぉ"));
+    return;
+  }
+  showGoldAfterPayment();
+  ui->メッセージボックス->setText(
+      QStringLiteral("祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。"));
+}
+
+void TownScreen::戻るアイコン_Click() {
+  setGoodsVisible(false);
+  ui->出る->hide();
+  ui->戻るアイコン->hide();
+  UnlockTownMap();
+  ui->道具屋->hide();
+  ui->寄付->hide();
+  ui->寺院->hide();
+  ui->エルサーナ宿屋->hide();
+  ui->寝る->hide();
+}
+
+void TownScreen::Image2_Click() {
+  record[Scene] = kSceneTown;
+  if (!saveRecord())
+    return;
+  switchTo(ScreenId::Status);
+}
+
+void TownScreen::Image7_Click() {
+  const Record stay = record;
+  // Every trip starts at the entrance of the first floor.
+  record[Floor] = 1;
+  record[Scene] = kSceneDungeon;
+  record[PosX] = 0;
+  record[PosY] = 0;
+  if (!saveRecord()) {
+    record = stay;  // still in town
+    return;
+  }
+  switchTo(ScreenId::Dungeon);
+}
+
+void TownScreen::Image3_Click() {
+  record[Scene] = kSceneTown;
+  if (!saveRecord())
+    return;
+  game.endProgram();
+}
+
+}  // namespace kaldren

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "character/potions.h"
+#include "state/screen.h"
+#include "ui_town_screen.h"
+
+namespace kaldren {
+
+// The town of エルサーナ: inn, item shop and temple open over the town map; the status
+// screen, the road into the dungeon and save-and-quit leave it.
+class TownScreen : public FormScreen<Ui::TownForm> {
+  Q_OBJECT
+
+ public:
+  explicit TownScreen(Game& game) : FormScreen(game, ScreenId::Town) {}
+
+  void Image4_Click();
+  void 寝る_Click();
+  void Image5_Click();
+  void 薬A_Click();
+  void 薬B_Click();
+  void 薬C_Click();
+  void 魔法薬A_Click();
+  void 魔法薬B_Click();
+  void 魔法薬C_Click();
+  void image8_Click();
+  void 寄付_Click();
+  void 戻るアイコン_Click();
+  void Image2_Click();
+  void Image7_Click();
+  void Image3_Click();
+
+ protected:
+  void connectHandlers() override;
+  void Form_Load() override;
+
+ private:
+  void LockTownMap();
+  void UnlockTownMap();
+  void buy(Potion potion);
+  void showGoldAfterPayment();
+  void setGoodsVisible(bool visible);
+};
+
+}  // namespace kaldren
