@@ -1,0 +1,111 @@
+#include "character/status_screen.h"
+
+#include "character/character_sheet.h"
+#include "character/weapon.h"
+#include "state/character_panel.h"
+#include "state/flow.h"
+
+namespace kaldren {
+namespace {
+const bool registered = registerScreen(ScreenId::Status, make<StatusScreen>);
+}
+
+void StatusScreen::connectHandlers() {
+  connect(ui->剣アイコン, &PictureBox::clicked, this, &StatusScreen::剣アイコン_Click);
+  connect(ui->盾アイコン, &PictureBox::clicked, this, &StatusScreen::盾アイコン_Click);
+  connect(ui->パンチアイコン, &PictureBox::clicked, this, &StatusScreen::パンチアイコン_Click);
+  connect(ui->キックアイコン, &PictureBox::clicked, this, &StatusScreen::キックアイコン_Click);
+  connect(ui->火属性アイコン, &PictureBox::clicked, this, &StatusScreen::火属性アイコン_Click);
+  connect(ui->水属性アイコン, &PictureBox::clicked, this, &StatusScreen::水属性アイコン_Click);
+  connect(ui->風属性アイコン, &PictureBox::clicked, this, &StatusScreen::風属性アイコン_Click);
+  connect(ui->土属性アイコン, &PictureBox::clicked, this, &StatusScreen::土属性アイコン_Click);
+  connect(ui->Image1, &PictureBox::clicked, this, &StatusScreen::Image1_Click);
+  connect(ui->Image2, &PictureBox::clicked, this, &StatusScreen::Image2_Click);
+  connect(ui->アイテムアイコン, &PictureBox::clicked, this, &StatusScreen::アイテムアイコン_Click);
+  connect(ui->戻るアイコン, &PictureBox::clicked, this, &StatusScreen::戻るアイコン_Click);
+}
+
+bool StatusScreen::初期化() {
+  return loadRecord();
+}
+
+void StatusScreen::Form_Load() {
+  if (!初期化())
+    return;
+  fillCharacterPanel(page(), record);
+  ui->経験値現在->setNum(record[Exp]);
+  ui->経験値最大->setNum(record[ExpNext]);
+  ui->メッセージ->setText(QStringLiteral("戦闘能力のアイコンをクリックすると") +
+                          QStringLiteral("アイコンの意味が表示されます。"));
+  fillStatLabels(page(), record);
+  // The tiers follow the stats now; the attack power catches up at the next town visit.
+  WeaponName = QString::fromStdString(refreshWeapon(record));
+  ui->武器表示->setText(WeaponName);
+  ui->武器攻撃力表示->setNum(record[WeaponAttack]);
+  fillCombatAbilityLabels(page(), record);
+  fillElementLabels(page(), record);
+  ui->お金表示->setText(goldText(record[Gold]));
+}
+
+void StatusScreen::剣アイコン_Click() {
+  game.dialogs().inform(QStringLiteral("剣を使っての攻撃力です。"));
+}
+void StatusScreen::盾アイコン_Click() {
+  game.dialogs().inform(QStringLiteral("基本防御力です。"));
+}
+void StatusScreen::パンチアイコン_Click() {
+  game.dialogs().inform(QStringLiteral("体術・掌技の攻撃力です。"));
+}
+void StatusScreen::キックアイコン_Click() {
+  game.dialogs().inform(QStringLiteral("体術・蹴技の攻撃力です。"));
+}
+void StatusScreen::火属性アイコン_Click() {
+  game.dialogs().inform(QStringLiteral("火の精霊力です。"));
+}
+void StatusScreen::水属性アイコン_Click() {
+  game.dialogs().inform(QStringLiteral("水の精霊力です。"));
+}
+void StatusScreen::風属性アイコン_Click() {
+  game.dialogs().inform(QStringLiteral("風の精霊力です。"));
+}
+void StatusScreen::土属性アイコン_Click() {
+  game.dialogs().inform(QStringLiteral("土の精霊力です。"));
+}
+
+void StatusScreen::leaveFor(ScreenId next) {
+  // The write carries the weapon tiers just recomputed.
+  if (!saveRecord())
+    return;
+  switchTo(next);
+}
+
+void StatusScreen::Image1_Click() {
+  leaveFor(ScreenId::SkillList);
+}
+void StatusScreen::Image2_Click() {
+  leaveFor(ScreenId::Spirit);
+}
+void StatusScreen::アイテムアイコン_Click() {
+  leaveFor(ScreenId::Items);
+}
+
+void StatusScreen::戻るアイコン_Click() {
+  if (!saveRecord())
+    return;
+  switch (record[Scene]) {
+    case kSceneTown:
+      switchTo(ScreenId::Town);
+      break;
+    case kSceneDungeon:
+      switchTo(ScreenId::Dungeon);
+      break;
+    default:
+      // Deliberate: with no town or dungeon to return to, no window is left and the game
+      // ends; the file has just been written, so nothing is lost.
+      game.flow().close(ScreenId::Status);
+      game.endProgram();
+      break;
+  }
+}
+
+}  // namespace kaldren

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include "state/screen.h"
+#include "ui_status_screen.h"
+
+namespace kaldren {
+
+// The character sheet: stats, weapon, combat abilities, elements and gold, with the ways on
+// to the skill list, the spirit body and the items, and back to the town or the dungeon.
+class StatusScreen : public FormScreen<Ui::StatusForm> {
+  Q_OBJECT
+
+ public:
+  explicit StatusScreen(Game& game) : FormScreen(game, ScreenId::Status) {}
+
+  // Loads the save file into this screen's record; false when the file could not be read.
+  bool 初期化();
+
+  void 剣アイコン_Click();
+  void 盾アイコン_Click();
+  void パンチアイコン_Click();
+  void キックアイコン_Click();
+  void 火属性アイコン_Click();
+  void 水属性アイコン_Click();
+  void 風属性アイコン_Click();
+  void 土属性アイコン_Click();
+  void Image1_Click();
+  void Image2_Click();
+  void アイテムアイコン_Click();
+  void 戻るアイコン_Click();
+
+ protected:
+  void connectHandlers() override;
+  void Form_Load() override;
+
+ private:
+  void leaveFor(ScreenId next);
+
+  QString WeaponName;
+};
+
+}  // namespace kaldren
