@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <functional>
+#include <limits>
+#include <memory>
+
+#include "drive/driver.h"
+#include "dungeon/dungeon_map.h"
+#include "state/markers.h"
+#include "state/name_codec.h"
+#include "state/screen.h"
+#include "support/test_folder.h"
+#include "ui/pictures.h"
+
+namespace kaldren {
+namespace {
+
+using testing::exampleRecord;
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeRecord;
+
+const QString kEntranceView = "　　　　　\r\n　■■■■\r\n　■♀　　\r\n　■■■■\r\n　■　　　";
+const QString kEncounter = "モンスターと遭遇した！";
+
+// Opens the dungeon through the title's continue button from a save file at the given place
+// and plays keys on it.
+class DungeonScreenTest : public ::testing::Test {
+ protected:
+  void open(int floor, int posX, int posY, const std::function<void(Record&)>& edit = {}) {
+    Record record = exampleRecord();
+    record[Scene] = kSceneDungeon;
+    record[Floor] = floor;
+    record[PosX] = posX;
+    record[PosY] = posY;
+    if (edit)
+      edit(record);
+    writeRecord(folder.path(), record);
+    driver = std::make_unique<Driver>(folder.path(), 20021);
+    driver->run("click ボタンcontinue");
+    ASSERT_EQ(driver->screen(), "魔都");
+    driver->takeDialogs();
+  }
+
+  // Presses cursor keys, one letter each (L, U, R, D). Each step gets a draw that announces
+  // no battle, so the walk is the same whatever the seed.
+  void walk(std::string_view keys) {
+    for (char key : keys) {
+      driver->random().queue(0.99);
+      switch (key) {
+        case 'L':
+          driver->run("key LEFT");
+          break;
+        case 'U':
+          driver->run("key UP");
+          break;
+        case 'R':
+          driver->run("key RIGHT");
+          break;
+        case 'D':
+          driver->run("key DOWN");
+          break;
+        default:
+          FAIL() << "no key " << key;
+      }
+      driver->random().clearQueue();
+    }
+  }
+
+  QString messages() const {
+    return driver->text("メッセージ1") + "|" + driver->text("メッセージ2") + "|" +
+           driver->text("メッセージ3") + "|" + driver->text("メッセージ4");
+  }
+  QString position() const {
+    return driver->text("横座標label") + ", " + driver->text("縦座標label") + ", " +
+           driver->text("階数label");
+  }
+  QWidget* control(const char* name) const {
+    return driver->activeScreen()->page()->findChild<QWidget*>(QString::fromUtf8(name));
+  }
+  std::string fileBytes() const { return readBytes(folder.saveFile()); }
+
+  // The next screen opened, or (while it is not built yet) the flow said it would be.
+  void expectOpened(const QString& screen, const QStringList& dialogs) const {
+    EXPECT_TRUE(driver->screen() == screen || dialogs.join("").contains("「" + screen + "」"))
+        << screen.toStdString() << " was not opened";
+  }
+
+  TempFolder folder;
+  std::unique_ptr<Driver> driver;
+};
+
+TEST_F(DungeonScreenTest, OpensAtTheEntranceWithEveryControl) {
+  open(1, 0, 0);
+  const std::string opened = fileBytes();
+  QJsonObject state = driver->show();
+  EXPECT_EQ(state["title"].toString(), "魔都～ゾーマ・クラインの居城");
+  EXPECT_EQ(driver->text("洞窟名label"), " 魔都～ゾーマ・クラインの居城");
+  EXPECT_EQ(position(), "X = 0, Y = 0, 地下 1 階");
+  EXPECT_EQ(driver->text("マップメイン画面"), kEntranceView);
+  EXPECT_EQ(driver->text("Label1"), "ステータス");
+  EXPECT_EQ(driver->text("Label2"), "保存終了");
+  EXPECT_EQ(driver->text("名前"), QString::fromStdString(characterNameText(exampleRecord())));
+  for (const char* button : {"決定ボタン", "ボス戦闘へ"}) {
+    EXPECT_FALSE(driver->visible(button)) << button;
+    EXPECT_EQ(driver->text(button), "決定");
+  }
+  for (const char* name : {"Image1", "Image2", "マップメイン画面"}) {
+    EXPECT_TRUE(driver->enabled(name)) << name;
+  }
+  for (int line = 1; line <= 4; ++line) {
+    EXPECT_TRUE(driver->visible(QStringLiteral("メッセージ%1").arg(line)));
+  }
+  EXPECT_TRUE(driver->visible("メッセージボックス"));
+  EXPECT_TRUE(missingPictureRequests().isEmpty())
+      << missingPictureRequests().join(", ").toStdString();
+
+  // The view is a square of full-width cells in a mincho face at 30 points.
+  auto* view = qobject_cast<QLabel*>(control("マップメイン画面"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->font().family(), "ＭＳ 明朝");
+  EXPECT_EQ(view->font().pointSize(), 30);
+  EXPECT_TRUE(QFontInfo(view->font()).family().contains("Mincho")) << "IPAMincho expected";
+  EXPECT_EQ(view->width(), view->height());
+  EXPECT_EQ(view->width(), 5 * QFontMetrics(view->font()).horizontalAdvance(QChar(0x3000)));
+
+  EXPECT_EQ(fileBytes(), opened) << "opening writes nothing";
+}
+
+TEST_F(DungeonScreenTest, APositionAboveTheMapOpensAtTheEntrance) {
+  // A save made at once on the first visit holds (-2, -2); on floor 3 the Y label shows the
+  // entrance's row counted from floor 3 until the first key press.
+  open(3, -2, -2);
+  EXPECT_EQ(position(), "X = 0, Y = -48, 地下 3 階");
+  EXPECT_EQ(driver->text("マップメイン画面"), kEntranceView);
+  // The first key press starts from floor 3's upper-left cell, the up stairs.
+  walk("D");
+  EXPECT_EQ(position(), "X = 0, Y = 1, 地下 3 階");
+  EXPECT_EQ(driver->text("マップメイン画面"),
+            "　■■■■\r\n　■▲　　\r\n　■♀　　\r\n　■　　　\r\n　■　　　");
+}
+
+TEST_F(DungeonScreenTest, ADamagedPositionOffTheMapGoesBackToTheEntrance) {
+  open(1, std::numeric_limits<std::int32_t>::max(), 5);
+  EXPECT_EQ(driver->text("横座標label"), "X = 2147483647");
+  EXPECT_EQ(driver->text("マップメイン画面"),
+            "　　　　　\r\n　　　　　\r\n　　♀　　\r\n　　　　　\r\n　　　　　");
+  walk("R");
+  EXPECT_EQ(driver->text("マップメイン画面"), kEntranceView);
+  walk("R");
+  EXPECT_EQ(position(), "X = 1, Y = 0, 地下 1 階");
+}
+
+TEST_F(DungeonScreenTest, WalkingFloorOneOpensDoorsReadsTheSignTakesATreasureAndArmsTheBoss) {
+  open(1, 0, 0, [](Record& r) {
+    r[Agility] = 30;
+    r[Insight] = 40;
+  });
+  const std::string opened = fileBytes();
+  walk("RRRRRRRRRRRRRR");
+  EXPECT_EQ(position(), "X = 14, Y = 0, 地下 1 階");
+  walk("L");
+  walk("R");
+  walk("U");  // a wall: the position stays and the view is not moved
+  EXPECT_EQ(position(), "X = 14, Y = 0, 地下 1 階");
+  EXPECT_EQ(driver->text("マップメイン画面"),
+            "　　　　　\r\n■■■■■\r\n　　♀　　\r\n■　　　■\r\n　■†■　");
+  walk("DD");
+  EXPECT_EQ(messages(), "看板・・・・・|「レストラン」|「食べすぎないこと。」|");
+  walk("D");
+  EXPECT_EQ(driver->text("メッセージ1"), "扉を開けました。");
+  walk("D");
+  EXPECT_EQ(messages(),
+            "受付カウンターらしき所に、何者かが立っている。|一瞬不思議そうにこちらを見たが、|"
+            "やはり、襲い掛かってきた！|");
+  EXPECT_TRUE(driver->visible("ボス戦闘へ"));
+  // Walking on leaves the boss armed and its button showing; the door behind stays open.
+  walk("U");
+  EXPECT_EQ(messages(), "|||");
+  EXPECT_EQ(driver->text("マップメイン画面").split("\r\n")[3], "■■☆■□");
+  EXPECT_TRUE(driver->visible("ボス戦闘へ"));
+  walk("D");
+
+  // Down the corridor, through a second door, to the thief's ring, twice.
+  walk("DLDDDDDDDLLLD");
+  EXPECT_EQ(position(), "X = 10, Y = 13, 地下 1 階");
+  EXPECT_EQ(messages(), "宝箱を発見！|「盗賊の指輪」を手に入れた！||");
+  walk("UD");
+  EXPECT_EQ(messages(), "宝箱を発見！|だが、すでにアイテムはなかった・・・||");
+  EXPECT_EQ(fileBytes(), opened) << "walking writes nothing";
+
+  driver->run("click ボス戦闘へ");
+  QStringList dialogs = driver->takeDialogs();
+  expectOpened("戦闘", dialogs);
+  Record saved = driver->record();
+  EXPECT_EQ(saved[BossBattle], kBossCanteenGuard);
+  EXPECT_EQ(saved[ThiefRing], markers::kThiefRing);
+  EXPECT_EQ(saved[Agility], 37) << "the ring's gains come once";
+  EXPECT_EQ(saved[Insight], 49);
+  EXPECT_EQ(saved[Scene], kSceneDungeon);
+  EXPECT_EQ(saved[Floor], 1);
+  EXPECT_EQ(saved[PosX], 10);
+  EXPECT_EQ(saved[PosY], 13);
+}
+
+TEST_F(DungeonScreenTest, StairsDownAskAndWriteNothingStairsUpWriteFirst) {
+  open(1, 20, 19);
+  const std::string opened = fileBytes();
+  driver->run("answer no");
+  walk("D");
+  EXPECT_EQ(driver->takeDialogs(), QStringList{"階段をくだりますか？"});
+  EXPECT_EQ(position(), "X = 20, Y = 20, 地下 1 階");
+  // Another key on the stairs: the hint, then the question again.
+  driver->run("answer yes");
+  driver->run("key A");
+  EXPECT_EQ(driver->takeDialogs(),
+            (QStringList{"カーソルキーで移動します", "階段をくだりますか？"}));
+  EXPECT_EQ(position(), "X = 20, Y = 20, 地下 2 階");
+  // Floor 2's up stairs, under the character.
+  EXPECT_EQ(driver->text("マップメイン画面"),
+            "　■　■　\r\n■■□■　\r\n　□♀■　\r\n■■■■　\r\n　　　　　");
+  EXPECT_EQ(fileBytes(), opened) << "going down writes nothing";
+
+  // Up again from floor 2, answering no: the file is written before the question.
+  driver->run("answer no");
+  driver->run("key B");
+  EXPECT_EQ(driver->takeDialogs(),
+            (QStringList{"カーソルキーで移動します",
+                         "町に戻る前に内容保存をお勧めします！階段をのぼりますか？"}));
+  EXPECT_EQ(position(), "X = 20, Y = 20, 地下 2 階");
+  EXPECT_NE(fileBytes(), opened);
+  Record saved = driver->record();
+  EXPECT_EQ(saved[Floor], 1) << "the climb's write keeps the position read at opening";
+  EXPECT_EQ(saved[PosX], 20);
+  EXPECT_EQ(saved[PosY], 19);
+  EXPECT_EQ(saved[Scene], kSceneDungeon);
+
+  driver->run("answer yes");
+  driver->run("key C");
+  EXPECT_EQ(position(), "X = 20, Y = 20, 地下 1 階");
+  EXPECT_EQ(driver->screen(), "魔都");
+}
+
+TEST_F(DungeonScreenTest, TheFirstFloorsUpStairsLeadToTheTown) {
+  open(1, 1, 0, [](Record& r) { r[BossBattle] = kBossNone; });
+  driver->run("answer yes");
+  walk("L");
+  QStringList dialogs = driver->takeDialogs();
+  EXPECT_EQ(dialogs.value(0), "町に戻る前に内容保存をお勧めします！階段をのぼりますか？");
+  expectOpened("エルサーナ城下町", dialogs);
+  Record saved = driver->record();
+  EXPECT_EQ(saved[Floor], 1);
+  EXPECT_EQ(saved[PosX], 0);
+  EXPECT_EQ(saved[PosY], 0);
+  EXPECT_EQ(saved[Scene], kSceneDungeon) << "the town sets its own scene when it opens";
+}
+
+TEST_F(DungeonScreenTest, AnEncounterLocksTheScreenUntilTheBattle) {
+  open(1, 0, 0);
+  const std::string opened = fileBytes();
+  driver->run("rolls 0.0");
+  driver->run("key UP");  // a wall bump can announce a battle too
+  EXPECT_EQ(driver->text("メッセージ1"), kEncounter);
+  EXPECT_EQ(position(), "X = 0, Y = 0, 地下 1 階");
+  EXPECT_TRUE(driver->visible("決定ボタン"));
+  EXPECT_FALSE(driver->visible("ボス戦闘へ"));
+  for (const char* name : {"Image1", "Image2", "マップメイン画面"}) {
+    EXPECT_FALSE(driver->enabled(name)) << name;
+  }
+  driver->run("click Image1");
+  driver->run("click Image2");
+  EXPECT_EQ(driver->screen(), "魔都");
+  EXPECT_FALSE(driver->ended());
+  // Walking goes on; the announcement stays.
+  walk("RR");
+  EXPECT_EQ(messages(), "|||");
+  EXPECT_TRUE(driver->visible("決定ボタン"));
+  EXPECT_FALSE(driver->enabled("Image1"));
+  EXPECT_EQ(fileBytes(), opened);
+
+  driver->run("click 決定ボタン");
+  expectOpened("戦闘", driver->takeDialogs());
+  Record saved = driver->record();
+  EXPECT_EQ(saved[Scene], kSceneDungeon);
+  EXPECT_EQ(saved[Floor], 1);
+  EXPECT_EQ(saved[PosX], 2);
+  EXPECT_EQ(saved[PosY], 0);
+  EXPECT_EQ(saved[BossBattle], kBossNone);
+}
+
+TEST_F(DungeonScreenTest, ADoorAnnouncesItsBattleOnTheSecondLine) {
+  open(1, 14, 2);  // on the restaurant sign, the door below
+  driver->run("rolls 0.0");
+  driver->run("key DOWN");
+  EXPECT_EQ(messages(), "扉を開けました。|" + kEncounter + "||");
+  EXPECT_TRUE(driver->visible("決定ボタン"));
+}
+
+TEST_F(DungeonScreenTest, LeavingStoresTheStepTargetWhichOutlivesTheVisit) {
+  // First visit of the run: the step target is still (0, 0).
+  open(1, 0, 0);
+  driver->run("click Image2");
+  EXPECT_TRUE(driver->ended());
+  Record saved = driver->record();
+  EXPECT_EQ(saved[PosX], -2);
+  EXPECT_EQ(saved[PosY], -2);
+  EXPECT_EQ(saved[Scene], kSceneDungeon);
+
+  // Later visits start from the target of the last one.
+  open(1, 0, 0);
+  walk("RR");
+  driver->run("click Image1");
+  QStringList dialogs = driver->takeDialogs();
+  expectOpened("ステータス", dialogs);
+  EXPECT_EQ(driver->record()[PosX], 2);
+  if (driver->screen() == "ステータス") {
+    driver->run("click 戻るアイコン");
+  } else {
+    driver->run("click ボタンcontinue");
+  }
+  ASSERT_EQ(driver->screen(), "魔都");
+  driver->run("click Image2");
+  saved = driver->record();
+  EXPECT_EQ(saved[PosX], 2);
+  EXPECT_EQ(saved[PosY], 0);
+}
+
+TEST_F(DungeonScreenTest, ABlockedStepAfterAFloorRepairStoresTheRepairedTarget) {
+  // Floor 3 with floor 1's entrance position: the key press repairs the target to floor 3's
+  // stairs, the wall above takes the step back, and the character itself has not moved.
+  open(3, 0, 0);
+  walk("U");
+  EXPECT_EQ(position(), "X = 0, Y = 0, 地下 3 階");
+  EXPECT_EQ(driver->text("マップメイン画面"), kEntranceView);
+  driver->run("click Image2");
+  Record saved = driver->record();
+  EXPECT_EQ(saved[Floor], 3);
+  EXPECT_EQ(saved[PosX], 0);
+  EXPECT_EQ(saved[PosY], 48);
+}
+
+TEST_F(DungeonScreenTest, CursorKeysWalkWhicheverControlHasTheFocus) {
+  open(1, 14, 5);  // in the corridor below the story spot
+  auto checkFocus = [&](const char* name) {
+    // An active window, so that Qt's own focus keys would work if they got through.
+    driver->activeScreen()->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(driver->activeScreen()->isActiveWindow());
+    QWidget* focused = control(name);
+    focused->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(driver->activeScreen()->focusWidget(), focused) << name;
+    // Through the driver, which presses keys on the focused control.
+    walk("L");
+    EXPECT_EQ(driver->text("横座標label"), "X = 13") << name;
+    EXPECT_EQ(driver->activeScreen()->focusWidget(), focused) << name;
+    // A real key event sent straight to the control.
+    driver->random().queue(0.99);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(focused, &right);
+    driver->random().clearQueue();
+    EXPECT_EQ(driver->text("横座標label"), "X = 14") << name;
+    EXPECT_EQ(driver->activeScreen()->focusWidget(), focused) << name;
+    // Tab moves no focus either: it is just another key, and Space presses no button.
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Space}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      driver->random().queue(0.99);
+      QApplication::sendEvent(focused, &press);
+      driver->random().clearQueue();
+      EXPECT_EQ(driver->takeDialogs(), QStringList{"カーソルキーで移動します"}) << name;
+      EXPECT_EQ(driver->activeScreen()->focusWidget(), focused) << name;
+    }
+  };
+  // The pictures can take no focus once a battle is announced, so they come first.
+  checkFocus("Image1");
+  checkFocus("Image2");
+  walk("UD");  // arms the boss
+  driver->run("rolls 0.0");
+  driver->run("key DOWN");  // announces a battle
+  walk("U");
+  ASSERT_TRUE(driver->visible("ボス戦闘へ"));
+  ASSERT_TRUE(driver->visible("決定ボタン"));
+  checkFocus("決定ボタン");
+  checkFocus("ボス戦闘へ");
+  EXPECT_EQ(driver->screen(), "魔都") << "no key pressed a button";
+}
+
+TEST_F(DungeonScreenTest, AboutOneStepInFiftyAnnouncesABattle) {
+  open(3, 5, 50);  // the open hall of floor 3
+  int announced = 0;
+  const int steps = 1500;
+  for (int i = 0; i < steps; ++i) {
+    driver->run(i % 2 ? "key LEFT" : "key RIGHT");
+    if (driver->text("メッセージ1") == kEncounter)
+      ++announced;
+  }
+  // 30 expected; the bounds are wide enough for any fair seed.
+  EXPECT_GE(announced, 12);
+  EXPECT_LE(announced, 50);
+}
+
+}  // namespace
+}  // namespace kaldren
