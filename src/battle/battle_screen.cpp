@@ -34,6 +34,7 @@ void BattleScreen::connectHandlers() {
   connect(ui->逃げる, &PictureBox::clicked, this, &BattleScreen::逃げる_Click);
   connect(ui->逃げ成功, &QPushButton::clicked, this, &BattleScreen::逃げ成功_Click);
   connect(ui->終了, &QPushButton::clicked, this, &BattleScreen::終了_Click);
+  connectSkillHandlers();
 }
 
 QString BattleScreen::characterName() const {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "battle/battle_state.h"
+#include "character/potions.h"
 #include "state/screen.h"
 #include "ui_battle_screen.h"
 
@@ -45,6 +46,27 @@ class BattleScreen : public FormScreen<Ui::BattleForm> {
   // ---- Skill composition, charge, persuasion and battle items ----
   // Their handlers live in battle_screen_skills.cpp and the files beside it; they are
   // declared here and connected from connectSkillHandlers().
+  void Image1_DragDrop(PictureBox* source) { dropOnSlot(0, source); }
+  void Image2_DragDrop(PictureBox* source) { dropOnSlot(1, source); }
+  void Image3_DragDrop(PictureBox* source) { dropOnSlot(2, source); }
+  void ボタンスキル発動_Click();
+  void スキル攻撃_Click();
+  void ためる_Click();
+  void 説得_Click();
+  void ボタン説得1_Click() { persuadePosition(0); }
+  void ボタン説得2_Click() { persuadePosition(1); }
+  void ボタン説得3_Click() { persuadePosition(2); }
+  void 説得終了_Click();
+  void アイテム_Click();
+  void 薬A_Click() { drinkFromPanel(Potion::HealA); }
+  void 薬B_Click() { drinkFromPanel(Potion::HealB); }
+  void 薬C_Click() { drinkFromPanel(Potion::HealC); }
+  void 魔法薬A_Click() { drinkFromPanel(Potion::MagicA); }
+  void 魔法薬B_Click() { drinkFromPanel(Potion::MagicB); }
+  void 魔法薬C_Click() { drinkFromPanel(Potion::MagicC); }
+  void アイテムキャンセル_Click();
+  void アイテム終了_Click();
+  void CloseItemPanel();
 
  protected:
   void connectHandlers() override;
@@ -53,6 +75,10 @@ class BattleScreen : public FormScreen<Ui::BattleForm> {
  private:
   // Connects the handlers of the skill, charge, persuasion and item commands.
   void connectSkillHandlers();
+  void dropOnSlot(int k, PictureBox* source);
+  void persuadePosition(int k);
+  void drinkFromPanel(Potion potion);
+  void showItemPanel(bool shown);
 
   void hitPosition(int p);
   void showMessage(int line, const QString& text);

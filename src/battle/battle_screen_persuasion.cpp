@@ -1,0 +1,68 @@
+// Persuasion on the battle screen: choosing a monster and absorbing its spirit body.
+#include <QPushButton>
+
+#include "battle/battle_screen.h"
+#include "battle/persuasion.h"
+
+namespace kaldren {
+
+void BattleScreen::説得_Click() {
+  ClearBattleMessages();
+  DisableCommands();
+  QPushButton* choices[] = {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3};
+  for (int p = 0; p < battle::kPositions; ++p) {
+    if (state.MonsterPresent[p] != 1)
+      continue;
+    choices[p]->setText(QString::fromStdString(state.MonsterName[p]));
+    choices[p]->show();
+  }
+  ui->ボタンキャンセル->show();
+  showMessage(0, QStringLiteral("説得対象を選択してください"));
+}
+
+void BattleScreen::persuadePosition(int k) {
+  ClearBattleMessages();
+  for (QPushButton* button :
+       {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3, ui->ボタンキャンセル}) {
+    button->hide();
+  }
+  const int number = state.MonsterId[k];
+  PersuasionTarget target;
+  target.monsterNumber = number;
+  target.name = state.MonsterName[k];
+  target.persuadeValue = state.MonsterPersuade[k];
+  if (number >= 1 && number <= battle::kMonsterCount) {
+    const battle::RosterEntry& entry = state.RosterTable[number - 1];
+    target.bonuses = {entry.BonusAttack, entry.BonusDefense, entry.BonusAgility, entry.BonusSpirit,
+                      entry.BonusCharm};
+  }
+  const PersuasionResult result =
+      persuade(record, target, game.random(), characterName().toStdString());
+  state.Roll = static_cast<std::int16_t>(result.roll);
+  state.PersuadeScore = result.score;
+
+  showMessage(0, QString::fromStdString(result.message1));
+  if (result.outcome == PersuasionOutcome::Absorbed) {
+    showMessage(1, QString::fromStdString(result.message2));
+    // The monster leaves without paying EXP or gold.
+    state.MonsterPresent[k] = 0;
+    HideDeadMonsters();
+    ui->説得終了->show();
+  } else {
+    ui->防御へ->show();
+  }
+}
+
+void BattleScreen::説得終了_Click() {
+  ClearBattleMessages();
+  ui->説得終了->hide();
+  if (state.anyPresent()) {
+    showMessage(0, QStringLiteral("モンスターの攻撃！"));
+    ui->防御へ->show();
+  } else {
+    showMessage(0, QStringLiteral("モンスターは全滅した"));
+    ui->戦闘終了ボタン->show();
+  }
+}
+
+}  // namespace kaldren

@@ -1,0 +1,112 @@
+// Skill composition and charge on the battle screen; the connections of every command
+// that lives in the files beside this one.
+#include <QPushButton>
+
+#include "battle/battle_screen.h"
+#include "battle/charge.h"
+#include "battle/skill_table.h"
+#include "ui/picture_box.h"
+
+namespace kaldren {
+
+void BattleScreen::connectSkillHandlers() {
+  connect(ui->Image1, &PictureBox::dropped, this, &BattleScreen::Image1_DragDrop);
+  connect(ui->Image2, &PictureBox::dropped, this, &BattleScreen::Image2_DragDrop);
+  connect(ui->Image3, &PictureBox::dropped, this, &BattleScreen::Image3_DragDrop);
+  connect(ui->ボタンスキル発動, &QPushButton::clicked, this, &BattleScreen::ボタンスキル発動_Click);
+  connect(ui->スキル攻撃, &QPushButton::clicked, this, &BattleScreen::スキル攻撃_Click);
+  connect(ui->ためる, &PictureBox::clicked, this, &BattleScreen::ためる_Click);
+  connect(ui->説得, &PictureBox::clicked, this, &BattleScreen::説得_Click);
+  connect(ui->ボタン説得1, &QPushButton::clicked, this, &BattleScreen::ボタン説得1_Click);
+  connect(ui->ボタン説得2, &QPushButton::clicked, this, &BattleScreen::ボタン説得2_Click);
+  connect(ui->ボタン説得3, &QPushButton::clicked, this, &BattleScreen::ボタン説得3_Click);
+  connect(ui->説得終了, &QPushButton::clicked, this, &BattleScreen::説得終了_Click);
+  connect(ui->アイテム, &PictureBox::clicked, this, &BattleScreen::アイテム_Click);
+  connect(ui->薬A, &PictureBox::clicked, this, &BattleScreen::薬A_Click);
+  connect(ui->薬B, &PictureBox::clicked, this, &BattleScreen::薬B_Click);
+  connect(ui->薬C, &PictureBox::clicked, this, &BattleScreen::薬C_Click);
+  connect(ui->魔法薬A, &PictureBox::clicked, this, &BattleScreen::魔法薬A_Click);
+  connect(ui->魔法薬B, &PictureBox::clicked, this, &BattleScreen::魔法薬B_Click);
+  connect(ui->魔法薬C, &PictureBox::clicked, this, &BattleScreen::魔法薬C_Click);
+  connect(ui->アイテムキャンセル, &QPushButton::clicked, this,
+          &BattleScreen::アイテムキャンセル_Click);
+  connect(ui->アイテム終了, &QPushButton::clicked, this, &BattleScreen::アイテム終了_Click);
+
+  // After "アイテムがありません" the commands are free again while アイテム終了 still shows.
+  // Once another command is taken that button would sit on top of the next "次へ" and hand
+  // the commands back without the monsters' turn, so any command clears it away.
+  for (PictureBox* command : {ui->普通攻撃, ui->ためる, ui->アイテム, ui->逃げる, ui->説得}) {
+    connect(command, &PictureBox::clicked, ui->アイテム終了, &QWidget::hide);
+  }
+  connect(ui->ボタンスキル発動, &QPushButton::clicked, ui->アイテム終了, &QWidget::hide);
+}
+
+void BattleScreen::dropOnSlot(int k, PictureBox* source) {
+  // The icon is known by its picture; only the nine technique icons carry a code.
+  const int code = techniqueCode(source->picture().toStdString());
+  if (code == 0)
+    return;
+  PictureBox* dropSlots[] = {ui->Image1, ui->Image2, ui->Image3};
+  dropSlots[k]->setPicture(source->picture());
+  state.SlotCode[k] = static_cast<std::int16_t>(code);
+  state.SlotFilled[k] = 1;
+  if (state.SlotFilled[0] == 1 && state.SlotFilled[1] == 1 && state.SlotFilled[2] == 1)
+    ui->ボタンスキル発動->show();
+}
+
+void BattleScreen::ボタンスキル発動_Click() {
+  ClearBattleMessages();
+  DisableCommands();
+  state.SlotFilled = {0, 0, 0};
+  const std::string name = characterName().toStdString();
+  const SkillActivation skill =
+      activateSkill(record, {state.SlotCode[0], state.SlotCode[1], state.SlotCode[2]}, name);
+  if (skill.row != nullptr) {
+    state.SkillMatched = 1;
+    ui->キャラクター->showMP(record[MP]);
+    state.SkillPower = skill.power;
+    state.SkillElement = skill.element;
+    showMessage(0, QString::fromStdString(skill.message1));
+    if (!skill.message2.empty())
+      showMessage(1, QString::fromStdString(skill.message2));
+    // Deliberate: the healing song's new HP shows when the monsters' turn redraws it.
+    switch (skill.row->followUp) {
+      case SkillFollowUp::SingleTarget:
+        ui->スキル攻撃->show();
+        break;
+      case SkillFollowUp::AllMonsters:
+        ui->全体攻撃->show();
+        break;
+      case SkillFollowUp::MonsterTurn:
+        ui->防御へ->show();
+        break;
+    }
+  }
+  // A skill already found this turn (the target choice was cancelled) still stands, so a
+  // second, failed composition changes nothing.
+  if (state.SkillMatched == 0) {
+    showMessage(0, QString::fromStdString(nothingHappenedMessage(name)));
+    ui->スキル攻撃->hide();
+    ui->防御へ->show();
+  }
+}
+
+void BattleScreen::スキル攻撃_Click() {
+  state.SlotCode = {0, 0, 0};
+  ChooseTarget();
+}
+
+void BattleScreen::ためる_Click() {
+  ClearBattleMessages();
+  const ChargeResult charged =
+      charge(record, state.Overbreak, game.random(), characterName().toStdString());
+  state.Roll = static_cast<std::int16_t>(charged.mpRoll);
+  showMessage(0, QString::fromStdString(charged.message1));
+  showMessage(1, QString::fromStdString(charged.message2));
+  ui->キャラクター->showMP(record[MP]);
+  ui->オーバーブレイク->setText(QString::number(state.Overbreak));
+  DisableCommands();
+  ui->防御へ->show();
+}
+
+}  // namespace kaldren
