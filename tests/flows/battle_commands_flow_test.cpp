@@ -1,0 +1,356 @@
+// Skill composition, charge, persuasion and potions played through the real battle screen.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <memory>
+#include <sstream>
+
+#include "drive/driver.h"
+#include "state/flow.h"
+#include "state/markers.h"
+#include "state/screen.h"
+#include "support/test_folder.h"
+#include "ui/picture_box.h"
+#include "ui/pictures.h"
+
+namespace kaldren {
+namespace {
+
+using testing::exampleRecord;
+using testing::TempFolder;
+using testing::writeRecord;
+
+const char* const kTechniqueIcons[] = {"剣", "盾", "パンチ", "キック", "フェイント",
+                                       "火", "水", "風",     "土"};
+
+// A battle against the three confused villagers of the first floor (混乱した村人, 村娘, 巫女).
+class BattleCommands : public ::testing::Test {
+ protected:
+  static Record villagerRecord() {
+    Record r = exampleRecord();
+    r[Scene] = kSceneDungeon;
+    r[Floor] = 1;
+    r[PosX] = 10;
+    r[PosY] = 10;
+    r[BossBattle] = kBossNone;
+    return r;
+  }
+
+  Driver& open(const Record& r) {
+    writeRecord(folder.path(), r);
+    driver = std::make_unique<Driver>(folder.path(), 1);
+    driver->run("rolls 0");  // encounter roll 1: the villagers
+    driver->game().flow().open(ScreenId::Battle);
+    EXPECT_EQ(driver->screen(), "戦闘");
+    EXPECT_EQ(driver->text("メッセージ1"), "混乱した村人が現れた");
+    return *driver;
+  }
+
+  void play(std::initializer_list<const char*> lines) {
+    for (const char* line : lines)
+      driver->run(line);
+  }
+
+  // Ends the monsters' turn and is back at the command choice.
+  void monstersAct() {
+    play({"click 防御へ", "click 防御終了"});
+    ASSERT_EQ(driver->text("メッセージ1"), "どうしますか？");
+  }
+
+  // Flight from the villagers always works and writes the save file.
+  Record leave() {
+    play({"click 逃げる", "click 逃げ成功"});
+    EXPECT_EQ(driver->screen(), "魔都");
+    return driver->record();
+  }
+
+  QString picture(const char* name) const {
+    auto* box = driver->activeScreen()->findChild<PictureBox*>(QString::fromUtf8(name));
+    return box ? box->picture() : QStringLiteral("(none)");
+  }
+
+  TempFolder folder;
+  std::unique_ptr<Driver> driver;
+};
+
+TEST_F(BattleCommands, ComposeFlurrySlashLearnItAndHit) {
+  Record r = villagerRecord();
+  r[LearnedFlurrySlash] = 0;
+  r[MP] = 30;
+  Driver& d = open(r);
+  for (const char* icon : kTechniqueIcons) {
+    EXPECT_TRUE(d.enabled(icon)) << icon;
+  }
+
+  play({"drag 剣 Image1", "drag 剣 Image2"});
+  EXPECT_FALSE(d.visible("ボタンスキル発動"));
+  play({"drag 剣 Image3"});
+  EXPECT_TRUE(d.visible("ボタンスキル発動"));
+  EXPECT_EQ(d.text("ボタンスキル発動"), "スキル発動");
+  EXPECT_EQ(picture("Image3"), "剣");
+  // A later drop replaces the slot's picture; the icon itself stays where it is.
+  play({"drag 盾 Image3"});
+  EXPECT_EQ(picture("Image3"), "盾");
+  EXPECT_EQ(picture("盾"), "盾");
+  play({"drag 剣 Image3"});
+
+  play({"click ボタンスキル発動"});
+  EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は、みだれ斬りを会得した。");
+  EXPECT_EQ(d.text("メッセージ2"), d.text("名前") + "は、みだれ斬りを試してみた！");
+  EXPECT_EQ(d.text("現在MP表示"), "20");
+  EXPECT_TRUE(d.visible("スキル攻撃"));
+  EXPECT_FALSE(d.visible("ボタンスキル発動"));
+  // The composition phase is over: icons can no longer be dragged.
+  EXPECT_FALSE(d.enabled("剣"));
+  play({"drag 剣 Image1"});
+  EXPECT_EQ(picture("Image1"), "");
+
+  play({"click スキル攻撃"});
+  EXPECT_EQ(d.text("メッセージ1"), "攻撃対象を選択してください");
+  EXPECT_EQ(d.text("ボタン1"), "混乱した村人");
+  play({"click ボタン1"});
+  EXPECT_EQ(d.text("メッセージ3"), "混乱した村人は死んだ・・・");
+  EXPECT_FALSE(d.visible("スキル攻撃"));
+  EXPECT_FALSE(d.visible("モンスター画像1"));
+  monstersAct();
+
+  // The second use only fires; the slots need three fresh drops first.
+  play({"drag 剣 Image1", "drag 剣 Image2"});
+  EXPECT_FALSE(d.visible("ボタンスキル発動"));
+  play({"drag 剣 Image3", "click ボタンスキル発動"});
+  EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は、みだれ斬りを放った！");
+  EXPECT_EQ(d.text("メッセージ2"), "");
+  EXPECT_EQ(d.text("現在MP表示"), "10");
+  play({"click スキル攻撃", "click ボタン2"});
+  monstersAct();
+
+  Record saved = leave();
+  EXPECT_EQ(saved[LearnedFlurrySlash], markers::kFlurrySlash);
+  EXPECT_EQ(saved[MP], 10);
+  EXPECT_TRUE(missingPictureRequests().isEmpty());
+}
+
+TEST_F(BattleCommands, NoMatchOrTooLittleMpWastesTheTurn) {
+  Record r = villagerRecord();
+  r[MP] = 2;
+  Driver& d = open(r);
+  // 剣技・霞 backwards matches nothing; forwards it costs 3.
+  for (auto triple : {"剣 盾 フェイント", "フェイント 盾 剣"}) {
+    SCOPED_TRACE(triple);
+    std::istringstream icons(triple);
+    std::string a, b, c;
+    icons >> a >> b >> c;
+    d.run("drag " + a + " Image1");
+    d.run("drag " + b + " Image2");
+    d.run("drag " + c + " Image3");
+    d.run("click ボタンスキル発動");
+    EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は何もできなかった。");
+    EXPECT_TRUE(d.visible("防御へ"));
+    EXPECT_FALSE(d.visible("スキル攻撃"));
+    EXPECT_EQ(d.text("現在MP表示"), "2");
+    monstersAct();
+  }
+}
+
+TEST_F(BattleCommands, SpiritSongHealsUpToMaxHp) {
+  Record r = villagerRecord();
+  r[HP] = 140;  // of 149; the song heals floor((10 + 12) * 1.2) = 26
+  Driver& d = open(r);
+  play({"drag 土 Image1", "drag 水 Image2", "drag 盾 Image3", "click ボタンスキル発動"});
+  EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は、精霊の歌を放った！");
+  EXPECT_EQ(d.text("メッセージ2"), d.text("名前") + "は、ＨＰが26回復した。");
+  EXPECT_TRUE(d.visible("防御へ"));
+  EXPECT_FALSE(d.visible("スキル攻撃"));
+  play({"click 防御へ"});
+  const int hp = d.text("現在HP表示").toInt();
+  EXPECT_LE(hp, 149);
+  EXPECT_GE(hp, 149 - 15);  // three villagers hit for 0..5 each
+  play({"click 防御終了"});
+  EXPECT_EQ(leave()[HP], hp);
+}
+
+TEST_F(BattleCommands, ChargeRaisesOverbreakAndMp) {
+  Record r = villagerRecord();
+  r[MP] = 100;  // of 108
+  Driver& d = open(r);
+  // Focus 36 + Spirit 33 gives 13; rolls 3 and then 10 MP (capped at 108).
+  play({"rolls 0.4 0.95", "click ためる"});
+  EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "のオーバーブレイクは、16上昇した");
+  EXPECT_EQ(d.text("メッセージ2"), d.text("名前") + "のＭＰは10回復した");
+  EXPECT_EQ(d.text("オーバーブレイク"), "16");
+  EXPECT_EQ(d.text("現在MP表示"), "108");
+  EXPECT_FALSE(d.enabled("ためる"));
+  EXPECT_TRUE(d.visible("防御へ"));
+  monstersAct();
+  play({"rolls 0 0", "click ためる"});
+  EXPECT_EQ(d.text("オーバーブレイク"), "30");
+}
+
+TEST_F(BattleCommands, PersuadeAVillagerAndCarryItsSpirit) {
+  Record r = villagerRecord();
+  r[Charm] = 10;
+  r[SpiritBody] = 7;
+  r[SpiritPlace] = 3;
+  r[BonusDefense] = 4;
+  Driver& d = open(r);
+  play({"click 説得"});
+  EXPECT_EQ(d.text("メッセージ1"), "説得対象を選択してください");
+  EXPECT_EQ(d.text("ボタン説得1"), "混乱した村人");
+  EXPECT_EQ(d.text("ボタン説得3"), "混乱した巫女");
+  EXPECT_TRUE(d.visible("ボタンキャンセル"));
+  EXPECT_FALSE(d.enabled("説得"));
+
+  // Roll 1: score 10 + 1 - 1 = 10 fails and the monsters act.
+  play({"rolls 0", "click ボタン説得1"});
+  EXPECT_EQ(d.text("メッセージ1"), "混乱した村人は説得されなかった・・・");
+  EXPECT_FALSE(d.visible("ボタン説得1"));
+  EXPECT_TRUE(d.visible("防御へ"));
+  monstersAct();
+
+  // Roll 2: score 11 succeeds.
+  play({"click 説得", "rolls 0.06", "click ボタン説得1"});
+  EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は今までの精神体を解放し、");
+  EXPECT_EQ(d.text("メッセージ2"), "混乱した村人の精神体をとりこんだ");
+  EXPECT_FALSE(d.visible("モンスター画像1"));
+  EXPECT_TRUE(d.visible("説得終了"));
+  play({"click 説得終了"});
+  EXPECT_EQ(d.text("メッセージ1"), "モンスターの攻撃！");
+  monstersAct();
+
+  // The persuaded monster is gone from the choice.
+  play({"click 説得"});
+  EXPECT_FALSE(d.visible("ボタン説得1"));
+  play({"click ボタンキャンセル"});
+  EXPECT_EQ(d.text("メッセージ1"), "どうしますか？");
+  EXPECT_TRUE(d.enabled("説得"));
+
+  Record saved = leave();
+  EXPECT_EQ(saved[SpiritBody], 2);
+  EXPECT_EQ(saved[SpiritPlace], 5);
+  EXPECT_EQ(saved[BonusAttack], 1);
+  EXPECT_EQ(saved[BonusDefense], 0);
+}
+
+TEST_F(BattleCommands, PersuadingTheLastMonsterEndsTheBattle) {
+  Record r = villagerRecord();
+  r[Charm] = 200;
+  Driver& d = open(r);
+  for (const char* button : {"ボタン説得1", "ボタン説得2", "ボタン説得3"}) {
+    play({"click 説得"});
+    d.run(std::string("click ") + button);
+    play({"click 説得終了"});
+    if (std::string(button) != "ボタン説得3")
+      monstersAct();
+  }
+  EXPECT_EQ(d.text("メッセージ1"), "モンスターは全滅した");
+  play({"click 戦闘終了ボタン"});
+  // Persuaded monsters pay nothing.
+  EXPECT_EQ(d.text("メッセージ2"), d.text("名前") + "は0ゴールドを得た");
+  EXPECT_EQ(d.text("メッセージ3"), d.text("名前") + "は0経験値を得た");
+  EXPECT_EQ(driver->record()[SpiritBody], 4);
+}
+
+TEST_F(BattleCommands, PotionPanelShowsCountsAndDrinks) {
+  Record r = villagerRecord();  // potions 2 1 0 2 1 0
+  Driver& d = open(r);
+  play({"click アイテム"});
+  EXPECT_EQ(d.text("メッセージ1"), "どのアイテムを使用しますか？");
+  EXPECT_TRUE(d.visible("アイテムシェイプ"));
+  EXPECT_EQ(d.text("アイテムラベル"), "使用アイテム");
+  const char* counts[][2] = {{"薬Aラベル", "2"},     {"薬Bラベル", "1"},
+                             {"薬Cラベル", "0"},     {"魔法薬Aラベル", "2"},
+                             {"魔法薬Bラベル", "1"}, {"魔法薬Cラベル", "0"}};
+  for (auto [label, count] : counts)
+    EXPECT_EQ(d.text(label), count) << label;
+  EXPECT_FALSE(d.enabled("普通攻撃"));
+
+  // A small healing potion at full HP is still used up and tells its roll.
+  play({"rolls 0", "click 薬A"});
+  EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "のＨＰが7回復した");
+  EXPECT_EQ(d.text("現在HP表示"), "149");
+  EXPECT_FALSE(d.visible("薬A"));
+  EXPECT_FALSE(d.visible("アイテムシェイプ"));
+  EXPECT_FALSE(d.enabled("普通攻撃"));
+  monstersAct();
+
+  play({"click アイテム"});
+  EXPECT_EQ(d.text("薬Aラベル"), "1");
+  play({"click アイテムキャンセル"});
+  EXPECT_EQ(d.text("メッセージ1"), "どうしますか？");
+  EXPECT_FALSE(d.visible("薬A"));
+  EXPECT_TRUE(d.enabled("アイテム"));
+  EXPECT_FALSE(d.visible("防御へ"));
+
+  Record saved = leave();
+  EXPECT_EQ(saved[HealPotionA], 1);
+}
+
+TEST_F(BattleCommands, LargeMagicPotionFillsMpAtOnce) {
+  Record r = villagerRecord();
+  r[MP] = 5;
+  r[MagicPotionC] = 1;
+  Driver& d = open(r);
+  play({"click アイテム", "click 魔法薬C"});
+  EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "のＭＰが全回復した");
+  EXPECT_EQ(d.text("現在MP表示"), "108");
+  monstersAct();
+  EXPECT_EQ(leave()[MagicPotionC], 0);
+}
+
+TEST_F(BattleCommands, NoPotionLeftKeepsTheTurn) {
+  Driver& d = open(villagerRecord());
+  play({"click アイテム", "click 薬C"});
+  EXPECT_EQ(d.text("メッセージ1"), "アイテムがありません");
+  EXPECT_TRUE(d.visible("アイテム終了"));
+  EXPECT_FALSE(d.visible("防御へ"));
+  EXPECT_TRUE(d.enabled("ためる"));
+  play({"click アイテム終了"});
+  EXPECT_EQ(d.text("メッセージ1"), "どうしますか？");
+  EXPECT_FALSE(d.visible("アイテム終了"));
+
+  // Taking another command straight away clears the stale button, so the only way on is
+  // the monsters' turn.
+  play({"click アイテム", "click 薬C", "click ためる"});
+  EXPECT_FALSE(d.visible("アイテム終了"));
+  EXPECT_TRUE(d.visible("防御へ"));
+}
+
+TEST_F(BattleCommands, EveryBattleStartsWithEmptySlots) {
+  Driver& d = open(villagerRecord());
+  play({"drag 剣 Image1", "drag 剣 Image2"});
+  leave();
+  d.run("rolls 0");
+  d.game().flow().open(ScreenId::Battle);
+  play({"drag 剣 Image3"});
+  EXPECT_FALSE(d.visible("ボタンスキル発動"));
+  play({"drag 剣 Image1", "drag 剣 Image2", "click ボタンスキル発動"});
+  EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は、みだれ斬りを放った！");
+}
+
+// The whole round in one battle: a composed skill, a charge, a persuasion and a potion.
+TEST_F(BattleCommands, OneBattleWithEveryCommand) {
+  Record r = villagerRecord();
+  r[LearnedFlurrySlash] = 0;
+  r[Charm] = 10;
+  Driver& d = open(r);
+  play({"drag 剣 Image1", "drag 剣 Image2", "drag 剣 Image3", "click ボタンスキル発動",
+        "click スキル攻撃", "click ボタン3"});
+  EXPECT_EQ(d.text("メッセージ3"), "混乱した巫女は死んだ・・・");
+  monstersAct();
+  play({"click ためる"});
+  monstersAct();
+  play({"click 説得", "rolls 0.9", "click ボタン説得2", "click 説得終了"});
+  monstersAct();
+  play({"click アイテム", "click 魔法薬A"});
+  monstersAct();
+
+  Record saved = leave();
+  EXPECT_EQ(saved[LearnedFlurrySlash], markers::kFlurrySlash);
+  EXPECT_EQ(saved[SpiritBody], 3);
+  EXPECT_EQ(saved[SpiritPlace], 5);
+  EXPECT_EQ(saved[MagicPotionA], 1);
+  EXPECT_EQ(saved[HealPotionA], 2);
+}
+
+}  // namespace
+}  // namespace kaldren
