@@ -152,6 +152,40 @@ TEST_F(BattleCommands, NoMatchOrTooLittleMpWastesTheTurn) {
   }
 }
 
+TEST_F(BattleCommands, AFoundSkillStandsForTheRestOfTheTurn) {
+  Record r = villagerRecord();
+  r[MP] = 100;
+  Driver& d = open(r);
+  play({"drag 剣 Image1", "drag 剣 Image2", "drag 剣 Image3", "click ボタンスキル発動",
+        "click スキル攻撃", "click ボタンキャンセル"});
+  EXPECT_EQ(d.text("メッセージ1"), "どうしますか？");
+  EXPECT_TRUE(d.visible("スキル攻撃"));
+
+  // A second composition that matches nothing says nothing and leaves スキル攻撃 in place.
+  play({"drag 剣 Image1", "drag 盾 Image2", "drag フェイント Image3", "click ボタンスキル発動"});
+  EXPECT_EQ(d.text("メッセージ1"), "");
+  EXPECT_TRUE(d.visible("スキル攻撃"));
+  EXPECT_FALSE(d.visible("防御へ"));
+  EXPECT_EQ(d.text("現在MP表示"), "90");
+  play({"click スキル攻撃", "click ボタン2"});
+  EXPECT_EQ(d.text("メッセージ3"), "混乱した村娘は死んだ・・・");
+  monstersAct();
+
+  // The next turn starts afresh: a miss is announced again.
+  play({"drag 剣 Image1", "drag 盾 Image2", "drag フェイント Image3", "click ボタンスキル発動"});
+  EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は何もできなかった。");
+  EXPECT_TRUE(d.visible("防御へ"));
+  monstersAct();
+
+  // An all-monster skill leads to 全体攻撃, which leaves the charge and skill alone.
+  play({"drag 土 Image1", "drag 土 Image2", "drag 土 Image3", "click ボタンスキル発動"});
+  EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は、アースシェイクを会得した。");
+  EXPECT_TRUE(d.visible("全体攻撃"));
+  EXPECT_FALSE(d.visible("スキル攻撃"));
+  play({"click 全体攻撃"});
+  EXPECT_TRUE(d.text("メッセージ1").endsWith("ダメージ！"));
+}
+
 TEST_F(BattleCommands, SpiritSongHealsUpToMaxHp) {
   Record r = villagerRecord();
   r[HP] = 140;  // of 149; the song heals floor((10 + 12) * 1.2) = 26
