@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "state/flow.h"
 #include "state/markers.h"
+#include "state/save_file.h"
 #include "support/test_folder.h"
 #include "ui/pictures.h"
 
@@ -211,6 +212,46 @@ TEST(BattleFlow, TheLastBossLeadsToTheScenarioEnd) {
   Record after = driver.record();
   EXPECT_EQ(after[DivineSword], markers::kDivineSword);
   EXPECT_EQ(after[BossBattle], 0);
+}
+
+// An encounter announced in the dungeon, fought with plain attacks and won with a level-up,
+// leads back to the cell it was met on.
+TEST(BattleFlow, RandomEncounterFromTheDungeonAndBack) {
+  TempFolder folder;
+  Record record;
+  ASSERT_FALSE(readSaveFile(
+      std::filesystem::path(KALDREN_SOURCE_DIR) / "examples" / "qz_data_battle_canteen_guard",
+      record));
+  record[Exp] = record[ExpNext] - 1;
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 5);
+  driver.run("click ボタンcontinue");
+  driver.run("rolls 0.0");  // the encounter check fires
+  driver.run("key LEFT");
+  driver.run("click 決定ボタン");
+  ASSERT_EQ(driver.screen().toStdString(), "戦闘");
+  for (int round = 0; round < 10 && !driver.visible("戦闘終了ボタン"); ++round) {
+    driver.run("click 普通攻撃");
+    for (const char* target : {"ボタン1", "ボタン2", "ボタン3"}) {
+      if (driver.visible(target)) {
+        driver.run(std::string("click ") + target);
+        break;
+      }
+    }
+    if (driver.visible("防御へ")) {
+      driver.run("click 防御へ");
+      driver.run("click 防御終了");
+    }
+  }
+  driver.run("click 戦闘終了ボタン");
+  EXPECT_EQ(text(driver, "メッセージ4"), "星野　ユウはレベルが上がった！");
+  driver.run("click 戦闘終了ボタン2");
+  EXPECT_EQ(driver.screen().toStdString(), "魔都");
+  Record back = driver.record();
+  EXPECT_EQ(back[Level], record[Level] + 1);
+  EXPECT_EQ(back[Floor], 1);
+  EXPECT_EQ(back[PosX], record[PosX] - 1);
+  EXPECT_EQ(back[PosY], record[PosY]);
 }
 
 // The example saves stand one step from each boss; the whole road from the title through the
