@@ -64,6 +64,8 @@ SingleHit hitOne(BattleState& state, const Record& record, int p, Random& random
 }
 
 AllHit hitAll(BattleState& state, const Record& record, Random& random) {
+  // Deliberate: the pending skill and the overbreak are not spent here; they still apply to
+  // the next single-target hit.
   AllHit result;
   for (int p = 0; p < kPositions; ++p) {
     if (state.MonsterPresent[p] != 1)
@@ -136,7 +138,7 @@ int escapeDieSides(long long s) {
 int escapeRoll(BattleState& state, const Record& record, Random& random) {
   const long long s = static_cast<long long>(record[BonusAgility]) + record[Agility];
   state.Roll = static_cast<std::int16_t>(rollInt(random, escapeDieSides(s)));
-  // Weak encounters can always be left. Dead monsters still count here.
+  // Weak encounters can always be left. Deliberate: the dead still count in the sum.
   const int expSum = state.MonsterExp[0] + state.MonsterExp[1] + state.MonsterExp[2];
   if (expSum < 101)
     state.Roll = 1;

@@ -51,6 +51,7 @@ Victory claimVictory(const BattleState& state, Record& record, Random& random) {
     victory.atTopLevel = true;
   } else {
     record[Exp] = clamp32(static_cast<long long>(record[Exp]) + state.ExpGained);
+    // Deliberate: one level at most, however far the EXP goes; the next victory checks again.
     if (record[Exp] >= record[ExpNext]) {
       levelUp(record, random);
       victory.leveledUp = true;

@@ -181,6 +181,7 @@ void BattleScreen::全体攻撃_Click() {
   for (QPushButton* button : {ui->スキル攻撃, ui->ボタン1, ui->ボタン2, ui->ボタン3})
     button->hide();
   const battle::AllHit hits = battle::hitAll(state, record, game.random());
+  // Deliberate: this hit names the damage only; no line announces the dead.
   for (int p = 0; p < battle::kPositions; ++p) {
     if (!hits.hit[p])
       continue;
