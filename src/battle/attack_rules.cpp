@@ -6,10 +6,6 @@
 
 namespace kaldren::battle {
 
-int rollFromZero(Random& random, int n) {
-  return static_cast<int>(std::floor(random.next() * n));
-}
-
 bool isWeakness(std::string_view monsterElement, std::string_view attackElement) {
   return (monsterElement == "火" && attackElement == "水") ||
          (monsterElement == "水" && attackElement == "火") ||
