@@ -1,0 +1,22 @@
+#pragma once
+
+#include "state/screen.h"
+#include "ui_spirit_screen.h"
+
+namespace kaldren {
+
+// The absorbed spirit body: its name, picture, where such spirits appear and its bonuses.
+class SpiritScreen : public FormScreen<Ui::SpiritForm> {
+  Q_OBJECT
+
+ public:
+  explicit SpiritScreen(Game& game) : FormScreen(game, ScreenId::Spirit) {}
+
+  void 戻るアイコン_Click();
+
+ protected:
+  void connectHandlers() override;
+  void Form_Load() override;
+};
+
+}  // namespace kaldren
