@@ -4,8 +4,10 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <deque>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include "drive/driver.h"
@@ -386,6 +388,73 @@ TEST_F(DungeonScreenTest, CursorKeysWalkWhicheverControlHasTheFocus) {
   checkFocus("決定ボタン");
   checkFocus("ボス戦闘へ");
   EXPECT_EQ(driver->screen(), "魔都") << "no key pressed a button";
+}
+
+// The shortest way from one cell to another on a floor, as cursor-key letters. Doors open
+// when walked into; stairs are only stepped on as the goal, so no question comes on the way.
+std::string pathBetween(int fromColumn, int fromRow, int toColumn, int toRow) {
+  const dungeon::DungeonMap map = dungeon::DungeonMap::build();
+  std::map<std::pair<int, int>, std::pair<std::pair<int, int>, char>> came;
+  std::deque<std::pair<int, int>> queue = {{fromColumn, fromRow}};
+  came[{fromColumn, fromRow}] = {{0, 0}, 0};
+  while (!queue.empty()) {
+    const auto [column, row] = queue.front();
+    queue.pop_front();
+    for (auto [dc, dr, key] : {std::tuple{-1, 0, 'L'}, std::tuple{1, 0, 'R'},
+                               std::tuple{0, -1, 'U'}, std::tuple{0, 1, 'D'}}) {
+      const std::pair<int, int> next{column + dc, row + dr};
+      if (came.count(next))
+        continue;
+      const int code = map.cell(next.first, next.second);
+      const bool goal = next == std::pair{toColumn, toRow};
+      if (code == dungeon::kWall)
+        continue;
+      if (!goal && (code == dungeon::kStairsUp || code == dungeon::kStairsDown))
+        continue;
+      came[next] = {{column, row}, key};
+      queue.push_back(next);
+    }
+  }
+  std::string keys;
+  for (std::pair<int, int> at{toColumn, toRow}; came.at(at).second != 0; at = came.at(at).first) {
+    keys.insert(keys.begin(), came.at(at).second);
+  }
+  return keys;
+}
+
+TEST_F(DungeonScreenTest, WalksFromTheTownEntranceDownToTheMastersLair) {
+  std::filesystem::copy_file(
+      std::filesystem::path(KALDREN_SOURCE_DIR) / "examples" / "qz_data_dungeon",
+      folder.saveFile());
+  driver = std::make_unique<Driver>(folder.path(), 20021);
+  driver->run("click ボタンcontinue");
+  ASSERT_EQ(driver->screen(), "魔都");
+  // Each floor's down stairs, then the story spot of floor 6: (column, map row).
+  const std::pair<int, int> stops[] = {{22, 22}, {2, 26}, {15, 62}, {11, 82}, {12, 108}, {20, 127}};
+  std::pair<int, int> at{2, 2};
+  for (int floor = 1; floor <= 6; ++floor) {
+    const auto [column, row] = stops[floor - 1];
+    const std::string keys = pathBetween(at.first, at.second, column, row);
+    ASSERT_FALSE(keys.empty()) << "no way on floor " << floor;
+    walk(keys.substr(0, keys.size() - 1));
+    if (floor < 6)
+      driver->run("answer yes");
+    walk(keys.substr(keys.size() - 1));
+    ASSERT_EQ(driver->text("階数label"), QStringLiteral("地下 %1 階").arg(std::min(floor + 1, 6)));
+    at = {column, floor < 6 ? row + dungeon::kFloorRows : row};
+  }
+  EXPECT_EQ(
+      messages(),
+      "魔方陣の描いある床の上で、何者かが儀式のような|何かをしている・・・。呪紋師の一族の汚名"
+      "である、|「ゾーマ・クライン」である。|");
+  EXPECT_EQ(position(), "X = 18, Y = 5, 地下 6 階");
+  driver->run("click ボス戦闘へ");
+  expectOpened("戦闘", driver->takeDialogs());
+  Record saved = driver->record();
+  EXPECT_EQ(saved[BossBattle], kBossZoma);
+  EXPECT_EQ(saved[Floor], 6);
+  EXPECT_EQ(saved[PosX], 18);
+  EXPECT_EQ(saved[PosY], 125);
 }
 
 TEST_F(DungeonScreenTest, AboutOneStepInFiftyAnnouncesABattle) {
