@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "state/record.h"
@@ -28,3 +30,8 @@ std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace kaldren::testing
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
