@@ -1,0 +1,46 @@
+#include "character/password_screen.h"
+
+#include "character/character_sheet.h"
+#include "character/event_items.h"
+#include "character/ranks.h"
+#include "character/weapon.h"
+#include "state/character_panel.h"
+#include "state/flow.h"
+
+namespace kaldren {
+namespace {
+const bool registered = registerScreen(ScreenId::Password, make<PasswordScreen>);
+}
+
+void PasswordScreen::Form_Load() {
+  if (!loadRecord())
+    return;
+  ItemCount = 0;
+  SkillCount = 0;
+  fillCharacterPanel(page(), record);
+  ui->経験値現在->setNum(record[Exp]);
+  ui->経験値最大->setNum(record[ExpNext]);
+  fillStatLabels(page(), record);
+  // The tiers are refreshed in memory only: this screen never writes the file.
+  WeaponName = QString::fromStdString(refreshWeapon(record));
+  ui->武器表示->setText(WeaponName);
+  ui->武器攻撃力表示->setNum(record[WeaponAttack]);
+  fillCombatAbilityLabels(page(), record);
+  fillElementLabels(page(), record);
+  ui->お金表示->setText(goldText(record[Gold]));
+
+  const EventItemList items = eventItemList(record);
+  ItemCount = static_cast<std::int16_t>(items.counted);
+  ui->イベントアイテム->setText(QString::fromStdString(eventItemText(items)));
+  ui->アイテム回収ランク->setText(QString::fromStdString(itemRank(ItemCount)));
+  SkillCount = static_cast<std::int16_t>(skillSlotCount(record));
+  ui->スキルランク->setText(QString::fromStdString(skillRank(SkillCount)));
+  // パスワード表示 keeps its fixed caption: the password is the same for every character.
+}
+
+void PasswordScreen::windowClosedByPlayer() {
+  // The journey is over: closing the last window ends the game, with nothing written.
+  game.endProgram();
+}
+
+}  // namespace kaldren

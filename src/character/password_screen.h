@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "state/screen.h"
+#include "ui_password_screen.h"
+
+namespace kaldren {
+
+// The last screen: the finished character's sheet, the event items, two achievement ranks
+// and the password for a later adventure. It never writes the save file; closing it ends
+// the game.
+class PasswordScreen : public FormScreen<Ui::PasswordForm> {
+  Q_OBJECT
+
+ public:
+  explicit PasswordScreen(Game& game) : FormScreen(game, ScreenId::Password) {}
+
+ protected:
+  void connectHandlers() override {}
+  void Form_Load() override;
+  void windowClosedByPlayer() override;
+
+ private:
+  std::int16_t ItemCount = 0;
+  std::int16_t SkillCount = 0;
+  QString WeaponName;
+};
+
+}  // namespace kaldren
