@@ -1,0 +1,63 @@
+#include "character/skill_list_screen.h"
+
+#include <array>
+
+#include "battle/skill_table.h"
+#include "state/flow.h"
+
+namespace kaldren {
+namespace {
+const bool registered = registerScreen(ScreenId::SkillList, make<SkillListScreen>);
+
+constexpr char kRowLetters[] = "ABCDEFGHIJKLMNOPQRST";
+
+}  // namespace
+
+void SkillListScreen::connectHandlers() {
+  connect(ui->戻るアイコン, &PictureBox::clicked, this, &SkillListScreen::戻るアイコン_Click);
+}
+
+void SkillListScreen::Form_Load() {
+  if (!loadRecord())
+    return;
+  // The last skill opens up once all the others have been learned; nothing is ever locked
+  // again here.
+  if (allLearnableSkillsLearned(record)) {
+    for (const SkillRow& row : skillTable()) {
+      if (row.learning == SkillLearning::NeedsUnlock)
+        record[row.slot] = row.marker;
+    }
+  }
+  // Each row's captions are fixed in the form; its three icons name the skill in the table,
+  // which says whether the character knows it.
+  for (const char letter : std::string_view(kRowLetters)) {
+    std::array<QWidget*, 5> cells{};
+    std::array<int, 3> codes{};
+    for (int column = 0; column < 5; ++column) {
+      cells[column] =
+          control<QWidget>(QStringLiteral("技%1%2").arg(letter).arg(column + 1).toUtf8());
+    }
+    for (int slot = 0; slot < 3; ++slot) {
+      auto* icon = qobject_cast<PictureBox*>(cells[slot]);
+      codes[slot] = icon ? techniqueCode(icon->picture().toStdString()) : 0;
+    }
+    const SkillRow* skill = findSkill(codes);
+    if (!skill || skill->learning == SkillLearning::AlwaysKnown)
+      continue;
+    if (!skillKnown(*skill, record))
+      continue;
+    for (QWidget* cell : cells) {
+      if (cell)
+        cell->show();
+    }
+  }
+}
+
+void SkillListScreen::戻るアイコン_Click() {
+  // This write is what keeps an unlock made on opening.
+  if (!saveRecord())
+    return;
+  switchTo(ScreenId::Status);
+}
+
+}  // namespace kaldren

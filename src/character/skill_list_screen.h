@@ -1,0 +1,23 @@
+#pragma once
+
+#include "state/screen.h"
+#include "ui_skill_list_screen.h"
+
+namespace kaldren {
+
+// The skills the character can use, each with its three technique icons and MP cost. Opening
+// it with every learnable skill learned unlocks ディメンショングラビティ.
+class SkillListScreen : public FormScreen<Ui::SkillListForm> {
+  Q_OBJECT
+
+ public:
+  explicit SkillListScreen(Game& game) : FormScreen(game, ScreenId::SkillList) {}
+
+  void 戻るアイコン_Click();
+
+ protected:
+  void connectHandlers() override;
+  void Form_Load() override;
+};
+
+}  // namespace kaldren
