@@ -263,6 +263,16 @@ TEST_F(BattleCommands, PersuadeAVillagerAndCarryItsSpirit) {
   EXPECT_EQ(saved[SpiritPlace], 5);
   EXPECT_EQ(saved[BonusAttack], 1);
   EXPECT_EQ(saved[BonusDefense], 0);
+
+  // The status screen's spirit page shows the new spirit body.
+  play({"click Image1", "click Image2"});
+  ASSERT_EQ(d.screen(), "精神体");
+  EXPECT_EQ(d.text("精神体名前"), "混乱した村人");
+  EXPECT_EQ(d.text("出現場所"), "魔都");
+  EXPECT_EQ(d.text("付加攻撃力"), "1");
+  EXPECT_EQ(d.text("付加防御力"), "0");
+  EXPECT_TRUE(d.visible("精神体28"));
+  EXPECT_FALSE(d.visible("精神体7"));
 }
 
 TEST_F(BattleCommands, PersuadingTheLastMonsterEndsTheBattle) {
@@ -384,6 +394,10 @@ TEST_F(BattleCommands, OneBattleWithEveryCommand) {
   EXPECT_EQ(saved[SpiritPlace], 5);
   EXPECT_EQ(saved[MagicPotionA], 1);
   EXPECT_EQ(saved[HealPotionA], 2);
+  play({"click Image1", "click Image2"});
+  ASSERT_EQ(d.screen(), "精神体");
+  EXPECT_EQ(d.text("精神体名前"), "混乱した村娘");
+  EXPECT_TRUE(d.visible("精神体29"));
 }
 
 }  // namespace
