@@ -95,6 +95,20 @@ TEST(StatusFlow, LeavingWritesTheRefreshedTiersAndReturnsByScene) {
   EXPECT_EQ(saved[WeaponAttack], weaponAttack(saved));
 }
 
+TEST(StatusFlow, ReturnsToTheDungeonInScene11) {
+  TempFolder folder;
+  Record record = testing::exampleRecord();
+  record[Scene] = kSceneDungeon;
+  record[Floor] = 1;
+  record[PosX] = 0;
+  record[PosY] = 0;
+  testing::writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 1);
+  driver.game().flow().open(ScreenId::Status);
+  driver.run("click 戻るアイコン");
+  EXPECT_EQ(driver.screen(), "魔都");
+}
+
 TEST(StatusFlow, ReturnWithAnUnknownSceneWritesAndEnds) {
   TempFolder folder;
   Record record = testing::exampleRecord();

@@ -179,7 +179,7 @@ TEST(TownFlow, TheDungeonRoadAlwaysStartsAtTheEntrance) {
   EXPECT_EQ(saved[PosX], 0);
   EXPECT_EQ(saved[PosY], 0);
   EXPECT_EQ(saved[Scene], kSceneDungeon);
-  EXPECT_NE(driver->screen(), "エルサーナ城下町");
+  EXPECT_EQ(driver->screen(), "魔都");
 }
 
 }  // namespace
