@@ -41,6 +41,7 @@ TEST(TownFlow, SaveAndQuitStoresTheWeaponAttackAndTheTown) {
     r[WeaponQuality] = 0;
     r[WeaponAttack] = 40;
   });
+  EXPECT_EQ(driver->record()[WeaponAttack], 40);  // opening the town writes nothing
   driver->run("click Image3");
   EXPECT_TRUE(driver->ended());
   const Record saved = driver->record();
