@@ -277,7 +277,8 @@ void DungeonScreen::checkEncounter(int odds, QLabel* line) {
 
 void DungeonScreen::climbStairs() {
   // The file is brought up to date before the question; a failed write has already told
-  // the player, and the climb goes on.
+  // the player, and the climb goes on. Deliberate: Floor, PosX and PosY are not refreshed
+  // for this write; they keep what was read when the screen opened.
   saveRecord();
   dungeon::stepOnto(walk_);
   showView();
@@ -315,6 +316,8 @@ void DungeonScreen::descendStairs() {
 }
 
 void DungeonScreen::決定ボタン_Click() {
+  // Deliberate: BossBattle is left as it is, so a boss armed and walked away from is the
+  // fight this button opens.
   dungeon::storeStepTarget(walk_, record);
   if (!saveRecord())
     return;

@@ -19,6 +19,8 @@ inline constexpr int kKeyDown = 40;
 struct Walk {
   int currentColumn = 0;
   int currentRow = 0;
+  // Deliberate: (0, 0) until the first key press of the run, so saving right away stores
+  // (-2, -2), which the next opening repairs to the entrance.
   int targetColumn = 0;
   int targetRow = 0;
   int floor = 0;
