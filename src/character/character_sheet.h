@@ -11,13 +11,12 @@ namespace kaldren {
 // The labels the status and password screens share, filled the same way on both.
 // "：　" (full-width colon, ideographic space) before each of the nine stats.
 QString statText(int value);
-// The stat labels 腕力 .. 魅力 in their fixed order.
-void fillStatLabels(QWidget* page, const Record& record);
-// 剣 盾 パンチ キック, computed afresh from the stats and floored.
-void fillCombatAbilityLabels(QWidget* page, const Record& record);
-// 火 水 風 土.
-void fillElementLabels(QWidget* page, const Record& record);
 // "ＧＯＬＤ：" with the full-width colon.
 QString goldText(int gold);
+
+// Fills the sheet both screens show: experience, the nine stats, the weapon (its tiers are
+// refreshed in record) and its attack power, 剣 盾 パンチ キック computed afresh and floored,
+// the four elements and the gold. Returns the weapon's name.
+QString fillCharacterSheet(QWidget* page, Record& record);
 
 }  // namespace kaldren

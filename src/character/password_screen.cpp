@@ -3,7 +3,6 @@
 #include "character/character_sheet.h"
 #include "character/event_items.h"
 #include "character/ranks.h"
-#include "character/weapon.h"
 #include "state/character_panel.h"
 #include "state/flow.h"
 
@@ -18,16 +17,8 @@ void PasswordScreen::Form_Load() {
   ItemCount = 0;
   SkillCount = 0;
   fillCharacterPanel(page(), record);
-  ui->経験値現在->setNum(record[Exp]);
-  ui->経験値最大->setNum(record[ExpNext]);
-  fillStatLabels(page(), record);
   // The tiers are refreshed in memory only: this screen never writes the file.
-  WeaponName = QString::fromStdString(refreshWeapon(record));
-  ui->武器表示->setText(WeaponName);
-  ui->武器攻撃力表示->setNum(record[WeaponAttack]);
-  fillCombatAbilityLabels(page(), record);
-  fillElementLabels(page(), record);
-  ui->お金表示->setText(goldText(record[Gold]));
+  WeaponName = fillCharacterSheet(page(), record);
 
   const EventItemList items = eventItemList(record);
   ItemCount = static_cast<std::int16_t>(items.counted);

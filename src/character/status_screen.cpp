@@ -1,7 +1,6 @@
 #include "character/status_screen.h"
 
 #include "character/character_sheet.h"
-#include "character/weapon.h"
 #include "state/character_panel.h"
 #include "state/flow.h"
 
@@ -33,18 +32,10 @@ void StatusScreen::Form_Load() {
   if (!初期化())
     return;
   fillCharacterPanel(page(), record);
-  ui->経験値現在->setNum(record[Exp]);
-  ui->経験値最大->setNum(record[ExpNext]);
   ui->メッセージ->setText(QStringLiteral("戦闘能力のアイコンをクリックすると") +
                           QStringLiteral("アイコンの意味が表示されます。"));
-  fillStatLabels(page(), record);
   // The tiers follow the stats now; the attack power catches up at the next town visit.
-  WeaponName = QString::fromStdString(refreshWeapon(record));
-  ui->武器表示->setText(WeaponName);
-  ui->武器攻撃力表示->setNum(record[WeaponAttack]);
-  fillCombatAbilityLabels(page(), record);
-  fillElementLabels(page(), record);
-  ui->お金表示->setText(goldText(record[Gold]));
+  WeaponName = fillCharacterSheet(page(), record);
 }
 
 void StatusScreen::剣アイコン_Click() {
