@@ -66,7 +66,7 @@ void BattleScreen::Form_Load() {
   for (int p = 0; p < battle::kPositions; ++p) {
     if (state.MonsterPresent[p] != 1)
       continue;
-    pictures[p]->setPicture(text(battle::monsterRoster()[state.MonsterId[p] - 1].Name));
+    pictures[p]->setPicture(text(battle::monsterRoster()[state.MonsterId[p] - 1].RosterName));
     pictures[p]->show();
   }
   if (battle::isEscapeBarred(group))

@@ -33,8 +33,8 @@ void BattleScreen::persuadePosition(int k) {
   target.persuadeValue = state.MonsterPersuade[k];
   if (number >= 1 && number <= battle::kMonsterCount) {
     const battle::RosterEntry& entry = state.RosterTable[number - 1];
-    target.bonuses = {entry.BonusAttack, entry.BonusDefense, entry.BonusAgility, entry.BonusSpirit,
-                      entry.BonusCharm};
+    target.bonuses = {entry.RosterBonusAttack, entry.RosterBonusDefense, entry.RosterBonusAgility,
+                      entry.RosterBonusSpirit, entry.RosterBonusCharm};
   }
   const PersuasionResult result =
       persuade(record, target, game.random(), characterName().toStdString());

@@ -39,15 +39,15 @@ void copyMonsterStats(BattleState& state) {
     if (number < 1 || number > kMonsterCount)
       continue;
     const RosterEntry& entry = state.RosterTable[number - 1];
-    state.MonsterName[p] = entry.Name;
-    state.MonsterAttack[p] = entry.Attack;
-    state.MonsterDefense[p] = entry.Defense;
-    state.MonsterAttackName[p] = entry.AttackName;
-    state.MonsterElement[p] = entry.Element;
-    state.MonsterHP[p] = entry.HP;
-    state.MonsterPersuade[p] = entry.Persuade;
-    state.MonsterExp[p] = entry.Exp;
-    state.MonsterGold[p] = entry.Gold;
+    state.MonsterName[p] = entry.RosterName;
+    state.MonsterAttack[p] = entry.RosterAttack;
+    state.MonsterDefense[p] = entry.RosterDefense;
+    state.MonsterAttackName[p] = entry.RosterAttackName;
+    state.MonsterElement[p] = entry.RosterElement;
+    state.MonsterHP[p] = entry.RosterHP;
+    state.MonsterPersuade[p] = entry.RosterPersuade;
+    state.MonsterExp[p] = entry.RosterExp;
+    state.MonsterGold[p] = entry.RosterGold;
   }
 }
 

@@ -12,21 +12,21 @@ inline constexpr int kPositions = 3;
 
 // One kind of monster. Elements are "火" "水" "土" "風" "硬" "無".
 struct RosterEntry {
-  std::string Name;
-  std::int16_t Attack = 0;
-  std::int16_t Defense = 0;
-  std::int16_t HP = 0;
-  std::string AttackName;
-  std::string Element;
-  std::int16_t Exp = 0;
-  std::int16_t Gold = 0;
-  std::int16_t Persuade = 0;
+  std::string RosterName;
+  std::int16_t RosterAttack = 0;
+  std::int16_t RosterDefense = 0;
+  std::int16_t RosterHP = 0;
+  std::string RosterAttackName;
+  std::string RosterElement;
+  std::int16_t RosterExp = 0;
+  std::int16_t RosterGold = 0;
+  std::int16_t RosterPersuade = 0;
   // The spirit-body bonuses that absorbing this monster gives.
-  std::int16_t BonusAttack = 0;
-  std::int16_t BonusDefense = 0;
-  std::int16_t BonusAgility = 0;
-  std::int16_t BonusSpirit = 0;
-  std::int16_t BonusCharm = 0;
+  std::int16_t RosterBonusAttack = 0;
+  std::int16_t RosterBonusDefense = 0;
+  std::int16_t RosterBonusAgility = 0;
+  std::int16_t RosterBonusSpirit = 0;
+  std::int16_t RosterBonusCharm = 0;
 };
 
 // The 49 monsters; monster number n is entry n - 1, entry 49 stays empty.

@@ -103,7 +103,7 @@ TEST(Roster, GroupsPlaceTheirMonstersWithOwnFigures) {
   EXPECT_EQ(last.MonsterName[1], "ゾーマ・クライン");
   EXPECT_EQ(last.MonsterAttackName[1], "神剣[闇の殺戮者]");
   EXPECT_EQ(last.MonsterHP[1], 2000);
-  EXPECT_EQ(last.RosterTable[49].Name, "");
+  EXPECT_EQ(last.RosterTable[49].RosterName, "");
 }
 
 struct SingleCase {
