@@ -7,30 +7,12 @@
 #include "battle/battle_state.h"
 #include "battle/roster.h"
 #include "state/markers.h"
+#include "support/rolls.h"
 
 namespace kaldren::battle {
 namespace {
 
-// Scripted rolls: one(v, n) makes rollInt(random, n) give v; zero(v, n) makes the
-// integer part of next() * n give v.
-class Rolls {
- public:
-  Rolls() : fallback_(1), random_(fallback_) {}
-  Rolls& one(int value, int n) {
-    random_.queue((value - 0.5) / n);
-    return *this;
-  }
-  Rolls& zero(int value, int n) {
-    random_.queue((value + 0.5) / n);
-    return *this;
-  }
-  ScriptedRandom& random() { return random_; }
-  std::size_t left() const { return random_.queued(); }
-
- private:
-  GameRandom fallback_;
-  ScriptedRandom random_;
-};
+using kaldren::testing::Rolls;
 
 BattleState encounter(int group) {
   BattleState state;

@@ -4,25 +4,12 @@
 
 #include "battle/charge.h"
 #include "battle/persuasion.h"
+#include "support/rolls.h"
 
 namespace kaldren {
 namespace {
 
-// A random source that yields chosen rolls: roll(v, n) makes rollInt(random, n) give v.
-class Rolls {
- public:
-  Rolls() : fallback_(1), random_(fallback_) {}
-  Rolls& roll(int value, int n) {
-    random_.queue((value - 0.5) / n);
-    return *this;
-  }
-  ScriptedRandom& random() { return random_; }
-  std::size_t left() const { return random_.queued(); }
-
- private:
-  GameRandom fallback_;
-  ScriptedRandom random_;
-};
+using kaldren::testing::Rolls;
 
 TEST(Charge, RaisesOverbreakByGainRollAndBonus) {
   Record r;
@@ -32,7 +19,7 @@ TEST(Charge, RaisesOverbreakByGainRollAndBonus) {
   r[MaxMP] = 40;
   std::int16_t overbreak = 0;
   Rolls rolls;
-  rolls.roll(4, 6).roll(7, 10);
+  rolls.one(4, 6).one(7, 10);
   ChargeResult c = charge(r, overbreak, rolls.random(), "アレン");
   EXPECT_EQ(c.raise, 8);  // floor(21 / 5) + 4
   EXPECT_EQ(overbreak, 8);
@@ -43,7 +30,7 @@ TEST(Charge, RaisesOverbreakByGainRollAndBonus) {
 
   // A second charge adds on, with the spirit body's bonus.
   r[BonusSpirit] = 10;
-  rolls.roll(1, 6).roll(1, 10);
+  rolls.one(1, 6).one(1, 10);
   c = charge(r, overbreak, rolls.random(), "アレン");
   EXPECT_EQ(c.raise, 15);
   EXPECT_EQ(overbreak, 23);
@@ -56,7 +43,7 @@ TEST(Charge, MpStopsAtMaxButTheMessageTellsTheRoll) {
   r[MaxMP] = 40;
   std::int16_t overbreak = 0;
   Rolls rolls;
-  rolls.roll(6, 6).roll(10, 10);
+  rolls.one(6, 6).one(10, 10);
   ChargeResult c = charge(r, overbreak, rolls.random(), "アレン");
   EXPECT_EQ(r[MP], 40);
   EXPECT_EQ(c.message2, "アレンのＭＰは10回復した");
@@ -67,7 +54,7 @@ TEST(Charge, OverbreakStopsAtTheTopOf16Bits) {
   r[BonusSpirit] = 30000;
   std::int16_t overbreak = 30000;
   Rolls rolls;
-  rolls.roll(1, 6).roll(1, 10);
+  rolls.one(1, 6).one(1, 10);
   ChargeResult c = charge(r, overbreak, rolls.random(), "アレン");
   EXPECT_EQ(overbreak, 32767);
   EXPECT_EQ(c.raise, 30001);
@@ -101,12 +88,13 @@ TEST(Persuasion, ScoreMustReachEleven) {
       {{1, "食堂の番人", 0, {}}, 999, 0, 19, 1018, O::Refused},
   };
   for (const ScoreCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.target.name << " charm " << c.charm << " roll " << c.roll);
+    SCOPED_TRACE(::testing::Message()
+                 << c.target.name << " charm " << c.charm << " roll " << c.roll);
     Record r;
     r[Charm] = c.charm;
     r[BonusCharm] = c.bonusCharm;
     Rolls rolls;
-    rolls.roll(c.roll, 19);
+    rolls.one(c.roll, 19);
     PersuasionResult p = persuade(r, c.target, rolls.random(), "アレン");
     EXPECT_EQ(p.roll, c.roll);
     EXPECT_EQ(p.score, c.score);
@@ -122,7 +110,7 @@ TEST(Persuasion, FailureAndRefusalKeepTheOldSpirit) {
   r[BonusAttack] = 7;
   const Record before = r;
   Rolls rolls;
-  rolls.roll(1, 19).roll(19, 19);
+  rolls.one(1, 19).one(19, 19);
   PersuasionResult failed = persuade(r, villager(), rolls.random(), "アレン");
   EXPECT_EQ(failed.message1, "混乱した村人は説得されなかった・・・");
   EXPECT_EQ(failed.message2, "");
@@ -142,7 +130,7 @@ TEST(Persuasion, SuccessReplacesTheWholeSpiritRecord) {
   r[BonusSpirit] = 10;
   r[BonusCharm] = 11;
   Rolls rolls;
-  rolls.roll(5, 19);
+  rolls.one(5, 19);
   PersuasionResult p = persuade(r, succubus(), rolls.random(), "アレン");
   ASSERT_EQ(p.outcome, PersuasionOutcome::Absorbed);
   EXPECT_EQ(p.message1, "アレンは今までの精神体を解放し、");
