@@ -15,6 +15,21 @@
 #include "ui/picture_box.h"
 
 namespace kaldren {
+namespace {
+
+// QJsonObject sorts its keys; the line keeps the documented order for people reading it.
+std::string showLine(const QJsonObject& state) {
+  std::string line = "{";
+  for (const char* key : {"screen", "title", "screens", "ended", "dialogs", "controls"}) {
+    QByteArray value = QJsonDocument(QJsonArray{state.value(key)}).toJson(QJsonDocument::Compact);
+    if (line.size() > 1)
+      line += ", ";
+    line += "\"" + std::string(key) + "\": " + value.mid(1, value.size() - 2).toStdString();
+  }
+  return line + "}";
+}
+
+}  // namespace
 
 bool ScriptedDialogs::askYesNo(const QString& text) {
   shown_.append(text);
@@ -210,7 +225,7 @@ std::string Driver::run(const std::string& rawLine) {
       throw DriverError("cannot write " + args[0]);
   } else if (command == "show") {
     expectArgs(0);
-    output = QJsonDocument(show()).toJson(QJsonDocument::Compact).toStdString();
+    output = showLine(show());
   } else {
     throw DriverError("unknown command " + command);
   }
