@@ -1,6 +1,9 @@
 #include "character/weapon.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace kaldren {
@@ -72,14 +75,16 @@ std::string refreshWeapon(Record& record) {
 }
 
 int weaponAttack(const Record& record) {
-  // Exact form of Int(aura + finish + 1.2 * pedigree + 1.5 * type + quality).
-  const long long tenths =
-      10LL * (record[WeaponAura] + record[WeaponFinish] + record[WeaponQuality]) +
-      12LL * record[WeaponPedigree] + 15LL * record[WeaponType];
+  // Exact form of Int(aura + finish + 1.2 * pedigree + 1.5 * type + quality). Every term is
+  // widened on its own: a damaged file can hold tiers whose sum leaves the slot's range.
+  const long long tenths = 10LL * record[WeaponAura] + 10LL * record[WeaponFinish] +
+                           10LL * record[WeaponQuality] + 12LL * record[WeaponPedigree] +
+                           15LL * record[WeaponType];
   long long value = tenths / 10;
   if (tenths % 10 < 0)
     --value;  // floor for negative values from a damaged file
-  return static_cast<int>(value);
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace kaldren

@@ -71,5 +71,16 @@ TEST(Weapon, AttackFromTheTiers) {
   EXPECT_EQ(weaponAttack(top), 64);
 }
 
+TEST(Weapon, AttackFromDamagedTiersStaysInRange) {
+  // A stat of 20 or less keeps whatever tier the file holds, however large.
+  Record record;
+  record[WeaponAura] = 2147483647;
+  record[WeaponFinish] = 2147483647;
+  EXPECT_EQ(weaponAttack(record), 2147483647);
+  record[WeaponAura] = -2147483647 - 1;
+  record[WeaponFinish] = -2147483647 - 1;
+  EXPECT_EQ(weaponAttack(record), -2147483647 - 1);
+}
+
 }  // namespace
 }  // namespace kaldren
