@@ -214,6 +214,76 @@ TEST(BattleFlow, TheLastBossLeadsToTheScenarioEnd) {
   EXPECT_EQ(after[BossBattle], 0);
 }
 
+// An all-monster skill on positions 1 and 3: the messages fill lines 1 and 2, the fallen
+// monster leaves only after both blows, and a later plain hit spends the charge.
+TEST(BattleFlow, HitOnAllWritesOneLinePerLivingMonster) {
+  TempFolder folder;
+  Record record = inDungeon(2, 7, 9);
+  record[Magic] = 60;  // 60 + 1..6 + 20 fells 下級悪魔 (80 HP), not 魔女 (250 HP)
+  record[Earth] = 10;  // アースシェイク: power 20, element 土
+  record[MP] = 200;
+  record[MaxMP] = 200;
+  record[SwordPower] = 100;
+  record[ShieldPower] = 500;  // the witch only scratches
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 3);
+  enterBattle(driver, 0.55);  // floor 2, roll 6: 下級悪魔 . 魔女
+  ASSERT_EQ(text(driver, "メッセージ3"), "どうしますか？");
+  for (const char* line : {"drag 土 Image1", "drag 土 Image2", "drag 土 Image3",
+                           "click ボタンスキル発動", "click 全体攻撃"}) {
+    driver.run(line);
+  }
+  EXPECT_TRUE(driver.text("メッセージ1").startsWith("下級悪魔に、"));
+  EXPECT_TRUE(driver.text("メッセージ2").startsWith("魔女に、"));
+  EXPECT_TRUE(driver.text("メッセージ2").endsWith("ダメージ！"));
+  EXPECT_EQ(text(driver, "メッセージ3"), "");
+  EXPECT_FALSE(driver.visible("モンスター画像1"));
+  EXPECT_TRUE(driver.visible("モンスター画像3"));
+  EXPECT_FALSE(driver.visible("全体攻撃"));
+  EXPECT_FALSE(driver.visible("戦闘終了ボタン"));
+  EXPECT_TRUE(driver.visible("防御へ"));
+  driver.run("click 防御へ");
+  EXPECT_TRUE(driver.text("メッセージ1").contains("魔女"));  // the only attacker left
+  driver.run("click 防御終了");
+
+  driver.run("rolls 0 0");  // charge
+  driver.run("click ためる");
+  EXPECT_NE(text(driver, "オーバーブレイク"), "0");
+  driver.run("click 防御へ");
+  driver.run("click 防御終了");
+  driver.run("click 普通攻撃");
+  EXPECT_FALSE(driver.visible("ボタン1"));
+  driver.run("click ボタン3");
+  EXPECT_EQ(text(driver, "オーバーブレイク"), "0");  // the witch still stands
+  EXPECT_TRUE(driver.visible("防御へ"));
+}
+
+// At the top level the gold is paid and the EXP is not; a record that already says the
+// scenario has ended sends the leaving character to the scenario end.
+TEST(BattleFlow, TopLevelVictoryAndLeavingForTheScenarioEnd) {
+  TempFolder folder;
+  Record record = inDungeon(1, 24, 3);
+  record[Level] = 53;
+  record[SwordPower] = 3000;
+  record[Scene] = kSceneEnding;
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 3);
+  enterBattle(driver, 0.0);  // roll 1: 魔狼, 90 EXP, 12 gold
+  driver.run("click 普通攻撃");
+  driver.run("click ボタン2");
+  driver.run("click 戦闘終了ボタン");
+  EXPECT_EQ(text(driver, "メッセージ2"), "星野　ユウは12ゴールドを得た");
+  EXPECT_EQ(text(driver, "メッセージ3"), "星野　ユウはこれ以上レベルが上がらない！");
+  EXPECT_EQ(text(driver, "メッセージ4"), "");
+  EXPECT_TRUE(driver.visible("戦闘終了ボタン2"));
+  EXPECT_FALSE(driver.visible("戦闘終了ボタン"));
+  Record won = driver.record();
+  EXPECT_EQ(won[Exp], record[Exp]);
+  EXPECT_EQ(won[Gold], record[Gold] + 12);
+  driver.run("click 戦闘終了ボタン2");
+  EXPECT_EQ(driver.screen().toStdString(), "シナリオ終了");
+}
+
 // An encounter announced in the dungeon, fought with plain attacks and won with a level-up,
 // leads back to the cell it was met on.
 TEST(BattleFlow, RandomEncounterFromTheDungeonAndBack) {
