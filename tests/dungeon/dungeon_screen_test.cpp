@@ -331,6 +331,17 @@ TEST_F(DungeonScreenTest, LeavingStoresTheStepTargetWhichOutlivesTheVisit) {
   EXPECT_EQ(saved[PosY], 0);
 }
 
+TEST_F(DungeonScreenTest, AnOpenedDoorIsClosedAgainWhenTheScreenReopens) {
+  open(1, 14, 2);  // on the restaurant sign, the door below
+  walk("DU");
+  EXPECT_EQ(driver->text("マップメイン画面").split("\r\n")[3], "　■　■　");
+  driver->run("click Image1");
+  ASSERT_EQ(driver->screen(), "ステータス");
+  driver->run("click 戻るアイコン");
+  ASSERT_EQ(driver->screen(), "魔都");
+  EXPECT_EQ(driver->text("マップメイン画面").split("\r\n")[3], "　■□■　");
+}
+
 TEST_F(DungeonScreenTest, ABlockedStepAfterAFloorRepairStoresTheRepairedTarget) {
   // Floor 3 with floor 1's entrance position: the key press repairs the target to floor 3's
   // stairs, the wall above takes the step back, and the character itself has not moved.
