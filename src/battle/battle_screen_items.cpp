@@ -62,6 +62,8 @@ void BattleScreen::drinkFromPanel(Potion potion) {
   showMessage(0, use.full ? what + QStringLiteral("全回復した")
                           : what + QString::number(use.amount) + QStringLiteral("回復した"));
   DisableCommands();
+  // The drink ends the turn: a skill attack left from a cancelled choice goes.
+  ui->スキル攻撃->hide();
   if (hp)
     ui->キャラクター->showHP(record[HP]);
   else

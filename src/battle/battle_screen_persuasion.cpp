@@ -22,8 +22,9 @@ void BattleScreen::説得_Click() {
 
 void BattleScreen::persuadePosition(int k) {
   ClearBattleMessages();
+  // The attempt ends the turn: a skill attack left from a cancelled choice goes too.
   for (QPushButton* button :
-       {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3, ui->ボタンキャンセル}) {
+       {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3, ui->ボタンキャンセル, ui->スキル攻撃}) {
     button->hide();
   }
   const int number = state.MonsterId[k];

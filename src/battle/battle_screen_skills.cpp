@@ -39,6 +39,10 @@ void BattleScreen::connectSkillHandlers() {
     connect(command, &PictureBox::clicked, ui->アイテム終了, &QWidget::hide);
   }
   connect(ui->ボタンスキル発動, &QPushButton::clicked, ui->アイテム終了, &QWidget::hide);
+  // A skill attack kept from a cancelled target choice shares the spot of every other "次へ"
+  // and would lie on top of it, handing out a second action in the same turn. Whatever ends
+  // the turn another way takes it away; the skill's power still waits for the next hit.
+  connect(ui->逃げる, &PictureBox::clicked, ui->スキル攻撃, &QWidget::hide);
 }
 
 void BattleScreen::dropOnSlot(int k, PictureBox* source) {
@@ -67,6 +71,10 @@ void BattleScreen::ボタンスキル発動_Click() {
     state.SkillPower = skill.power;
     state.SkillElement = skill.element;
     showMessage(0, QString::fromStdString(skill.message1));
+    // The new skill replaces the one a cancelled choice left pending: only its own
+    // follow-up may lead on.
+    if (skill.row->followUp != SkillFollowUp::SingleTarget)
+      ui->スキル攻撃->hide();
     if (!skill.message2.empty())
       showMessage(1, QString::fromStdString(skill.message2));
     // Deliberate: the healing song's new HP shows when the monsters' turn redraws it.
@@ -106,6 +114,7 @@ void BattleScreen::ためる_Click() {
   ui->キャラクター->showMP(record[MP]);
   ui->オーバーブレイク->setText(QString::number(state.Overbreak));
   DisableCommands();
+  ui->スキル攻撃->hide();
   ui->防御へ->show();
 }
 

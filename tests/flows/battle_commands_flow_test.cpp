@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "drive/driver.h"
 #include "state/flow.h"
@@ -67,6 +69,14 @@ class BattleCommands : public ::testing::Test {
   QString picture(const char* name) const {
     auto* box = driver->activeScreen()->findChild<PictureBox*>(QString::fromUtf8(name));
     return box ? box->picture() : QStringLiteral("(none)");
+  }
+
+  // The name of the button a click on the shared "次へ" spot reaches.
+  QString buttonAtNextSpot() const {
+    QWidget* screen = driver->activeScreen();
+    auto* spot = screen->findChild<QWidget*>(QStringLiteral("防御へ"));
+    QWidget* top = screen->childAt(spot->mapTo(screen, spot->rect().center()));
+    return top ? top->objectName() : QString();
   }
 
   TempFolder folder;
@@ -184,6 +194,43 @@ TEST_F(BattleCommands, AFoundSkillStandsForTheRestOfTheTurn) {
   EXPECT_FALSE(d.visible("スキル攻撃"));
   play({"click 全体攻撃"});
   EXPECT_TRUE(d.text("メッセージ1").endsWith("ダメージ！"));
+}
+
+// The follow-up buttons share one spot, so a skill attack left over from a cancelled target
+// choice must not sit on top of the button that ends the turn another way.
+TEST_F(BattleCommands, ALeftOverSkillAttackGoesWhenTheTurnEndsOtherwise) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    const char* next;  // the button the player then finds at the shared spot
+  };
+  const std::vector<Case> cases = {
+      {"charge", {"click ためる"}, "防御へ"},
+      {"potion", {"click アイテム", "click 薬A"}, "防御へ"},
+      {"failed persuasion", {"click 説得", "rolls 0", "click ボタン説得1"}, "防御へ"},
+      {"persuasion", {"click 説得", "rolls 0.9", "click ボタン説得1", "click 説得終了"}, "防御へ"},
+      {"flight", {"click 逃げる"}, "逃げ成功"},
+      {"healing song",
+       {"drag 土 Image1", "drag 水 Image2", "drag 盾 Image3", "click ボタンスキル発動"},
+       "防御へ"},
+      {"skill on all monsters",
+       {"drag 火 Image1", "drag 火 Image2", "drag 火 Image3", "click ボタンスキル発動"},
+       "全体攻撃"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Record r = villagerRecord();
+    r[MP] = 100;
+    r[Charm] = 10;
+    Driver& d = open(r);
+    play({"drag 剣 Image1", "drag 剣 Image2", "drag 剣 Image3", "click ボタンスキル発動",
+          "click スキル攻撃", "click ボタンキャンセル"});
+    ASSERT_TRUE(d.visible("スキル攻撃"));
+    for (const std::string& line : c.lines)
+      d.run(line);
+    EXPECT_FALSE(d.visible("スキル攻撃"));
+    EXPECT_EQ(buttonAtNextSpot(), QString::fromUtf8(c.next));
+  }
 }
 
 TEST_F(BattleCommands, SpiritSongHealsUpToMaxHp) {
