@@ -53,6 +53,8 @@ void BattleScreen::dropOnSlot(int k, PictureBox* source) {
   PictureBox* dropSlots[] = {ui->Image1, ui->Image2, ui->Image3};
   dropSlots[k]->setPicture(source->picture());
   state.SlotCode[k] = static_cast<std::int16_t>(code);
+  // Deliberate: a drop counts until the next activation even after another command has
+  // emptied the slot's picture.
   state.SlotFilled[k] = 1;
   if (state.SlotFilled[0] == 1 && state.SlotFilled[1] == 1 && state.SlotFilled[2] == 1)
     ui->ボタンスキル発動->show();
@@ -90,8 +92,8 @@ void BattleScreen::ボタンスキル発動_Click() {
         break;
     }
   }
-  // A skill already found this turn (the target choice was cancelled) still stands, so a
-  // second, failed composition changes nothing.
+  // Deliberate: a skill already found this turn (the target choice was cancelled) still
+  // stands, so a second, failed composition says nothing and changes no button.
   if (state.SkillMatched == 0) {
     showMessage(0, QString::fromStdString(nothingHappenedMessage(name)));
     ui->スキル攻撃->hide();

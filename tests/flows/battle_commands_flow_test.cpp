@@ -233,6 +233,25 @@ TEST_F(BattleCommands, ALeftOverSkillAttackGoesWhenTheTurnEndsOtherwise) {
   }
 }
 
+// The charge ends the turn but keeps the skill paid for: the next plain hit carries it.
+TEST_F(BattleCommands, ACancelledSkillStillPowersTheHitAfterACharge) {
+  Record r = villagerRecord();
+  r[MP] = 100;
+  r[SwordPower] = 5;
+  r[BonusAttack] = 0;
+  r[Focus] = 0;
+  r[Spirit] = 0;
+  r[BonusSpirit] = 0;
+  Driver& d = open(r);
+  play({"drag 剣 Image1", "drag 剣 Image2", "drag 剣 Image3", "click ボタンスキル発動",
+        "click スキル攻撃", "click ボタンキャンセル", "rolls 0 0", "click ためる"});
+  EXPECT_EQ(d.text("オーバーブレイク"), "1");
+  monstersAct();
+  // Roll 1 + sword 5 + みだれ斬り 10 - defense 1 + overbreak 1.
+  play({"click 普通攻撃", "rolls 0", "click ボタン1"});
+  EXPECT_EQ(d.text("メッセージ2"), "混乱した村人に16ダメージを与えた");
+}
+
 TEST_F(BattleCommands, SpiritSongHealsUpToMaxHp) {
   Record r = villagerRecord();
   r[HP] = 140;  // of 149; the song heals floor((10 + 12) * 1.2) = 26
