@@ -30,6 +30,7 @@ void BattleScreen::showItemPanel(bool shown) {
 void BattleScreen::アイテム_Click() {
   ClearBattleMessages();
   DisableCommands();
+  ui->スキル攻撃->setEnabled(false);
   QLabel* counts[] = {ui->薬Aラベル,     ui->薬Bラベル,     ui->薬Cラベル,
                       ui->魔法薬Aラベル, ui->魔法薬Bラベル, ui->魔法薬Cラベル};
   for (Potion potion : kAllPotions) {
@@ -45,6 +46,7 @@ void BattleScreen::CloseItemPanel() {
   showMessage(0, QStringLiteral("どうしますか？"));
   showItemPanel(false);
   EnableCommands();
+  ui->スキル攻撃->setEnabled(true);
 }
 
 void BattleScreen::drinkFromPanel(Potion potion) {

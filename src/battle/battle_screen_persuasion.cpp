@@ -9,6 +9,7 @@ namespace kaldren {
 void BattleScreen::説得_Click() {
   ClearBattleMessages();
   DisableCommands();
+  ui->スキル攻撃->setEnabled(false);
   QPushButton* choices[] = {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3};
   for (int p = 0; p < battle::kPositions; ++p) {
     if (state.MonsterPresent[p] != 1)

@@ -43,6 +43,10 @@ void BattleScreen::connectSkillHandlers() {
   // and would lie on top of it, handing out a second action in the same turn. Whatever ends
   // the turn another way takes it away; the skill's power still waits for the next hit.
   connect(ui->逃げる, &PictureBox::clicked, ui->スキル攻撃, &QWidget::hide);
+  // The potion panel and the persuasion choice hold that button back while they are open
+  // (it would open a target choice beside them); cancelling the choice gives it back.
+  connect(ui->ボタンキャンセル, &QPushButton::clicked, ui->スキル攻撃,
+          [this] { ui->スキル攻撃->setEnabled(true); });
 }
 
 void BattleScreen::dropOnSlot(int k, PictureBox* source) {
@@ -82,6 +86,7 @@ void BattleScreen::ボタンスキル発動_Click() {
     // Deliberate: the healing song's new HP shows when the monsters' turn redraws it.
     switch (skill.row->followUp) {
       case SkillFollowUp::SingleTarget:
+        ui->スキル攻撃->setEnabled(true);
         ui->スキル攻撃->show();
         break;
       case SkillFollowUp::AllMonsters:

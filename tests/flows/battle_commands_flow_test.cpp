@@ -233,6 +233,35 @@ TEST_F(BattleCommands, ALeftOverSkillAttackGoesWhenTheTurnEndsOtherwise) {
   }
 }
 
+// While the potion panel or the persuasion choice is open, the skill attack left from a
+// cancelled choice waits: it cannot open a target choice beside them.
+TEST_F(BattleCommands, ALeftOverSkillAttackWaitsWhileAPanelIsOpen) {
+  Record r = villagerRecord();
+  r[MP] = 100;
+  Driver& d = open(r);
+  play({"drag 剣 Image1", "drag 剣 Image2", "drag 剣 Image3", "click ボタンスキル発動",
+        "click スキル攻撃", "click ボタンキャンセル"});
+  for (const char* opens : {"アイテム", "説得"}) {
+    SCOPED_TRACE(opens);
+    d.run(std::string("click ") + opens);
+    EXPECT_TRUE(d.visible("スキル攻撃"));
+    EXPECT_FALSE(d.enabled("スキル攻撃"));
+    play({"click スキル攻撃"});
+    EXPECT_FALSE(d.visible("ボタン1"));
+    d.run(std::string("click ") +
+          (opens == std::string("アイテム") ? "アイテムキャンセル" : "ボタンキャンセル"));
+    EXPECT_TRUE(d.enabled("スキル攻撃"));
+  }
+  // After a potion the turn is over; the next skill's attack button works again.
+  play({"click アイテム", "click 薬A"});
+  EXPECT_FALSE(d.visible("スキル攻撃"));
+  monstersAct();
+  play({"drag 剣 Image1", "drag 剣 Image2", "drag 剣 Image3", "click ボタンスキル発動"});
+  EXPECT_TRUE(d.enabled("スキル攻撃"));
+  play({"click スキル攻撃"});
+  EXPECT_TRUE(d.visible("ボタン1"));
+}
+
 // The charge ends the turn but keeps the skill paid for: the next plain hit carries it.
 TEST_F(BattleCommands, ACancelledSkillStillPowersTheHitAfterACharge) {
   Record r = villagerRecord();
