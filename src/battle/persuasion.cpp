@@ -5,7 +5,7 @@
 
 namespace kaldren {
 
-void releaseSpirit(Record& record) {
+void ReleaseSpirit(Record& record) {
   for (Slot slot : {SpiritBody, BonusAttack, BonusDefense, BonusAgility, BonusSpirit, BonusCharm}) {
     record[slot] = 0;
   }
@@ -37,7 +37,7 @@ PersuasionResult persuade(Record& record, const PersuasionTarget& target, Random
   result.outcome = PersuasionOutcome::Absorbed;
   result.message1 = std::string(characterName) + "は今までの精神体を解放し、";
   result.message2 = monster + "の精神体をとりこんだ";
-  releaseSpirit(record);
+  ReleaseSpirit(record);
   record[SpiritBody] = target.monsterNumber;
   record[SpiritPlace] = kSpiritPlaceCapital;
   record[BonusAttack] = target.bonuses.attack;

@@ -44,7 +44,7 @@ struct PersuasionResult {
 };
 
 // Clears the carried spirit body and its bonuses; the place code is left as it is.
-void releaseSpirit(Record& record);
+void ReleaseSpirit(Record& record);
 
 // Rolls 1..19; the score Charm + BonusCharm + roll - persuasion value must reach 11.
 // On success the old spirit body is released and the monster's is written with place 5.

@@ -144,7 +144,7 @@ TEST(Persuasion, SuccessReplacesTheWholeSpiritRecord) {
   EXPECT_EQ(r[BonusCharm], 20);
 
   r[SpiritPlace] = 3;
-  releaseSpirit(r);
+  ReleaseSpirit(r);
   for (Slot s : {SpiritBody, BonusAttack, BonusDefense, BonusAgility, BonusSpirit, BonusCharm}) {
     EXPECT_EQ(r[s], 0);
   }
