@@ -9,9 +9,6 @@
 
 namespace kaldren {
 
-// Place code of a spirit body absorbed in the underground city.
-inline constexpr int kSpiritPlaceCapital = 5;
-
 // The five battle bonuses a monster's spirit body brings.
 struct SpiritBonuses {
   int attack = 0;

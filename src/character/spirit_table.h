@@ -4,13 +4,9 @@
 #include <optional>
 #include <string>
 
-namespace kaldren {
+#include "state/record.h"
 
-// Place codes of SpiritPlace: where spirits of that kind were met. Codes 3 and 4 come from
-// the save files of earlier episodes; 5 is written by persuasion here.
-inline constexpr int kSpiritPlaceHideout = 3;
-inline constexpr int kSpiritPlaceFortress = 4;
-inline constexpr int kSpiritPlaceCapital = 5;
+namespace kaldren {
 
 struct SpiritEntry {
   std::string name;     // UTF-8

@@ -127,6 +127,12 @@ inline constexpr int kBossCanteenGuard = 12;
 inline constexpr int kBossLich = 13;
 inline constexpr int kBossZoma = 14;
 
+// Place codes in the SpiritPlace slot: where the absorbed spirit was met. 3 and 4 come from
+// the save files of earlier episodes; persuasion in 魔都 writes 5.
+inline constexpr int kSpiritPlaceHideout = 3;
+inline constexpr int kSpiritPlaceFortress = 4;
+inline constexpr int kSpiritPlaceCapital = 5;
+
 // The whole game state: what one screen loads from the save file, changes and writes back.
 struct Record {
   std::array<std::int32_t, kSlotCount> CharacterData{};
