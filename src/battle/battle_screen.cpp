@@ -271,7 +271,10 @@ void BattleScreen::戦闘終了ボタン_Click() {
         switchTo(ScreenId::ScenarioEnd);
         return;
       }
-      break;
+      // The failed write has said so once; leaving tries again and goes on to the end.
+      ui->戦闘終了ボタン->hide();
+      ui->戦闘終了ボタン2->show();
+      return;
     case battle::BossItem::None:
       break;
   }

@@ -214,6 +214,33 @@ TEST(BattleFlow, TheLastBossLeadsToTheScenarioEnd) {
   EXPECT_EQ(after[BossBattle], 0);
 }
 
+// A write that fails after the last boss is reported once; the way on stays open and the
+// next try, once the folder is writable again, reaches the scenario end with the sword saved.
+TEST(BattleFlow, FailedWriteAfterTheLastBossIsReportedOnceAndRetried) {
+  TempFolder folder;
+  Record record = inDungeon(6, 20, 20);
+  record[BossBattle] = kBossZoma;
+  record[SwordPower] = 3000;
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 3);
+  enterBattle(driver, 0.3);
+  driver.run("click 普通攻撃");
+  driver.run("click ボタン2");
+  const auto blocker = folder.path() / "qz_data.tmp";
+  std::filesystem::create_directory(blocker);  // the temporary file cannot be created
+  driver.takeDialogs();
+  driver.run("click 戦闘終了ボタン");
+  EXPECT_EQ(driver.takeDialogs().size(), 1);
+  EXPECT_EQ(driver.screen().toStdString(), "戦闘");
+  EXPECT_TRUE(driver.visible("戦闘終了ボタン2"));
+  EXPECT_EQ(driver.record()[DivineSword], record[DivineSword]);
+
+  std::filesystem::remove(blocker);
+  driver.run("click 戦闘終了ボタン2");
+  EXPECT_EQ(driver.screen().toStdString(), "シナリオ終了");
+  EXPECT_EQ(driver.record()[DivineSword], markers::kDivineSword);
+}
+
 // An all-monster skill on positions 1 and 3: the messages fill lines 1 and 2, the fallen
 // monster leaves only after both blows, and a later plain hit spends the charge.
 TEST(BattleFlow, HitOnAllWritesOneLinePerLivingMonster) {
