@@ -174,19 +174,30 @@ TEST(BattleFlow, EscapeDropsTheGainsAndKeepsTheCell) {
   EXPECT_EQ(fled[PosY], 9);
 }
 
+// Writes the sample character armed against a boss and strong enough to fell it with one
+// plain hit.
+Record writeBossFight(const TempFolder& folder, int floor, int x, int y, int boss) {
+  Record record = inDungeon(floor, x, y);
+  record[BossBattle] = boss;
+  record[SwordPower] = 3000;
+  writeRecord(folder.path(), record);
+  return record;
+}
+
+void hitTheMiddleMonster(Driver& driver) {
+  driver.run("click 普通攻撃");
+  driver.run("click ボタン2");
+}
+
 TEST(BattleFlow, BeatenBossesGiveTheirItems) {
   // The canteen's guard: the meal ticket, then back to the dungeon.
   TempFolder folder;
-  Record record = inDungeon(1, 3, 12);
-  record[BossBattle] = kBossCanteenGuard;
-  record[SwordPower] = 3000;
-  writeRecord(folder.path(), record);
+  writeBossFight(folder, 1, 3, 12, kBossCanteenGuard);
   Driver driver(folder.path(), 3);
   enterBattle(driver, 0.3);
   EXPECT_EQ(text(driver, "メッセージ1"), "食堂の番人が現れた");
   EXPECT_FALSE(driver.visible("逃げる"));
-  driver.run("click 普通攻撃");
-  driver.run("click ボタン2");
+  hitTheMiddleMonster(driver);
   driver.run("click 戦闘終了ボタン");
   EXPECT_EQ(text(driver, "メッセージ1"), "お食事券を手に入れた！");
   EXPECT_EQ(driver.record()[MealTicket], markers::kMealTicket);
@@ -197,16 +208,12 @@ TEST(BattleFlow, BeatenBossesGiveTheirItems) {
 
 TEST(BattleFlow, TheLastBossLeadsToTheScenarioEnd) {
   TempFolder folder;
-  Record record = inDungeon(6, 20, 20);
-  record[BossBattle] = kBossZoma;
-  record[SwordPower] = 3000;
-  writeRecord(folder.path(), record);
+  writeBossFight(folder, 6, 20, 20, kBossZoma);
   Driver driver(folder.path(), 3);
   enterBattle(driver, 0.3);
   EXPECT_EQ(text(driver, "メッセージ1"), "ゾーマ・クラインが現れた");
   EXPECT_FALSE(driver.visible("逃げる"));
-  driver.run("click 普通攻撃");
-  driver.run("click ボタン2");
+  hitTheMiddleMonster(driver);
   driver.run("click 戦闘終了ボタン");
   EXPECT_EQ(driver.screen().toStdString(), "シナリオ終了");
   Record after = driver.record();
@@ -218,14 +225,10 @@ TEST(BattleFlow, TheLastBossLeadsToTheScenarioEnd) {
 // next try, once the folder is writable again, reaches the scenario end with the sword saved.
 TEST(BattleFlow, FailedWriteAfterTheLastBossIsReportedOnceAndRetried) {
   TempFolder folder;
-  Record record = inDungeon(6, 20, 20);
-  record[BossBattle] = kBossZoma;
-  record[SwordPower] = 3000;
-  writeRecord(folder.path(), record);
+  const Record record = writeBossFight(folder, 6, 20, 20, kBossZoma);
   Driver driver(folder.path(), 3);
   enterBattle(driver, 0.3);
-  driver.run("click 普通攻撃");
-  driver.run("click ボタン2");
+  hitTheMiddleMonster(driver);
   const auto blocker = folder.path() / "qz_data.tmp";
   std::filesystem::create_directory(blocker);  // the temporary file cannot be created
   driver.takeDialogs();
@@ -296,8 +299,7 @@ TEST(BattleFlow, TopLevelVictoryAndLeavingForTheScenarioEnd) {
   writeRecord(folder.path(), record);
   Driver driver(folder.path(), 3);
   enterBattle(driver, 0.0);  // roll 1: 魔狼, 90 EXP, 12 gold
-  driver.run("click 普通攻撃");
-  driver.run("click ボタン2");
+  hitTheMiddleMonster(driver);
   driver.run("click 戦闘終了ボタン");
   EXPECT_EQ(text(driver, "メッセージ2"), "星野　ユウは12ゴールドを得た");
   EXPECT_EQ(text(driver, "メッセージ3"), "星野　ユウはこれ以上レベルが上がらない！");
