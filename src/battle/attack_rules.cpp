@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "battle/battle_numbers.h"
+#include "state/numbers.h"
+#include "state/random.h"
 
 namespace kaldren::battle {
 

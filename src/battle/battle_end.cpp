@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "battle/battle_numbers.h"
 #include "character/combat_abilities.h"
 #include "state/markers.h"
+#include "state/numbers.h"
+#include "state/random.h"
 
 namespace kaldren::battle {
 

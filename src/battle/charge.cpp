@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "state/numbers.h"
 
 namespace kaldren {
 
@@ -15,9 +16,7 @@ ChargeResult charge(Record& record, std::int16_t& overbreak, Random& random,
       std::floor((static_cast<double>(record[Focus]) + record[Spirit]) / 5));
   result.raise = gain + roll + record[BonusSpirit];
   // The overbreak is a 16-bit battle value: many charges stop at its top instead of wrapping.
-  overbreak = static_cast<std::int16_t>(
-      std::clamp<std::int64_t>(overbreak + result.raise, std::numeric_limits<std::int16_t>::min(),
-                               std::numeric_limits<std::int16_t>::max()));
+  overbreak = clamp16(overbreak + result.raise);
 
   result.mpRoll = rollInt(random, 10);
   const std::int64_t mp = static_cast<std::int64_t>(record[MP]) + result.mpRoll;

@@ -1,7 +1,6 @@
 #include "battle/persuasion.h"
 
-#include <algorithm>
-#include <limits>
+#include "state/numbers.h"
 
 namespace kaldren {
 
@@ -19,8 +18,7 @@ PersuasionResult persuade(Record& record, const PersuasionTarget& target, Random
   const std::int64_t score = static_cast<std::int64_t>(record[Charm]) + record[BonusCharm] +
                              result.roll - target.persuadeValue;
   // The score is kept in 16 bits; bounding it keeps its side of the threshold.
-  result.score = static_cast<std::int16_t>(std::clamp<std::int64_t>(
-      score, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+  result.score = clamp16(score);
 
   const std::string monster(target.name);
   if (target.persuadeValue == 0) {

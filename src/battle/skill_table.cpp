@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "state/markers.h"
+#include "state/numbers.h"
 
 namespace kaldren {
 
@@ -343,8 +344,7 @@ SkillActivation activateSkill(Record& record, const std::array<int, 3>& codes,
     result.message2 = name + "は、ＨＰが" + std::to_string(result.power) + "回復した。";
     // Widened so an extreme stored HP cannot overflow before the cap.
     const std::int64_t healed = static_cast<std::int64_t>(record[HP]) + result.power;
-    record[HP] = static_cast<std::int32_t>(std::max<std::int64_t>(
-        std::min<std::int64_t>(healed, record[MaxHP]), std::numeric_limits<std::int32_t>::min()));
+    record[HP] = clamp32(std::min<std::int64_t>(healed, record[MaxHP]));
   }
   return result;
 }

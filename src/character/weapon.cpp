@@ -1,10 +1,10 @@
 #include "character/weapon.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <vector>
+
+#include "state/numbers.h"
 
 namespace kaldren {
 namespace {
@@ -83,8 +83,7 @@ int weaponAttack(const Record& record) {
   long long value = tenths / 10;
   if (tenths % 10 < 0)
     --value;  // floor for negative values from a damaged file
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
-                                                std::numeric_limits<std::int32_t>::max()));
+  return clamp32(value);
 }
 
 }  // namespace kaldren

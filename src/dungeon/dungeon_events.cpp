@@ -1,12 +1,11 @@
 #include "dungeon/dungeon_events.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <utility>
 
 #include "state/markers.h"
+#include "state/numbers.h"
 
 namespace kaldren::dungeon {
 namespace {
@@ -81,9 +80,7 @@ const Treasure kTreasures[] = {
 
 // Stats are 32-bit; a damaged save file near the top of the range must not wrap.
 void raise(Record& record, Slot slot, int amount) {
-  const long long raised = static_cast<long long>(record[slot]) + amount;
-  record[slot] = static_cast<std::int32_t>(
-      std::min<long long>(raised, std::numeric_limits<std::int32_t>::max()));
+  record[slot] = clamp32(static_cast<long long>(record[slot]) + amount);
 }
 
 }  // namespace

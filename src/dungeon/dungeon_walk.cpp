@@ -1,8 +1,8 @@
 #include "dungeon/dungeon_walk.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
+
+#include "state/numbers.h"
 
 namespace kaldren::dungeon {
 namespace {
@@ -11,8 +11,7 @@ namespace {
 // pinned to that range so the arithmetic below cannot overflow, and the first key press then
 // finds the target off the map and resets it to the entrance.
 int toScreenInt(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
-                                                std::numeric_limits<std::int16_t>::max()));
+  return clamp16(value);
 }
 
 bool isFloor(int floor) {

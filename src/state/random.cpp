@@ -9,6 +9,10 @@ int rollInt(Random& random, int n) {
   return static_cast<int>(std::floor(random.next() * n + 1));
 }
 
+int rollFromZero(Random& random, int n) {
+  return static_cast<int>(std::floor(random.next() * n));
+}
+
 GameRandom::GameRandom(std::optional<std::uint64_t> fixedSeed) : fixedSeed_(fixedSeed) {
   reseedFromClock();
 }

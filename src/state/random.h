@@ -19,6 +19,8 @@ class Random {
 
 // A whole number from 1 to n: the integer part of (next() * n + 1).
 int rollInt(Random& random, int n);
+// A whole number from 0 to n - 1: the integer part of next() * n.
+int rollFromZero(Random& random, int n);
 
 // The generator the game plays with. With a fixed seed every clock reseed becomes
 // deterministic (the n-th reseed uses seed + n), which replays and benchmarks rely on.

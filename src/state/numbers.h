@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "state/random.h"
+namespace kaldren {
 
-namespace kaldren::battle {
-
-// Battle values (damage, monster HP, gained EXP and gold, overbreak) are 16-bit. Sums that
-// play could push past that range stop at its edge instead of wrapping round.
+// Screen and battle values are 16-bit. Sums that play (or a damaged save file) could push
+// past that range stop at its edge instead of wrapping round.
 inline std::int16_t clamp16(long long value) {
   return static_cast<std::int16_t>(std::clamp<long long>(
       value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
@@ -21,7 +19,4 @@ inline std::int32_t clamp32(long long value) {
       value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// A whole number from 0 to n - 1: the integer part of next() * n.
-int rollFromZero(Random& random, int n);
-
-}  // namespace kaldren::battle
+}  // namespace kaldren
