@@ -1,5 +1,6 @@
 #include "town/town_screen.h"
 
+#include "character/character_sheet.h"
 #include "character/weapon.h"
 #include "state/character_panel.h"
 #include "state/flow.h"
@@ -36,7 +37,7 @@ void TownScreen::Form_Load() {
   // The town is the only place the weapon's attack power is brought up to date.
   record[WeaponAttack] = weaponAttack(record);
   fillCharacterPanel(page(), record);
-  ui->お金表示->setText(QStringLiteral("ＧＯＬＤ：%1").arg(record[Gold]));
+  ui->お金表示->setText(goldText(record[Gold]));
 }
 
 void TownScreen::LockTownMap() {
