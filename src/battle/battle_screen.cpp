@@ -142,7 +142,15 @@ void BattleScreen::LeaveBattle() {
 }
 
 void BattleScreen::普通攻撃_Click() {
+  takeCommand();
   ChooseTarget();
+}
+
+void BattleScreen::takeCommand() {
+  // After "アイテムがありません" the commands are free again while アイテム終了 still shows.
+  // Left there it would sit on top of the next "次へ" and hand the commands back without the
+  // monsters' turn, so taking any command clears it away.
+  ui->アイテム終了->hide();
 }
 
 void BattleScreen::hitPosition(int p) {
@@ -174,6 +182,9 @@ void BattleScreen::ボタンキャンセル_Click() {
                               ui->ボタン説得2, ui->ボタン説得3, ui->ボタンキャンセル}) {
     button->hide();
   }
+  // The persuasion choice held a pending skill attack back while it was open (it would have
+  // opened a target choice beside it); cancelling the choice gives it back.
+  ui->スキル攻撃->setEnabled(true);
 }
 
 void BattleScreen::全体攻撃_Click() {
@@ -289,6 +300,11 @@ void BattleScreen::戦闘終了ボタン2_Click() {
 }
 
 void BattleScreen::逃げる_Click() {
+  takeCommand();
+  // A skill attack kept from a cancelled target choice shares the spot of every other "次へ"
+  // and would lie on top of it, handing out a second action in the same turn. Fleeing ends
+  // the turn another way, so it goes; the skill's power still waits for the next hit.
+  ui->スキル攻撃->hide();
   ClearBattleMessages();
   DisableCommands();
   if (battle::escapeRoll(state, record, game.random()) == 1) {

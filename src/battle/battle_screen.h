@@ -75,6 +75,7 @@ class BattleScreen : public FormScreen<Ui::BattleForm> {
  private:
   // Connects the handlers of the skill, charge, persuasion and item commands.
   void connectSkillHandlers();
+  void takeCommand();
   void dropOnSlot(int k, PictureBox* source);
   void persuadePosition(int k);
   void drinkFromPanel(Potion potion);

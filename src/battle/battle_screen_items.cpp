@@ -28,6 +28,7 @@ void BattleScreen::showItemPanel(bool shown) {
 }
 
 void BattleScreen::アイテム_Click() {
+  takeCommand();
   ClearBattleMessages();
   DisableCommands();
   ui->スキル攻撃->setEnabled(false);

@@ -7,6 +7,7 @@
 namespace kaldren {
 
 void BattleScreen::説得_Click() {
+  takeCommand();
   ClearBattleMessages();
   DisableCommands();
   ui->スキル攻撃->setEnabled(false);

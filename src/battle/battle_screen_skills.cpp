@@ -31,22 +31,6 @@ void BattleScreen::connectSkillHandlers() {
   connect(ui->アイテムキャンセル, &QPushButton::clicked, this,
           &BattleScreen::アイテムキャンセル_Click);
   connect(ui->アイテム終了, &QPushButton::clicked, this, &BattleScreen::アイテム終了_Click);
-
-  // After "アイテムがありません" the commands are free again while アイテム終了 still shows.
-  // Once another command is taken that button would sit on top of the next "次へ" and hand
-  // the commands back without the monsters' turn, so any command clears it away.
-  for (PictureBox* command : {ui->普通攻撃, ui->ためる, ui->アイテム, ui->逃げる, ui->説得}) {
-    connect(command, &PictureBox::clicked, ui->アイテム終了, &QWidget::hide);
-  }
-  connect(ui->ボタンスキル発動, &QPushButton::clicked, ui->アイテム終了, &QWidget::hide);
-  // A skill attack kept from a cancelled target choice shares the spot of every other "次へ"
-  // and would lie on top of it, handing out a second action in the same turn. Whatever ends
-  // the turn another way takes it away; the skill's power still waits for the next hit.
-  connect(ui->逃げる, &PictureBox::clicked, ui->スキル攻撃, &QWidget::hide);
-  // The potion panel and the persuasion choice hold that button back while they are open
-  // (it would open a target choice beside them); cancelling the choice gives it back.
-  connect(ui->ボタンキャンセル, &QPushButton::clicked, ui->スキル攻撃,
-          [this] { ui->スキル攻撃->setEnabled(true); });
 }
 
 void BattleScreen::dropOnSlot(int k, PictureBox* source) {
@@ -65,6 +49,7 @@ void BattleScreen::dropOnSlot(int k, PictureBox* source) {
 }
 
 void BattleScreen::ボタンスキル発動_Click() {
+  takeCommand();
   ClearBattleMessages();
   DisableCommands();
   state.SlotFilled = {0, 0, 0};
@@ -112,6 +97,7 @@ void BattleScreen::スキル攻撃_Click() {
 }
 
 void BattleScreen::ためる_Click() {
+  takeCommand();
   ClearBattleMessages();
   const ChargeResult charged =
       charge(record, state.Overbreak, game.random(), characterName().toStdString());
