@@ -8,11 +8,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/name_codec.h"
+#include "core/save_file.h"
 #include "drive/driver.h"
-#include "state/flow.h"
-#include "state/name_codec.h"
-#include "state/save_file.h"
-#include "state/screen.h"
+#include "ui/application.h"
+#include "ui/flow.h"
+#include "ui/screen.h"
 
 namespace kaldren {
 namespace {
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  kaldren::setUpApplication();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/fonts.h"
+#include "ui/application.h"
 
 int main(int argc, char** argv) {
   // Tests run without a display.
@@ -10,7 +10,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("KALDREN"));
-  kaldren::installFontSubstitutions();
+  kaldren::setUpApplication();
   return RUN_ALL_TESTS();
 }

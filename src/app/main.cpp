@@ -1,22 +1,20 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "state/dialogs.h"
-#include "state/flow.h"
-#include "state/game.h"
-#include "state/random.h"
-#include "ui/fonts.h"
+#include "screens/screen_list.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/flow.h"
+#include "ui/game.h"
+#include "ui/screen.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("KALDREN"));
-  // Screens are hidden, not closed, when the game moves on; only endProgram() quits.
-  QApplication::setQuitOnLastWindowClosed(false);
-  kaldren::installFontSubstitutions();
+  kaldren::setUpApplication();
 
   kaldren::GameRandom random;
   kaldren::MessageBoxDialogs dialogs;
-  kaldren::Game game(random, dialogs, std::filesystem::current_path(),
+  kaldren::Game game(random, dialogs, std::filesystem::current_path(), kaldren::makeScreen,
                      [] { QApplication::quit(); });
   game.flow().open(kaldren::ScreenId::Title);
   return app.exec();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "state/numbers.h"
-#include "state/random.h"
+#include "core/numbers.h"
+#include "core/random.h"
 
 namespace kaldren::battle {
 
@@ -113,7 +113,7 @@ std::array<MonsterAttack, kPositions> monsterTurn(BattleState& state, Record& re
     attack.line = state.lineOf(p);
     attack.dodged = state.Roll == 1;
     if (!attack.dodged)
-      record[HP] = clamp32(static_cast<long long>(record[HP]) - attack.damage);
+      addToSlot(record, HP, -static_cast<long long>(attack.damage));
   }
   if (record[HP] < 1)
     record[HP] = 0;

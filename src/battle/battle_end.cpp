@@ -3,9 +3,9 @@
 #include <array>
 
 #include "character/combat_abilities.h"
-#include "state/markers.h"
-#include "state/numbers.h"
-#include "state/random.h"
+#include "core/markers.h"
+#include "core/numbers.h"
+#include "core/random.h"
 
 namespace kaldren::battle {
 
@@ -24,12 +24,12 @@ int expNextForLevel(int newLevel) {
 
 void levelUp(Record& record, Random& random) {
   for (Slot slot : {Strength, Intellect, Agility, Vitality, Magic, Insight, Spirit, Focus, Charm}) {
-    record[slot] = clamp32(static_cast<long long>(record[slot]) + rollInt(random, 9));
+    addToSlot(record, slot, rollInt(random, 9));
   }
   for (Slot slot : {Fire, Water, Wind, Earth}) {
-    record[slot] = clamp32(static_cast<long long>(record[slot]) + rollInt(random, 3) - 1);
+    addToSlot(record, slot, rollInt(random, 3) - 1);
   }
-  record[Level] = clamp32(static_cast<long long>(record[Level]) + 1);
+  addToSlot(record, Level, 1);
   const CombatAbilities<int> abilities = nearestCombatAbilities(record);
   record[SwordPower] = abilities.sword;
   record[ShieldPower] = abilities.shield;
@@ -46,12 +46,12 @@ void levelUp(Record& record, Random& random) {
 
 Victory claimVictory(const BattleState& state, Record& record, Random& random) {
   Victory victory;
-  record[Gold] = clamp32(static_cast<long long>(record[Gold]) + state.GoldGained);
+  addToSlot(record, Gold, state.GoldGained);
   // The table ends at 53; a file holding a higher level is treated as capped as well.
   if (record[Level] >= kTopLevel) {
     victory.atTopLevel = true;
   } else {
-    record[Exp] = clamp32(static_cast<long long>(record[Exp]) + state.ExpGained);
+    addToSlot(record, Exp, state.ExpGained);
     // Deliberate: one level at most, however far the EXP goes; the next victory checks again.
     if (record[Exp] >= record[ExpNext]) {
       levelUp(record, random);
@@ -68,9 +68,9 @@ Victory claimVictory(const BattleState& state, Record& record, Random& random) {
       record[SupremeArtifact] = markers::kSupremeArtifact;
       record[BossBattle] = kBossNone;
       // Deliberate: the maxima follow these gains only at the next level-up.
-      record[Vitality] = clamp32(static_cast<long long>(record[Vitality]) + 5);
-      record[Magic] = clamp32(static_cast<long long>(record[Magic]) + 10);
-      record[Spirit] = clamp32(static_cast<long long>(record[Spirit]) + 10);
+      addToSlot(record, Vitality, 5);
+      addToSlot(record, Magic, 10);
+      addToSlot(record, Spirit, 10);
       victory.item = BossItem::SupremeArtifact;
       break;
     case kBossZoma:

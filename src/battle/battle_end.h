@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/battle_state.h"
-#include "state/random.h"
-#include "state/record.h"
+#include "core/random.h"
+#include "core/record.h"
 
 namespace kaldren::battle {
 

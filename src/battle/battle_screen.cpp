@@ -5,15 +5,14 @@
 
 #include "battle/attack_rules.h"
 #include "battle/battle_end.h"
+#include "character/character_panel.h"
 #include "character/weapon.h"
-#include "state/character_panel.h"
-#include "state/flow.h"
-#include "state/name_codec.h"
+#include "core/name_codec.h"
+#include "ui/flow.h"
 #include "ui/picture_box.h"
 
 namespace kaldren {
 namespace {
-const bool registered = registerScreen(ScreenId::Battle, make<BattleScreen>);
 
 QString text(const std::string& utf8) {
   return QString::fromStdString(utf8);

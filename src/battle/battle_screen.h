@@ -4,7 +4,7 @@
 
 #include "battle/battle_state.h"
 #include "character/potions.h"
-#include "state/screen.h"
+#include "ui/screen.h"
 #include "ui_battle_screen.h"
 
 namespace kaldren {

@@ -4,7 +4,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/charge.h"
-#include "battle/skill_table.h"
+#include "battle/skill_use.h"
 #include "ui/picture_box.h"
 
 namespace kaldren {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/numbers.h"
+#include "core/numbers.h"
 
 namespace kaldren {
 
@@ -19,8 +19,7 @@ ChargeResult charge(Record& record, std::int16_t& overbreak, Random& random,
   overbreak = clamp16(overbreak + result.raise);
 
   result.mpRoll = rollInt(random, 10);
-  const std::int64_t mp = static_cast<std::int64_t>(record[MP]) + result.mpRoll;
-  record[MP] = static_cast<std::int32_t>(std::min<std::int64_t>(mp, record[MaxMP]));
+  record[MP] = addUpTo(record[MP], result.mpRoll, record[MaxMP]);
 
   const std::string name(characterName);
   result.message1 = name + "のオーバーブレイクは、" + std::to_string(result.raise) + "上昇した";

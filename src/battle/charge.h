@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "state/random.h"
-#include "state/record.h"
+#include "core/random.h"
+#include "core/record.h"
 
 namespace kaldren {
 

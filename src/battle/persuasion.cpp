@@ -1,6 +1,6 @@
 #include "battle/persuasion.h"
 
-#include "state/numbers.h"
+#include "core/numbers.h"
 
 namespace kaldren {
 

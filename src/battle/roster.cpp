@@ -1,6 +1,6 @@
 #include "battle/roster.h"
 
-#include "state/record.h"
+#include "core/record.h"
 
 namespace kaldren::battle {
 

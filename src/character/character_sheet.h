@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "state/record.h"
+#include "core/record.h"
 
 class QWidget;
 

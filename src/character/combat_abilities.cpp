@@ -1,27 +1,17 @@
 #include "character/combat_abilities.h"
 
 #include <cmath>
-#include <limits>
+
+#include "core/numbers.h"
 
 namespace kaldren {
 namespace {
 
-// Saved stats can be anything; keep the whole number inside the slot's range.
-int toSlotRange(double value) {
-  constexpr double lo = std::numeric_limits<int>::min();
-  constexpr double hi = std::numeric_limits<int>::max();
-  if (value < lo)
-    return std::numeric_limits<int>::min();
-  if (value > hi)
-    return std::numeric_limits<int>::max();
-  return static_cast<int>(value);
-}
-
 template <class Round>
 CombatAbilities<int> rounded(const Record& record, Round round) {
   const CombatAbilities<double> sums = combatAbilitySums(record);
-  return {toSlotRange(round(sums.sword)), toSlotRange(round(sums.shield)),
-          toSlotRange(round(sums.punch)), toSlotRange(round(sums.kick))};
+  return {truncate32(round(sums.sword)), truncate32(round(sums.shield)),
+          truncate32(round(sums.punch)), truncate32(round(sums.kick))};
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/record.h"
+#include "core/record.h"
 
 namespace kaldren {
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "state/markers.h"
+#include "core/markers.h"
 
 namespace kaldren {
 namespace {

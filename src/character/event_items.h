@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "state/record.h"
+#include "core/record.h"
 
 namespace kaldren {
 

@@ -1,14 +1,10 @@
 #include "character/items_screen.h"
 
+#include "character/character_panel.h"
 #include "character/event_items.h"
-#include "state/character_panel.h"
-#include "state/flow.h"
+#include "ui/flow.h"
 
 namespace kaldren {
-namespace {
-const bool registered = registerScreen(ScreenId::Items, make<ItemsScreen>);
-}
-
 void ItemsScreen::connectHandlers() {
   connect(ui->Image1, &PictureBox::clicked, this, &ItemsScreen::Image1_Click);
   connect(ui->Image2, &PictureBox::clicked, this, &ItemsScreen::Image2_Click);

@@ -1,16 +1,12 @@
 #include "character/password_screen.h"
 
+#include "character/character_panel.h"
 #include "character/character_sheet.h"
 #include "character/event_items.h"
 #include "character/ranks.h"
-#include "state/character_panel.h"
-#include "state/flow.h"
+#include "ui/flow.h"
 
 namespace kaldren {
-namespace {
-const bool registered = registerScreen(ScreenId::Password, make<PasswordScreen>);
-}
-
 void PasswordScreen::Form_Load() {
   if (!loadRecord())
     return;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "state/screen.h"
+#include "ui/screen.h"
 #include "ui_password_screen.h"
 
 namespace kaldren {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/numbers.h"
+
 namespace kaldren {
 namespace {
 
@@ -41,8 +43,7 @@ PotionUse drinkPotion(Record& record, Potion potion, Random& random, PotionDraw 
   const bool small = potion == Potion::HealA || potion == Potion::MagicA;
   use.amount = (small ? kSmallBase : kMediumBase) + rollInt(random, kAmountSpread);
   // Widened so a huge saved value cannot wrap before the cap applies.
-  const std::int64_t raised = static_cast<std::int64_t>(record[value]) + use.amount;
-  record[value] = static_cast<std::int32_t>(std::min<std::int64_t>(raised, record[maximum]));
+  record[value] = addUpTo(record[value], use.amount, record[maximum]);
   return use;
 }
 

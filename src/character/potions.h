@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "state/random.h"
-#include "state/record.h"
+#include "core/random.h"
+#include "core/record.h"
 
 namespace kaldren {
 

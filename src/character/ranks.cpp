@@ -1,6 +1,6 @@
 #include "character/ranks.h"
 
-#include "battle/skill_table.h"
+#include "character/skill_table.h"
 
 namespace kaldren {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "state/record.h"
+#include "core/record.h"
 
 namespace kaldren {
 

@@ -2,12 +2,11 @@
 
 #include <array>
 
-#include "battle/skill_table.h"
-#include "state/flow.h"
+#include "character/skill_table.h"
+#include "ui/flow.h"
 
 namespace kaldren {
 namespace {
-const bool registered = registerScreen(ScreenId::SkillList, make<SkillListScreen>);
 
 constexpr char kRowLetters[] = "ABCDEFGHIJKLMNOPQRST";
 
@@ -20,14 +19,7 @@ void SkillListScreen::connectHandlers() {
 void SkillListScreen::Form_Load() {
   if (!loadRecord())
     return;
-  // The last skill opens up once all the others have been learned; nothing is ever locked
-  // again here.
-  if (allLearnableSkillsLearned(record)) {
-    for (const SkillRow& row : skillTable()) {
-      if (row.learning == SkillLearning::NeedsUnlock)
-        record[row.slot] = row.marker;
-    }
-  }
+  unlockLastSkillIfEarned(record);
   // Each row's captions are fixed in the form; its three icons name the skill in the table,
   // which says whether the character knows it.
   for (const char letter : std::string_view(kRowLetters)) {

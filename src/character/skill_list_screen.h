@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/screen.h"
+#include "ui/screen.h"
 #include "ui_skill_list_screen.h"
 
 namespace kaldren {

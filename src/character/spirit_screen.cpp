@@ -1,13 +1,9 @@
 #include "character/spirit_screen.h"
 
 #include "character/spirit_table.h"
-#include "state/flow.h"
+#include "ui/flow.h"
 
 namespace kaldren {
-namespace {
-const bool registered = registerScreen(ScreenId::Spirit, make<SpiritScreen>);
-}
-
 void SpiritScreen::connectHandlers() {
   connect(ui->戻るアイコン, &PictureBox::clicked, this, &SpiritScreen::戻るアイコン_Click);
 }

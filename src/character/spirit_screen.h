@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/screen.h"
+#include "ui/screen.h"
 #include "ui_spirit_screen.h"
 
 namespace kaldren {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "state/record.h"
+#include "core/record.h"
 
 namespace kaldren {
 

@@ -1,14 +1,10 @@
 #include "character/status_screen.h"
 
+#include "character/character_panel.h"
 #include "character/character_sheet.h"
-#include "state/character_panel.h"
-#include "state/flow.h"
+#include "ui/flow.h"
 
 namespace kaldren {
-namespace {
-const bool registered = registerScreen(ScreenId::Status, make<StatusScreen>);
-}
-
 void StatusScreen::connectHandlers() {
   connect(ui->剣アイコン, &PictureBox::clicked, this, &StatusScreen::剣アイコン_Click);
   connect(ui->盾アイコン, &PictureBox::clicked, this, &StatusScreen::盾アイコン_Click);

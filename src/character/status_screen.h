@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "state/screen.h"
+#include "ui/screen.h"
 #include "ui_status_screen.h"
 
 namespace kaldren {

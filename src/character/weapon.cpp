@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/numbers.h"
+#include "core/numbers.h"
 
 namespace kaldren {
 namespace {

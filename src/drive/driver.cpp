@@ -9,10 +9,11 @@
 #include <QMouseEvent>
 #include <sstream>
 
-#include "state/flow.h"
-#include "state/save_file.h"
-#include "state/screen.h"
+#include "core/save_file.h"
+#include "screens/screen_list.h"
+#include "ui/flow.h"
 #include "ui/picture_box.h"
+#include "ui/screen.h"
 
 namespace kaldren {
 namespace {
@@ -59,7 +60,7 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed)
     : folder_(std::move(folder)),
       base_(seed),
       random_(base_),
-      game_(random_, dialogs_, folder_, nullptr) {
+      game_(random_, dialogs_, folder_, makeScreen, nullptr) {
   game_.flow().open(ScreenId::Title);
   settle();
 }

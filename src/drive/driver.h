@@ -13,10 +13,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "state/dialogs.h"
-#include "state/game.h"
-#include "state/random.h"
-#include "state/record.h"
+#include "core/random.h"
+#include "core/record.h"
+#include "ui/dialogs.h"
+#include "ui/game.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "drive/driver.h"
-#include "ui/fonts.h"
+#include "ui/application.h"
 
 int main(int argc, char** argv) {
   std::filesystem::path folder = std::filesystem::current_path();
@@ -37,9 +37,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("KALDREN"));
-  QApplication::setQuitOnLastWindowClosed(false);
-  kaldren::installFontSubstitutions();
+  kaldren::setUpApplication();
 
   std::ifstream file;
   std::istream* in = &std::cin;

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "state/markers.h"
-#include "state/numbers.h"
+#include "core/markers.h"
+#include "core/numbers.h"
 
 namespace kaldren::dungeon {
 namespace {
@@ -80,7 +80,7 @@ const Treasure kTreasures[] = {
 
 // Stats are 32-bit; a damaged save file near the top of the range must not wrap.
 void raise(Record& record, Slot slot, int amount) {
-  record[slot] = clamp32(static_cast<long long>(record[slot]) + amount);
+  addToSlot(record, slot, amount);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "state/random.h"
-#include "state/record.h"
+#include "core/random.h"
+#include "core/record.h"
 
 namespace kaldren::dungeon {
 

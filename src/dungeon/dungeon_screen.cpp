@@ -5,13 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "state/character_panel.h"
-#include "state/flow.h"
+#include "character/character_panel.h"
+#include "ui/flow.h"
 #include "ui/picture_box.h"
 
 namespace kaldren {
 namespace {
-const bool registered = registerScreen(ScreenId::Dungeon, make<DungeonScreen>);
 
 QString text(const std::string& utf8) {
   return QString::fromStdString(utf8);

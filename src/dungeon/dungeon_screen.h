@@ -5,7 +5,7 @@
 #include "dungeon/dungeon_events.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/dungeon_walk.h"
-#include "state/screen.h"
+#include "ui/screen.h"
 #include "ui_dungeon_screen.h"
 
 class QLabel;

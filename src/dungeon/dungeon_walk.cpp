@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "state/numbers.h"
+#include "core/numbers.h"
 
 namespace kaldren::dungeon {
 namespace {

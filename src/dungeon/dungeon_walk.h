@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/record.h"
 #include "dungeon/dungeon_map.h"
-#include "state/record.h"
 
 namespace kaldren::dungeon {
 

@@ -1,15 +1,8 @@
 #include "screens/story_screens.h"
 
-#include "state/flow.h"
+#include "ui/flow.h"
 
 namespace kaldren {
-namespace {
-const bool registeredOpening = registerScreen(ScreenId::Opening, make<OpeningScreen>);
-const bool registeredStaff = registerScreen(ScreenId::Staff, make<StaffScreen>);
-const bool registeredVersion = registerScreen(ScreenId::Version, make<VersionScreen>);
-const bool registeredEnd = registerScreen(ScreenId::ScenarioEnd, make<ScenarioEndScreen>);
-}  // namespace
-
 void OpeningScreen::connectHandlers() {
   connect(ui->next1, &PictureBox::clicked, this, &OpeningScreen::next1_Click);
 }

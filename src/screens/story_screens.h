@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/screen.h"
+#include "ui/screen.h"
 #include "ui_opening_screen.h"
 #include "ui_scenario_end_screen.h"
 #include "ui_staff_screen.h"

@@ -1,13 +1,9 @@
 #include "screens/title_screen.h"
 
-#include "state/flow.h"
-#include "state/save_file.h"
+#include "core/save_file.h"
+#include "ui/flow.h"
 
 namespace kaldren {
-namespace {
-const bool registered = registerScreen(ScreenId::Title, make<TitleScreen>);
-}
-
 void TitleScreen::connectHandlers() {
   connect(ui->ボタンcontinue, &PictureBox::clicked, this, &TitleScreen::ボタンcontinue_Click);
   connect(ui->ボタンnewgame, &PictureBox::clicked, this, &TitleScreen::ボタンnewgame_Click);

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/numbers.h"
+
 namespace kaldren {
 
 int potionPrice(Potion potion) {
@@ -52,8 +54,7 @@ std::optional<Slot> donateToTemple(Record& record, Random& random) {
                                       BonusCharm};
   const Slot raised = kBonuses[rollInt(random, 5) - 1];
   // The bonus stops at the top of its range instead of wrapping to a negative value.
-  if (record[raised] < std::numeric_limits<std::int32_t>::max())
-    record[raised] += 1;
+  addToSlot(record, raised, 1);
   return raised;
 }
 

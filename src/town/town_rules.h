@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "character/potions.h"
-#include "state/random.h"
-#include "state/record.h"
+#include "core/random.h"
+#include "core/record.h"
 
 namespace kaldren {
 

@@ -1,17 +1,13 @@
 #include "town/town_screen.h"
 
+#include "character/character_panel.h"
 #include "character/character_sheet.h"
 #include "character/weapon.h"
-#include "state/character_panel.h"
-#include "state/flow.h"
-#include "state/name_codec.h"
+#include "core/name_codec.h"
 #include "town/town_rules.h"
+#include "ui/flow.h"
 
 namespace kaldren {
-namespace {
-const bool registered = registerScreen(ScreenId::Town, make<TownScreen>);
-}
-
 void TownScreen::connectHandlers() {
   connect(ui->Image4, &PictureBox::clicked, this, &TownScreen::Image4_Click);
   connect(ui->寝る, &QPushButton::clicked, this, &TownScreen::寝る_Click);

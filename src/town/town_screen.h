@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/potions.h"
-#include "state/screen.h"
+#include "ui/screen.h"
 #include "ui_town_screen.h"
 
 namespace kaldren {

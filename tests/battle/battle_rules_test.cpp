@@ -6,13 +6,13 @@
 #include "battle/battle_end.h"
 #include "battle/battle_state.h"
 #include "battle/roster.h"
-#include "state/markers.h"
+#include "core/markers.h"
 #include "support/rolls.h"
 
 namespace kaldren::battle {
 namespace {
 
-using kaldren::testing::Rolls;
+using kaldren::test_support::Rolls;
 
 BattleState encounter(int group) {
   BattleState state;

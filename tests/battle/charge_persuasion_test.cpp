@@ -9,7 +9,7 @@
 namespace kaldren {
 namespace {
 
-using kaldren::testing::Rolls;
+using kaldren::test_support::Rolls;
 
 TEST(Charge, RaisesOverbreakByGainRollAndBonus) {
   Record r;

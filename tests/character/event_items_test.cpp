@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/skill_table.h"
 #include "character/ranks.h"
-#include "state/markers.h"
+#include "character/skill_table.h"
+#include "core/markers.h"
 
 namespace kaldren {
 namespace {

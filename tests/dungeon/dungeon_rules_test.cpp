@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "core/markers.h"
 #include "dungeon/dungeon_events.h"
 #include "dungeon/dungeon_walk.h"
-#include "state/markers.h"
 
 namespace kaldren::dungeon {
 namespace {

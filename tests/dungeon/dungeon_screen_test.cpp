@@ -10,21 +10,21 @@
 #include <map>
 #include <memory>
 
+#include "core/markers.h"
+#include "core/name_codec.h"
 #include "drive/driver.h"
 #include "dungeon/dungeon_map.h"
-#include "state/markers.h"
-#include "state/name_codec.h"
-#include "state/screen.h"
 #include "support/test_folder.h"
 #include "ui/pictures.h"
+#include "ui/screen.h"
 
 namespace kaldren {
 namespace {
 
-using testing::exampleRecord;
-using testing::readBytes;
-using testing::TempFolder;
-using testing::writeRecord;
+using test_support::exampleRecord;
+using test_support::readBytes;
+using test_support::TempFolder;
+using test_support::writeRecord;
 
 const QString kEntranceView = "　　　　　\r\n　■■■■\r\n　■♀　　\r\n　■■■■\r\n　■　　　";
 const QString kEncounter = "モンスターと遭遇した！";

@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "core/markers.h"
 #include "drive/driver.h"
-#include "state/flow.h"
-#include "state/markers.h"
-#include "state/screen.h"
 #include "support/test_folder.h"
+#include "ui/flow.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
+#include "ui/screen.h"
 
 namespace kaldren {
 namespace {
 
-using testing::exampleRecord;
-using testing::TempFolder;
-using testing::writeRecord;
+using test_support::exampleRecord;
+using test_support::TempFolder;
+using test_support::writeRecord;
 
 const char* const kTechniqueIcons[] = {"剣", "盾", "パンチ", "キック", "フェイント",
                                        "火", "水", "風",     "土"};

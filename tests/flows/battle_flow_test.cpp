@@ -2,20 +2,20 @@
 
 #include <QJsonArray>
 
+#include "core/markers.h"
+#include "core/save_file.h"
 #include "drive/driver.h"
-#include "state/flow.h"
-#include "state/markers.h"
-#include "state/save_file.h"
 #include "support/test_folder.h"
+#include "ui/flow.h"
 #include "ui/pictures.h"
 
 namespace kaldren {
 namespace {
 
-using testing::exampleRecord;
-using testing::readBytes;
-using testing::TempFolder;
-using testing::writeRecord;
+using test_support::exampleRecord;
+using test_support::readBytes;
+using test_support::TempFolder;
+using test_support::writeRecord;
 
 // Control texts as std::string, so that a failure prints them readably.
 std::string text(Driver& driver, const char* control) {

@@ -6,7 +6,7 @@
 #include "drive/driver.h"
 #include "support/test_folder.h"
 
-namespace kaldren::testing {
+namespace kaldren::test_support {
 
 // The sample character, changed by adjust, saved in folder and continued from the title
 // (scene 10 opens the town).
@@ -22,4 +22,4 @@ inline std::unique_ptr<Driver> continueInTown(const TempFolder& folder,
   return driver;
 }
 
-}  // namespace kaldren::testing
+}  // namespace kaldren::test_support

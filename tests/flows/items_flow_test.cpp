@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/markers.h"
 #include "flows/character_flow_support.h"
-#include "state/markers.h"
 
 namespace kaldren {
 namespace {
 
-using testing::continueInTown;
-using testing::TempFolder;
+using test_support::continueInTown;
+using test_support::TempFolder;
 
 TEST(ItemsFlow, PotionDrunkHereReachesTheStatusAndTheTown) {
   TempFolder folder;

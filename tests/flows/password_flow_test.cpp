@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "battle/skill_table.h"
 #include "character/combat_abilities.h"
+#include "character/skill_table.h"
+#include "core/markers.h"
 #include "flows/character_flow_support.h"
-#include "state/flow.h"
-#include "state/markers.h"
+#include "ui/flow.h"
 #include "ui/pictures.h"
 
 namespace kaldren {
 namespace {
 
-using testing::TempFolder;
+using test_support::TempFolder;
 
 // Sets the first `items` counted event items and the first `skills` skill slots.
 Record finalCharacter(int items, int skills) {
-  Record record = testing::exampleRecord();
+  Record record = test_support::exampleRecord();
   record[Scene] = kSceneTown;
   for (int slot = QuestWater; slot <= QuestEarth; ++slot)
     record.CharacterData[slot] = 0;
@@ -48,8 +48,8 @@ struct Opened {
 
 std::unique_ptr<Opened> openPassword(const Record& record) {
   auto opened = std::make_unique<Opened>();
-  testing::writeRecord(opened->folder.path(), record);
-  opened->bytes = testing::readBytes(opened->folder.saveFile());
+  test_support::writeRecord(opened->folder.path(), record);
+  opened->bytes = test_support::readBytes(opened->folder.saveFile());
   opened->driver = std::make_unique<Driver>(opened->folder.path(), 1);
   opened->driver->game().flow().open(ScreenId::Password);
   return opened;
@@ -98,14 +98,14 @@ TEST(PasswordFlow, ShowsTheFinalSheetAndNeverWrites) {
   EXPECT_TRUE(driver.takeDialogs().isEmpty());
   driver.run("close");
   EXPECT_TRUE(driver.ended());
-  EXPECT_EQ(testing::readBytes(opened->folder.saveFile()), opened->bytes);
+  EXPECT_EQ(test_support::readBytes(opened->folder.saveFile()), opened->bytes);
 }
 
 TEST(PasswordFlow, ReachedFromTheScenarioEnd) {
   TempFolder folder;
-  Record record = testing::exampleRecord();
+  Record record = test_support::exampleRecord();
   record[Scene] = kSceneEnding;
-  testing::writeRecord(folder.path(), record);
+  test_support::writeRecord(folder.path(), record);
   Driver driver(folder.path(), 1);
   driver.run("click ボタンcontinue");
   driver.run("click Image2");

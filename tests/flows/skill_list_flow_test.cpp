@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "battle/skill_table.h"
+#include "character/skill_table.h"
+#include "core/markers.h"
 #include "flows/character_flow_support.h"
-#include "state/markers.h"
 
 namespace kaldren {
 namespace {
 
-using testing::continueInTown;
-using testing::TempFolder;
+using test_support::continueInTown;
+using test_support::TempFolder;
 
 const std::string kLetters = "ABCDEFGHIJKLMNOPQRST";
 

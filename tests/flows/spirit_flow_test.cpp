@@ -6,8 +6,8 @@
 namespace kaldren {
 namespace {
 
-using testing::continueInTown;
-using testing::TempFolder;
+using test_support::continueInTown;
+using test_support::TempFolder;
 
 struct Case {
   int place, number;

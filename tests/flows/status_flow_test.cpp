@@ -2,14 +2,14 @@
 
 #include "character/weapon.h"
 #include "flows/character_flow_support.h"
-#include "state/flow.h"
+#include "ui/flow.h"
 #include "ui/pictures.h"
 
 namespace kaldren {
 namespace {
 
-using testing::continueInTown;
-using testing::TempFolder;
+using test_support::continueInTown;
+using test_support::TempFolder;
 
 void sheetStats(Record& r) {
   r[Strength] = 30;
@@ -97,12 +97,12 @@ TEST(StatusFlow, LeavingWritesTheRefreshedTiersAndReturnsByScene) {
 
 TEST(StatusFlow, ReturnsToTheDungeonInScene11) {
   TempFolder folder;
-  Record record = testing::exampleRecord();
+  Record record = test_support::exampleRecord();
   record[Scene] = kSceneDungeon;
   record[Floor] = 1;
   record[PosX] = 0;
   record[PosY] = 0;
-  testing::writeRecord(folder.path(), record);
+  test_support::writeRecord(folder.path(), record);
   Driver driver(folder.path(), 1);
   driver.game().flow().open(ScreenId::Status);
   driver.run("click 戻るアイコン");
@@ -111,17 +111,17 @@ TEST(StatusFlow, ReturnsToTheDungeonInScene11) {
 
 TEST(StatusFlow, ReturnWithAnUnknownSceneWritesAndEnds) {
   TempFolder folder;
-  Record record = testing::exampleRecord();
+  Record record = test_support::exampleRecord();
   record[Scene] = kSceneEnding;
   record[HP] = 12;
-  testing::writeRecord(folder.path(), record);
+  test_support::writeRecord(folder.path(), record);
   Driver driver(folder.path(), 1);
   driver.game().flow().open(ScreenId::Status);
   ASSERT_EQ(driver.screen(), "ステータス");
-  const auto before = testing::readBytes(folder.saveFile());
+  const auto before = test_support::readBytes(folder.saveFile());
   driver.run("click 戻るアイコン");
   EXPECT_TRUE(driver.ended());
-  EXPECT_NE(testing::readBytes(folder.saveFile()), before);  // fresh noise columns
+  EXPECT_NE(test_support::readBytes(folder.saveFile()), before);  // fresh noise columns
   EXPECT_EQ(driver.record()[HP], 12);
 }
 

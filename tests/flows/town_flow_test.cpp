@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "character/weapon.h"
+#include "core/name_codec.h"
 #include "flows/character_flow_support.h"
-#include "state/name_codec.h"
 #include "ui/pictures.h"
 
 namespace kaldren {
 namespace {
 
-using testing::continueInTown;
-using testing::TempFolder;
+using test_support::continueInTown;
+using test_support::TempFolder;
 
 const char* const kPlaces[] = {"Image2", "Image3", "Image4", "Image5", "Image7", "image8"};
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "character/weapon.h"
+#include "core/name_codec.h"
 #include "drive/driver.h"
-#include "state/name_codec.h"
 #include "support/test_folder.h"
 #include "ui/pictures.h"
 
@@ -12,9 +12,9 @@ namespace {
 // From the title with the sample character: through the town, its shop and every character
 // screen, then save and quit; the file must hold what the screens showed.
 TEST(TownJourney, ShopStatusItemsSkillsSpiritAndSaveAndQuit) {
-  testing::TempFolder folder;
-  const Record start = testing::exampleRecord();
-  testing::writeRecord(folder.path(), start);
+  test_support::TempFolder folder;
+  const Record start = test_support::exampleRecord();
+  test_support::writeRecord(folder.path(), start);
   Driver driver(folder.path(), 1);
 
   driver.run("click ボタンcontinue");

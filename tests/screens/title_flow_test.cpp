@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "core/name_codec.h"
 #include "drive/driver.h"
-#include "state/flow.h"
-#include "state/name_codec.h"
 #include "support/test_folder.h"
+#include "ui/flow.h"
 #include "ui/pictures.h"
 
 namespace kaldren {
 namespace {
 
-using testing::exampleRecord;
-using testing::readBytes;
-using testing::TempFolder;
-using testing::writeRecord;
+using test_support::exampleRecord;
+using test_support::readBytes;
+using test_support::TempFolder;
+using test_support::writeRecord;
 
 const char* const kTitleButtons[] = {"ボタンcontinue", "ボタンnewgame", "ボタンstaff",
                                      "ボタンabout", "ボタンexit"};
@@ -78,7 +78,7 @@ TEST(TitleFlow, WrongSceneIsRefusedButTheBossIsStillCleared) {
 TEST(TitleFlow, BadSaveFileGivesAMessageAndLeavesTheFile) {
   TempFolder folder;
   const std::string broken = "1,2,3\r\n4,x,6\r\n";
-  testing::writeBytes(folder.saveFile(), broken);
+  test_support::writeBytes(folder.saveFile(), broken);
   Driver driver(folder.path(), 1);
   driver.run("click ボタンcontinue");
   QJsonObject state = driver.show();
@@ -203,7 +203,7 @@ namespace {
 TEST(TitleFlow, ScreenLoadStepRefusesADamagedFile) {
   TempFolder folder;
   const std::string broken = "1,2,3\r\n";
-  testing::writeBytes(folder.saveFile(), broken);
+  test_support::writeBytes(folder.saveFile(), broken);
   Driver driver(folder.path(), 1);
   driver.game().flow().open(ScreenId::ScenarioEnd);
   QJsonObject state = driver.show();

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "state/random.h"
+#include "core/random.h"
 
-namespace kaldren::testing {
+namespace kaldren::test_support {
 
 // Scripted draws for rules tests: one(v, n) makes rollInt(random, n) give v; zero(v, n) makes
 // the integer part of next() * n give v. After the queue, a fixed-seed generator goes on.
@@ -27,4 +27,4 @@ class Rolls {
   ScriptedRandom random_;
 };
 
-}  // namespace kaldren::testing
+}  // namespace kaldren::test_support

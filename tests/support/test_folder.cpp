@@ -4,10 +4,10 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "state/random.h"
-#include "state/save_file.h"
+#include "core/random.h"
+#include "core/save_file.h"
 
-namespace kaldren::testing {
+namespace kaldren::test_support {
 
 Record exampleRecord() {
   Record record;
@@ -35,4 +35,4 @@ void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
   out << bytes;
 }
 
-}  // namespace kaldren::testing
+}  // namespace kaldren::test_support

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "state/record.h"
+#include "core/record.h"
 
-namespace kaldren::testing {
+namespace kaldren::test_support {
 
 // A fresh folder for one test's save file, removed afterwards.
 class TempFolder {
@@ -29,7 +29,7 @@ void writeRecord(const std::filesystem::path& folder, Record record);
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 
-}  // namespace kaldren::testing
+}  // namespace kaldren::test_support
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {

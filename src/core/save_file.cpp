@@ -1,0 +1,196 @@
+#include "core/save_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include "core/name_codec.h"
+
+namespace kaldren {
+namespace {
+
+constexpr int kNumberCount = kSlotCount * 3;
+
+std::string lineError(int line, const std::string& what) {
+  return "保存データ（qz_data）の" + std::to_string(line) + "行目" + what;
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+    s.remove_suffix(1);
+  return s;
+}
+
+// Splits on LF, dropping one CR before it; a last line without terminator still counts.
+std::vector<std::string_view> splitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r')
+      line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos)
+      break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+bool parseNumber(std::string_view token, long long& value) {
+  token = trim(token);
+  if (token.empty())
+    return false;
+  auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+  return ec == std::errc() && ptr == token.data() + token.size();
+}
+
+}  // namespace
+
+SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    return {
+        "保存データ（qz_"
+        "data）が見つかりません。シナリオ３のクリアデータを同一フォルダに移動してください。"};
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return {"保存データ（qz_data）を開けません。"};
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad())
+    return {"保存データ（qz_data）を読み込めません。"};
+
+  const auto lines = splitLines(text);
+  Record loaded = record;
+  int count = 0;
+  size_t lineIndex = 0;
+  // Numbers may be separated by commas or by line breaks.
+  while (count < kNumberCount) {
+    if (lineIndex >= lines.size()) {
+      return {"保存データ（qz_data）が途中で終わっています（" + std::to_string(lineIndex + 1) +
+              "行目）。"};
+    }
+    const int lineNo = static_cast<int>(lineIndex) + 1;
+    std::string_view line = lines[lineIndex++];
+    size_t start = 0;
+    while (true) {
+      size_t comma = line.find(',', start);
+      std::string_view token = line.substr(
+          start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+      if (count == kNumberCount)
+        return {lineError(lineNo, "に余分な値があります。")};
+      long long value = 0;
+      if (!parseNumber(token, value))
+        return {lineError(lineNo, "に数値でない値があります。")};
+      const bool middle = count % 3 == 1;
+      const long long lo = middle ? std::numeric_limits<std::int32_t>::min()
+                                  : std::numeric_limits<std::int16_t>::min();
+      const long long hi = middle ? std::numeric_limits<std::int32_t>::max()
+                                  : std::numeric_limits<std::int16_t>::max();
+      if (value < lo || value > hi)
+        return {lineError(lineNo, "の値が範囲外です。")};
+      const int slot = count / 3;
+      if (count % 3 == 0)
+        loaded.NoiseA[slot] = static_cast<std::int16_t>(value);
+      if (middle)
+        loaded.CharacterData[slot] = static_cast<std::int32_t>(value);
+      if (count % 3 == 2)
+        loaded.NoiseB[slot] = static_cast<std::int16_t>(value);
+      ++count;
+      if (comma == std::string_view::npos)
+        break;
+      start = comma + 1;
+    }
+  }
+
+  if (lineIndex >= lines.size()) {
+    return {"保存データ（qz_data）に名前の行（" + std::to_string(lineIndex + 1) +
+            "行目）がありません。"};
+  }
+  const int nameLineNo = static_cast<int>(lineIndex) + 1;
+  std::string_view nameLine = trim(lines[lineIndex]);
+  if (nameLine.size() < 2 || nameLine.front() != '"' || nameLine.back() != '"' ||
+      nameLine.substr(1, nameLine.size() - 2).find('"') != std::string_view::npos) {
+    return {lineError(nameLineNo, "の名前が引用符（\"）で正しく囲まれていません。")};
+  }
+  std::string name(nameLine.substr(1, nameLine.size() - 2));
+  if (!cp932ToUtf8(name)) {
+    return {lineError(nameLineNo, "の名前がShift_JISの文字として読めません。")};
+  }
+  loaded.CharacterName = std::move(name);
+  record = std::move(loaded);
+  return {};
+}
+
+std::string encodeSaveFile(Record& record, Random& random) {
+  std::string out;
+  out.reserve(2048);
+  for (int i = 0; i < kSlotCount; ++i) {
+    random.reseedFromClock();
+    record.NoiseA[i] = static_cast<std::int16_t>(rollInt(random, 50));
+    record.NoiseB[i] = static_cast<std::int16_t>(rollInt(random, 100));
+    out += std::to_string(record.NoiseA[i]);
+    out += ',';
+    out += std::to_string(record.CharacterData[i]);
+    out += ',';
+    out += std::to_string(record.NoiseB[i]);
+    out += "\r\n";
+  }
+  out += '"';
+  out += record.CharacterName;
+  out += "\"\r\n";
+  return out;
+}
+
+SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, Random& random) {
+  const std::string bytes = encodeSaveFile(record, random);
+  const std::filesystem::path temp = path.string() + ".tmp";
+  const SaveFileError failed{
+      "保存データ（qz_"
+      "data）を書き込めませんでした。ディスクの空きと書き込み権限を確かめてください。"};
+
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0)
+    return failed;
+  size_t written = 0;
+  while (written < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return failed;
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    ::unlink(temp.c_str());
+    return failed;
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return failed;
+  }
+  // Make the rename itself durable.
+  std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return {};
+}
+
+}  // namespace kaldren

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/random.h"
+#include "core/record.h"
+
+namespace kaldren {
+
+inline constexpr const char* kSaveFileName = "qz_data";
+
+// What went wrong reading the save file, as a message for the player (empty when fine).
+struct SaveFileError {
+  std::string message;
+  explicit operator bool() const { return !message.empty(); }
+};
+
+// Reads the 102-line save file into record. On any fault the record is left unchanged and
+// a Japanese message names the problem and its line; the file itself is never touched.
+SaveFileError readSaveFile(const std::filesystem::path& path, Record& record);
+
+// The exact bytes a write produces: for each slot the line reseeds the generator, draws
+// NoiseA (1..50) and NoiseB (1..100) into the record and writes "a,b,c" CR LF; then the
+// quoted name line.
+std::string encodeSaveFile(Record& record, Random& random);
+
+// Writes the save file crash-safely: a temporary file in the same folder, flushed to disk,
+// then renamed over the old one. On failure the old file stays as it was.
+SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, Random& random);
+
+}  // namespace kaldren

@@ -1,0 +1,15 @@
+#include "ui/application.h"
+
+#include <QApplication>
+
+#include "ui/fonts.h"
+
+namespace kaldren {
+
+void setUpApplication() {
+  QApplication::setApplicationName(QStringLiteral("KALDREN"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  installFontSubstitutions();
+}
+
+}  // namespace kaldren

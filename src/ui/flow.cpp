@@ -1,0 +1,66 @@
+#include "ui/flow.h"
+
+#include <algorithm>
+
+#include "ui/game.h"
+#include "ui/screen.h"
+
+namespace kaldren {
+
+Flow::Flow(Game& game, ScreenFactory factory) : game_(game), factory_(std::move(factory)) {}
+Flow::~Flow() = default;
+
+Screen* Flow::obtain(ScreenId id) {
+  auto it = screens_.find(id);
+  if (it != screens_.end())
+    return it->second.get();
+  auto screen = factory_(id, game_);
+  Screen* raw = screen.get();
+  screens_[id] = std::move(screen);
+  return raw;
+}
+
+void Flow::open(ScreenId id) {
+  if (game_.ended())
+    return;
+  Screen* screen = obtain(id);
+  openOrder_.erase(std::remove(openOrder_.begin(), openOrder_.end(), id), openOrder_.end());
+  openOrder_.push_back(id);
+  screen->open();
+}
+
+void Flow::close(ScreenId id) {
+  if (Screen* screen = find(id))
+    screen->closeScreen();
+}
+
+Screen* Flow::find(ScreenId id) const {
+  auto it = screens_.find(id);
+  return it == screens_.end() ? nullptr : it->second.get();
+}
+
+Screen* Flow::active() const {
+  for (auto it = openOrder_.rbegin(); it != openOrder_.rend(); ++it) {
+    Screen* screen = find(*it);
+    if (screen && screen->isVisible())
+      return screen;
+  }
+  return nullptr;
+}
+
+std::vector<Screen*> Flow::visibleScreens() const {
+  std::vector<Screen*> visible;
+  for (ScreenId id : kAllScreens) {
+    Screen* screen = find(id);
+    if (screen && screen->isVisible())
+      visible.push_back(screen);
+  }
+  return visible;
+}
+
+void Flow::hideAll() {
+  for (auto& [id, screen] : screens_)
+    screen->hide();
+}
+
+}  // namespace kaldren

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "core/record.h"
+#include "ui/game.h"
+#include "ui/screen_id.h"
+
+namespace kaldren {
+
+// One window of the game. At every opening its controls are built afresh from the
+// screen's form and its load step runs; member variables of the subclass are the
+// screen-level values that survive from one visit to the next within a run.
+class Screen : public QWidget {
+  Q_OBJECT
+
+ public:
+  Screen(Game& game, ScreenId id);
+  ~Screen() override;
+
+  ScreenId id() const { return id_; }
+  // The widget that holds this visit's controls (nullptr while closed).
+  QWidget* page() const { return page_; }
+
+  // Builds fresh controls, runs the load step and shows the window. Returns false when
+  // the load step refused to open (a bad save file sends the player to the title).
+  bool open();
+  // Hides the window and drops this visit's controls.
+  void closeScreen();
+
+ protected:
+  // Creates the form's controls on page and connects their handlers.
+  virtual void buildForm(QWidget* page) = 0;
+  // The load step; most screens read the save file here.
+  virtual void Form_Load() {}
+  // The player closed the window with its close button. By default that ends the program,
+  // as closing the game's only visible window would.
+  virtual void windowClosedByPlayer();
+
+  // Reads the save file into CharacterData. On a missing or damaged file: a message naming
+  // the problem, then the title screen; returns false and the caller stops its step.
+  bool loadRecord();
+  // Writes the save file. On failure: a message, and false; the caller stays put.
+  bool saveRecord();
+  // Closes this screen and opens another.
+  void switchTo(ScreenId next);
+
+  template <class T>
+  T* control(const char* name) const {
+    return page_ ? page_->findChild<T*>(QString::fromUtf8(name)) : nullptr;
+  }
+
+  Game& game;
+  // This screen's copy of the record (slots, name and noise columns).
+  Record record;
+
+ private:
+  void closeEvent(QCloseEvent* event) override;
+  void dropPage();
+
+  ScreenId id_;
+  QWidget* page_ = nullptr;
+  bool loadFailed_ = false;
+};
+
+// A screen whose controls come from a Qt Designer form (class Form from uic).
+template <class Form>
+class FormScreen : public Screen {
+ public:
+  using Screen::Screen;
+
+ protected:
+  void buildForm(QWidget* page) override {
+    ui = std::make_unique<Form>();
+    ui->setupUi(page);
+    connectHandlers();
+  }
+  // Connects the form's controls to the screen's handlers; runs at every opening.
+  virtual void connectHandlers() = 0;
+
+  std::unique_ptr<Form> ui;
+};
+
+}  // namespace kaldren

@@ -1,0 +1,180 @@
+#include "core/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include "core/name_codec.h"
+#include "support/test_folder.h"
+
+namespace kaldren {
+namespace {
+
+using test_support::readBytes;
+using test_support::TempFolder;
+using test_support::writeBytes;
+
+// Returns the numbers queued, over and over.
+class FixedRandom : public Random {
+ public:
+  explicit FixedRandom(std::vector<double> values) : values_(std::move(values)) {}
+  double next() override { return values_[i_++ % values_.size()]; }
+  void reseedFromClock() override { ++reseeds; }
+  int reseeds = 0;
+
+ private:
+  std::vector<double> values_;
+  size_t i_ = 0;
+};
+
+Record sampleRecord() {
+  Record record;
+  for (int i = 0; i < kSlotCount; ++i)
+    record.CharacterData[i] = i * 3 - 40;
+  record[PosX] = -2;
+  record[Exp] = 2147483647;
+  record[Unused97] = -2147483647 - 1;
+  record[Unused100] = 123456;
+  EXPECT_TRUE(setCharacterNameText(record, "星野　ユウ"));
+  return record;
+}
+
+TEST(SaveFile, WritesTheExactFormat) {
+  Record record = sampleRecord();
+  // 0.32 * 50 + 1 = 17 and 0.62 * 100 + 1 = 63 on every line.
+  FixedRandom random({0.32, 0.62});
+  const std::string bytes = encodeSaveFile(record, random);
+
+  std::string expected;
+  for (int i = 0; i < kSlotCount; ++i) {
+    expected += "17," + std::to_string(record.CharacterData[i]) + ",63\r\n";
+  }
+  expected += "\"\x90\xaf\x96\xec\x81\x40\x83\x86\x83\x45\"\r\n";
+  EXPECT_EQ(bytes, expected);
+  EXPECT_EQ(random.reseeds, kSlotCount);  // one reseed before each line's draws
+  EXPECT_EQ(record.NoiseA[5], 17);
+  EXPECT_EQ(record.NoiseB[100], 63);
+}
+
+TEST(SaveFile, RoundTripKeepsEverySlotAndTheName) {
+  TempFolder folder;
+  Record written = sampleRecord();
+  GameRandom random(3);
+  ASSERT_FALSE(writeSaveFile(folder.saveFile(), written, random));
+
+  Record read;
+  ASSERT_FALSE(readSaveFile(folder.saveFile(), read));
+  EXPECT_EQ(read.CharacterData, written.CharacterData);
+  EXPECT_EQ(read.NoiseA, written.NoiseA);
+  EXPECT_EQ(read.NoiseB, written.NoiseB);
+  EXPECT_EQ(characterNameText(read), "星野　ユウ");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "qz_data.tmp"));
+
+  // Writing again without changes alters only the noise columns.
+  Record again = read;
+  ASSERT_FALSE(writeSaveFile(folder.saveFile(), again, random));
+  Record reread;
+  ASSERT_FALSE(readSaveFile(folder.saveFile(), reread));
+  EXPECT_EQ(reread.CharacterData, written.CharacterData);
+  EXPECT_EQ(reread.CharacterName, written.CharacterName);
+}
+
+TEST(SaveFile, NameBytesAreKeptExactly) {
+  // 0x8790 and 0x81E0 both decode to "≒"; the name must come back with the byte it had.
+  TempFolder folder;
+  std::string bytes;
+  for (int i = 0; i < kSlotCount; ++i)
+    bytes += "1,0,1\r\n";
+  const std::string name = "\x87\x90\x83\x41";
+  writeBytes(folder.saveFile(), bytes + "\"" + name + "\"\r\n");
+  Record record;
+  ASSERT_FALSE(readSaveFile(folder.saveFile(), record));
+  GameRandom random(1);
+  ASSERT_FALSE(writeSaveFile(folder.saveFile(), record, random));
+  const std::string out = readBytes(folder.saveFile());
+  EXPECT_NE(out.find("\"" + name + "\"\r\n"), std::string::npos);
+}
+
+TEST(SaveFile, AcceptsNumbersSeparatedByLineBreaks) {
+  TempFolder folder;
+  std::string bytes;
+  for (int i = 0; i < kSlotCount; ++i)
+    bytes += "5\n" + std::to_string(i) + "\n-7\n";
+  writeBytes(folder.saveFile(), bytes + "\"ABC\"\n");
+  Record record;
+  ASSERT_FALSE(readSaveFile(folder.saveFile(), record));
+  EXPECT_EQ(record[Unused100], 100);
+  EXPECT_EQ(record.NoiseB[3], -7);
+  EXPECT_EQ(characterNameText(record), "ABC");
+}
+
+std::string goodLines(int count) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i)
+    bytes += "1,2,3\r\n";
+  return bytes;
+}
+
+TEST(SaveFile, RefusesBrokenFilesAndLeavesThemAlone) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  };
+  const std::string name = "\"ABC\"\r\n";
+  const Case cases[] = {
+      {"empty", "", "途中で終わっています（1行目）"},
+      {"short", goodLines(50), "途中で終わっています（51行目）"},
+      {"no name line", goodLines(101), "名前の行（102行目）がありません"},
+      {"letters", goodLines(10) + "1,x,3\r\n" + goodLines(90) + name, "11行目に数値でない値"},
+      {"empty field", goodLines(3) + "1,,3\r\n" + goodLines(97) + name, "4行目に数値でない値"},
+      {"middle beyond int32", goodLines(4) + "1,2147483648,3\r\n" + goodLines(96) + name,
+       "5行目の値が範囲外"},
+      {"noise beyond int16", goodLines(6) + "32768,0,3\r\n" + goodLines(94) + name,
+       "7行目の値が範囲外"},
+      {"four numbers", goodLines(100) + "1,2,3,4\r\n" + name, "101行目に余分な値"},
+      {"unquoted name", goodLines(101) + "ABC\r\n", "102行目の名前が引用符"},
+      {"unterminated name", goodLines(101) + "\"ABC\r\n", "102行目の名前が引用符"},
+      {"not CP932", goodLines(101) + "\"\x81\x7f\xff\"\r\n", "102行目の名前がShift_JIS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    writeBytes(folder.saveFile(), c.bytes);
+    Record record;
+    record[Level] = 7;
+    auto error = readSaveFile(folder.saveFile(), record);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+    EXPECT_EQ(record[Level], 7);  // nothing half-read
+    EXPECT_EQ(readBytes(folder.saveFile()), c.bytes);
+  }
+}
+
+TEST(SaveFile, MissingFileIsNamed) {
+  TempFolder folder;
+  Record record;
+  auto error = readSaveFile(folder.saveFile(), record);
+  ASSERT_TRUE(error);
+  EXPECT_NE(error.message.find("見つかりません"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder.saveFile()));
+}
+
+TEST(SaveFile, FailedWriteKeepsTheOldFile) {
+  TempFolder folder;
+  const std::string old = goodLines(101) + "\"ABC\"\r\n";
+  writeBytes(folder.saveFile(), old);
+  // A directory where the temporary file should go makes the write fail.
+  std::filesystem::create_directory(folder.path() / "qz_data.tmp");
+  Record record = sampleRecord();
+  GameRandom random(1);
+  EXPECT_TRUE(writeSaveFile(folder.saveFile(), record, random));
+  EXPECT_EQ(readBytes(folder.saveFile()), old);
+}
+
+TEST(SaveFile, ExampleSaveIsReadable) {
+  Record record = test_support::exampleRecord();
+  EXPECT_EQ(record[Scene], kSceneOpening);
+  EXPECT_FALSE(characterNameText(record).empty());
+}
+
+}  // namespace
+}  // namespace kaldren
