@@ -31,12 +31,4 @@ void GameRandom::reseedFromClock() {
       std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
-double ScriptedRandom::next() {
-  if (queued_.empty())
-    return fallback_.next();
-  double value = queued_.front();
-  queued_.pop_front();
-  return value;
-}
-
 }  // namespace kaldren

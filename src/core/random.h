@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <random>
 
@@ -34,21 +33,6 @@ class GameRandom : public Random {
   std::optional<std::uint64_t> fixedSeed_;
   std::uint64_t reseeds_ = 0;
   std::mt19937_64 engine_;
-};
-
-// Returns queued numbers first, then goes on with the wrapped generator.
-class ScriptedRandom : public Random {
- public:
-  explicit ScriptedRandom(Random& fallback) : fallback_(fallback) {}
-  void queue(double value) { queued_.push_back(value); }
-  void clearQueue() { queued_.clear(); }
-  std::size_t queued() const { return queued_.size(); }
-  double next() override;
-  void reseedFromClock() override { fallback_.reseedFromClock(); }
-
- private:
-  Random& fallback_;
-  std::deque<double> queued_;
 };
 
 }  // namespace kaldren

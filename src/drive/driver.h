@@ -15,6 +15,7 @@
 
 #include "core/random.h"
 #include "core/record.h"
+#include "core/scripted_random.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
 

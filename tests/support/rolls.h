@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/random.h"
+#include "core/scripted_random.h"
 
 namespace kaldren::test_support {
 
