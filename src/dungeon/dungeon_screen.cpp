@@ -127,6 +127,10 @@ void DungeonScreen::Form_Load() {
     return;
   dungeon::repairSavedPosition(record);
   初期設定();
+  // The ways out store the step target, so it starts on the cell just loaded: leaving before
+  // the first step must keep this position, not one left over from an earlier visit.
+  walk_.targetColumn = walk_.currentColumn;
+  walk_.targetRow = walk_.currentRow;
   ui->横座標label->setText(text(dungeon::xLabelText(record[PosX])));
   if (auto y = dungeon::floorY(static_cast<long long>(record[PosY]) + 2, walk_.floor)) {
     ui->縦座標label->setText(text(dungeon::yLabelText(*y)));

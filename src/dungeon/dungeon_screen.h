@@ -51,8 +51,8 @@ class DungeonScreen : public FormScreen<Ui::DungeonForm> {
   void climbStairs();
   void descendStairs();
 
-  // Screen-level values: they outlive a visit, so the step target of the last visit is
-  // what a save right after reopening stores.
+  // Screen-level values: they outlive a visit; opening the screen places the character and
+  // its step target afresh from the save file.
   dungeon::DungeonMap map_;
   dungeon::MapCharacters characters_;
   dungeon::Walk walk_;

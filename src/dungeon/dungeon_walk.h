@@ -15,12 +15,10 @@ inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
 
 // Where the character is and where the current key press tries to go. These live as long
-// as the dungeon screen object: the step target keeps its value from one visit to the next.
+// as the dungeon screen object; the screen sets both cells each time it opens.
 struct Walk {
   int currentColumn = 0;
   int currentRow = 0;
-  // Deliberate: (0, 0) until the first key press of the run, so saving right away stores
-  // (-2, -2), which the next opening repairs to the entrance.
   int targetColumn = 0;
   int targetRow = 0;
   int floor = 0;

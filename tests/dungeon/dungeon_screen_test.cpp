@@ -134,8 +134,8 @@ TEST_F(DungeonScreenTest, OpensAtTheEntranceWithEveryControl) {
 }
 
 TEST_F(DungeonScreenTest, APositionAboveTheMapOpensAtTheEntrance) {
-  // A save made at once on the first visit holds (-2, -2); on floor 3 the Y label shows the
-  // entrance's row counted from floor 3 until the first key press.
+  // Older saves made before the first step of a visit hold (-2, -2); on floor 3 the Y label
+  // shows the entrance's row counted from floor 3 until the first key press.
   open(3, -2, -2);
   EXPECT_EQ(position(), "X = 0, Y = -48, 地下 3 階");
   EXPECT_EQ(driver->text("マップメイン画面"), kEntranceView);
@@ -302,17 +302,17 @@ TEST_F(DungeonScreenTest, ADoorAnnouncesItsBattleOnTheSecondLine) {
   EXPECT_TRUE(driver->visible("決定ボタン"));
 }
 
-TEST_F(DungeonScreenTest, LeavingStoresTheStepTargetWhichOutlivesTheVisit) {
-  // First visit of the run: the step target is still (0, 0).
-  open(1, 0, 0);
+TEST_F(DungeonScreenTest, LeavingStoresTheStepTarget) {
+  // Before the first step the target is the cell the screen opened on.
+  open(1, 3, 0);
   driver->run("click Image2");
   EXPECT_TRUE(driver->ended());
   Record saved = driver->record();
-  EXPECT_EQ(saved[PosX], -2);
-  EXPECT_EQ(saved[PosY], -2);
+  EXPECT_EQ(saved[PosX], 3);
+  EXPECT_EQ(saved[PosY], 0);
   EXPECT_EQ(saved[Scene], kSceneDungeon);
 
-  // Later visits start from the target of the last one.
+  // After a walk, the target of the last step; the reopened screen starts from it.
   open(1, 0, 0);
   walk("RR");
   driver->run("click Image1");
