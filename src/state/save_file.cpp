@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <sstream>
 #include <vector>
 
 #include "state/name_codec.h"
@@ -19,8 +18,19 @@ namespace {
 
 constexpr int kNumberCount = kSlotCount * 3;
 
-std::string lineError(int line, const std::string& what) {
-  return "保存データ（qz_data）の" + std::to_string(line) + "行目" + what;
+// The full path, so that a player with several play folders sees which file is meant.
+std::filesystem::path fullPath(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(path, ec);
+  return (ec ? path : full).lexically_normal();
+}
+
+std::string fileLabel(const std::filesystem::path& path) {
+  return "保存データ（" + fullPath(path).string() + "）";
+}
+
+std::string lineError(const std::string& file, int line, const std::string& what) {
+  return file + "の" + std::to_string(line) + "行目" + what;
 }
 
 std::string_view trim(std::string_view s) {
@@ -58,18 +68,18 @@ bool parseNumber(std::string_view token, long long& value) {
 }  // namespace
 
 SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
+  const std::string file = fileLabel(path);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
-    return {
-        "保存データ（qz_"
-        "data）が見つかりません。シナリオ３のクリアデータを同一フォルダに移動してください。"};
+    return {file + "が見つかりません。シナリオ３のクリアデータをフォルダ（" +
+            fullPath(path).parent_path().string() + "）に移動してください。"};
   }
   std::ifstream in(path, std::ios::binary);
   if (!in)
-    return {"保存データ（qz_data）を開けません。"};
+    return {file + "を開けません。"};
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad())
-    return {"保存データ（qz_data）を読み込めません。"};
+    return {file + "を読み込めません。"};
 
   const auto lines = splitLines(text);
   Record loaded = record;
@@ -78,8 +88,7 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
   // Numbers may be separated by commas or by line breaks.
   while (count < kNumberCount) {
     if (lineIndex >= lines.size()) {
-      return {"保存データ（qz_data）が途中で終わっています（" + std::to_string(lineIndex + 1) +
-              "行目）。"};
+      return {file + "が途中で終わっています（" + std::to_string(lineIndex + 1) + "行目）。"};
     }
     const int lineNo = static_cast<int>(lineIndex) + 1;
     std::string_view line = lines[lineIndex++];
@@ -89,17 +98,17 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
       std::string_view token = line.substr(
           start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
       if (count == kNumberCount)
-        return {lineError(lineNo, "に余分な値があります。")};
+        return {lineError(file, lineNo, "に余分な値があります。")};
       long long value = 0;
       if (!parseNumber(token, value))
-        return {lineError(lineNo, "に数値でない値があります。")};
+        return {lineError(file, lineNo, "に数値でない値があります。")};
       const bool middle = count % 3 == 1;
       const long long lo = middle ? std::numeric_limits<std::int32_t>::min()
                                   : std::numeric_limits<std::int16_t>::min();
       const long long hi = middle ? std::numeric_limits<std::int32_t>::max()
                                   : std::numeric_limits<std::int16_t>::max();
       if (value < lo || value > hi)
-        return {lineError(lineNo, "の値が範囲外です。")};
+        return {lineError(file, lineNo, "の値が範囲外です。")};
       const int slot = count / 3;
       if (count % 3 == 0)
         loaded.NoiseA[slot] = static_cast<std::int16_t>(value);
@@ -115,18 +124,17 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
   }
 
   if (lineIndex >= lines.size()) {
-    return {"保存データ（qz_data）に名前の行（" + std::to_string(lineIndex + 1) +
-            "行目）がありません。"};
+    return {file + "に名前の行（" + std::to_string(lineIndex + 1) + "行目）がありません。"};
   }
   const int nameLineNo = static_cast<int>(lineIndex) + 1;
   std::string_view nameLine = trim(lines[lineIndex]);
   if (nameLine.size() < 2 || nameLine.front() != '"' || nameLine.back() != '"' ||
       nameLine.substr(1, nameLine.size() - 2).find('"') != std::string_view::npos) {
-    return {lineError(nameLineNo, "の名前が引用符（\"）で正しく囲まれていません。")};
+    return {lineError(file, nameLineNo, "の名前が引用符（\"）で正しく囲まれていません。")};
   }
   std::string name(nameLine.substr(1, nameLine.size() - 2));
   if (!cp932ToUtf8(name)) {
-    return {lineError(nameLineNo, "の名前がShift_JISの文字として読めません。")};
+    return {lineError(file, nameLineNo, "の名前がShift_JISの文字として読めません。")};
   }
   loaded.CharacterName = std::move(name);
   record = std::move(loaded);
@@ -157,8 +165,7 @@ SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, R
   const std::string bytes = encodeSaveFile(record, random);
   const std::filesystem::path temp = path.string() + ".tmp";
   const SaveFileError failed{
-      "保存データ（qz_"
-      "data）を書き込めませんでした。ディスクの空きと書き込み権限を確かめてください。"};
+      fileLabel(path) + "を書き込めませんでした。ディスクの空きと書き込み権限を確かめてください。"};
 
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0)

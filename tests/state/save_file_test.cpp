@@ -106,6 +106,11 @@ TEST(SaveFile, AcceptsNumbersSeparatedByLineBreaks) {
   EXPECT_EQ(characterNameText(record), "ABC");
 }
 
+// How messages name the save file: by its full path.
+std::string named(const std::filesystem::path& file) {
+  return "保存データ（" + file.string() + "）";
+}
+
 std::string goodLines(int count) {
   std::string bytes;
   for (int i = 0; i < count; ++i)
@@ -144,6 +149,7 @@ TEST(SaveFile, RefusesBrokenFilesAndLeavesThemAlone) {
     auto error = readSaveFile(folder.saveFile(), record);
     ASSERT_TRUE(error);
     EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+    EXPECT_NE(error.message.find(named(folder.saveFile())), std::string::npos) << error.message;
     EXPECT_EQ(record[Level], 7);  // nothing half-read
     EXPECT_EQ(readBytes(folder.saveFile()), c.bytes);
   }
@@ -154,7 +160,9 @@ TEST(SaveFile, MissingFileIsNamed) {
   Record record;
   auto error = readSaveFile(folder.saveFile(), record);
   ASSERT_TRUE(error);
-  EXPECT_NE(error.message.find("見つかりません"), std::string::npos);
+  EXPECT_EQ(error.message, named(folder.saveFile()) +
+                               "が見つかりません。シナリオ３のクリアデータをフォルダ（" +
+                               folder.path().string() + "）に移動してください。");
   EXPECT_FALSE(std::filesystem::exists(folder.saveFile()));
 }
 
@@ -166,7 +174,11 @@ TEST(SaveFile, FailedWriteKeepsTheOldFile) {
   std::filesystem::create_directory(folder.path() / "qz_data.tmp");
   Record record = sampleRecord();
   GameRandom random(1);
-  EXPECT_TRUE(writeSaveFile(folder.saveFile(), record, random));
+  auto error = writeSaveFile(folder.saveFile(), record, random);
+  ASSERT_TRUE(error);
+  EXPECT_NE(error.message.find(named(folder.saveFile()) + "を書き込めませんでした"),
+            std::string::npos)
+      << error.message;
   EXPECT_EQ(readBytes(folder.saveFile()), old);
 }
 
