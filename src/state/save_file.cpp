@@ -1,13 +1,13 @@
 #include "state/save_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -17,6 +17,10 @@ namespace kaldren {
 namespace {
 
 constexpr int kNumberCount = kSlotCount * 3;
+
+// A real save is about 1 KB; anything far beyond is not one, and reading stops there so that
+// an endless file cannot eat the memory.
+constexpr size_t kMaxFileBytes = 1024 * 1024;
 
 // The full path, so that a player with several play folders sees which file is meant.
 std::filesystem::path fullPath(const std::filesystem::path& path) {
@@ -65,21 +69,89 @@ bool parseNumber(std::string_view token, long long& value) {
   return ec == std::errc() && ptr == token.data() + token.size();
 }
 
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+const char* notAFile(mode_t mode) {
+  if (S_ISDIR(mode))
+    return "はファイルではなくフォルダです。";
+  if (S_ISFIFO(mode))
+    return "はファイルではなく名前付きパイプです。";
+  if (S_ISCHR(mode) || S_ISBLK(mode))
+    return "はファイルではなくデバイスです。";
+  if (S_ISSOCK(mode))
+    return "はファイルではなくソケットです。";
+  return "は普通のファイルではありません。";
+}
+
+// Reads the whole file into text, or says why not. Only a regular file of a plausible size
+// is read, nothing here waits on a pipe or device, and read errors come back as messages.
+SaveFileError readWhole(const std::filesystem::path& path, const std::string& file,
+                        std::string& text) {
+  // Non-blocking, so that a FIFO in the file's place cannot hang the game at open.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) {
+    switch (errno) {
+      case ENOENT:  // also a link that points nowhere
+        return {file + "が見つかりません。シナリオ３のクリアデータをフォルダ（" +
+                fullPath(path).parent_path().string() + "）に移動してください。"};
+      case EACCES:
+      case EPERM:
+        return {file + "を開けません（読み取りの権限がありません）。"};
+      case ELOOP:
+        return {file + "を開けません（シンボリックリンクが循環しています）。"};
+      default:
+        return {file + "を開けません。"};
+    }
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0)
+    return {file + "を読み込めません。"};
+  if (!S_ISREG(info.st_mode))
+    return {file + notAFile(info.st_mode)};
+  const SaveFileError tooLarge{file + "が大きすぎます（1MBを超えています）。"};
+  if (info.st_size > static_cast<off_t>(kMaxFileBytes))
+    return tooLarge;
+
+  // The size is only a hint (a file may grow, or report 0 like those under /proc), so the
+  // loop itself stops one byte past the limit.
+  text.clear();
+  text.reserve(static_cast<size_t>(info.st_size));
+  char buffer[16384];
+  while (true) {
+    const size_t room = kMaxFileBytes + 1 - text.size();
+    const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, room));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      return {file + "を読み込めません。"};
+    if (n == 0)
+      return {};
+    text.append(buffer, static_cast<size_t>(n));
+    if (text.size() > kMaxFileBytes)
+      return tooLarge;
+  }
+}
+
 }  // namespace
 
 SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
   const std::string file = fileLabel(path);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    return {file + "が見つかりません。シナリオ３のクリアデータをフォルダ（" +
-            fullPath(path).parent_path().string() + "）に移動してください。"};
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return {file + "を開けません。"};
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad())
-    return {file + "を読み込めません。"};
+  std::string text;
+  if (SaveFileError error = readWhole(path, file, text))
+    return error;
 
   const auto lines = splitLines(text);
   Record loaded = record;
