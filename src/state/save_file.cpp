@@ -145,6 +145,29 @@ SaveFileError readWhole(const std::filesystem::path& path, const std::string& fi
   }
 }
 
+// Linux gives up after 40 links as well.
+constexpr int kMaxLinkHops = 40;
+
+// The file a save really replaces. A save file that is a symbolic link stays one: the file at
+// the end of the chain is replaced instead, so what the player linked to keeps being updated.
+// False for a chain that loops or is too long.
+bool finalTarget(std::filesystem::path path, std::filesystem::path& target) {
+  namespace fs = std::filesystem;
+  for (int hops = 0; hops <= kMaxLinkHops; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+      target = path;
+      return true;
+    }
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec)
+      return false;
+    // Not normalised: ".." in a link must be taken after any folder links, as the system does.
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return false;
+}
+
 }  // namespace
 
 SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
@@ -233,15 +256,21 @@ std::string encodeSaveFile(Record& record, Random& random) {
   return out;
 }
 
+// Plain POSIX calls rather than a toolkit's save-file class: this code stays free of Qt.
 SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, Random& random) {
   const std::string bytes = encodeSaveFile(record, random);
-  const std::filesystem::path temp = path.string() + ".tmp";
   const SaveFileError failed{
       fileLabel(path) + "を書き込めませんでした。ディスクの空きと書き込み権限を確かめてください。"};
+  std::filesystem::path target;
+  if (!finalTarget(path, target))
+    return failed;
+  // Beside the target, so that the rename stays within one file system.
+  const std::filesystem::path temp = target.string() + ".tmp";
 
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0)
     return failed;
+  // One write() for the whole file; the loop only goes round again after a short write.
   size_t written = 0;
   while (written < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -258,12 +287,12 @@ SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, R
     ::unlink(temp.c_str());
     return failed;
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     return failed;
   }
   // Make the rename itself durable.
-  std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);

@@ -28,7 +28,8 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record);
 std::string encodeSaveFile(Record& record, Random& random);
 
 // Writes the save file crash-safely: a temporary file in the same folder, flushed to disk,
-// then renamed over the old one. On failure the old file stays as it was.
+// then renamed over the old one. On failure the old file stays as it was. A save file that
+// is a symbolic link stays one; the file it finally points to is replaced in the same way.
 SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, Random& random);
 
 }  // namespace kaldren

@@ -255,6 +255,32 @@ TEST(SaveFile, MissingFileIsNamedWithItsFolder) {
   }
 }
 
+TEST(SaveFile, SavingThroughALinkKeepsTheLinkAndUpdatesItsTarget) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  const fs::path play = folder.path() / "play";
+  const fs::path store = folder.path() / "store";
+  fs::create_directory(play);
+  fs::create_directory(store);
+  writeBytes(store / "real", goodLines(101) + kNameLine);
+  // A chain of two relative links, the second reaching out of the play folder.
+  fs::create_symlink("next", play / "qz_data");
+  fs::create_symlink("../store/real", play / "next");
+  const std::string links = snapshot(play);
+
+  Record written = sampleRecord();
+  GameRandom random(5);
+  ASSERT_FALSE(writeSaveFile(play / "qz_data", written, random));
+
+  EXPECT_EQ(snapshot(play), links);  // both links as they were, no temporary file left
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store / "real")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 1);
+  Record read;
+  ASSERT_FALSE(readSaveFile(store / "real", read));
+  EXPECT_EQ(read.CharacterData, written.CharacterData);
+  EXPECT_EQ(read.CharacterName, written.CharacterName);
+}
+
 TEST(SaveFile, FailedWriteKeepsTheOldFile) {
   TempFolder folder;
   const std::string old = goodLines(101) + "\"ABC\"\r\n";
