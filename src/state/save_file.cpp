@@ -267,7 +267,8 @@ SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, R
   // Beside the target, so that the rename stays within one file system.
   const std::filesystem::path temp = target.string() + ".tmp";
 
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Never through a link: that would overwrite whatever it points to.
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0)
     return failed;
   // One write() for the whole file; the loop only goes round again after a short write.

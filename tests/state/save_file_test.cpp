@@ -282,19 +282,37 @@ TEST(SaveFile, SavingThroughALinkKeepsTheLinkAndUpdatesItsTarget) {
 }
 
 TEST(SaveFile, FailedWriteKeepsTheOldFile) {
-  TempFolder folder;
-  const std::string old = goodLines(101) + "\"ABC\"\r\n";
-  writeBytes(folder.saveFile(), old);
-  // A directory where the temporary file should go makes the write fail.
-  std::filesystem::create_directory(folder.path() / "qz_data.tmp");
-  Record record = sampleRecord();
-  GameRandom random(1);
-  auto error = writeSaveFile(folder.saveFile(), record, random);
-  ASSERT_TRUE(error);
-  EXPECT_NE(error.message.find(named(folder.saveFile()) + "を書き込めませんでした"),
-            std::string::npos)
-      << error.message;
-  EXPECT_EQ(readBytes(folder.saveFile()), old);
+  namespace fs = std::filesystem;
+  // Something where the temporary file should go makes the write fail.
+  const struct {
+    const char* what;
+    void (*block)(const fs::path& temp);
+  } cases[] = {
+      {"a folder", [](const fs::path& temp) { fs::create_directory(temp); }},
+      // Following it would overwrite the linked file and then put the link in the save's place.
+      {"a link",
+       [](const fs::path& temp) {
+         writeBytes(temp.parent_path() / "other", "keep me");
+         fs::create_symlink("other", temp);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string old = goodLines(101) + "\"ABC\"\r\n";
+    writeBytes(folder.saveFile(), old);
+    c.block(folder.path() / "qz_data.tmp");
+    const std::string before = snapshot(folder.path());
+    Record record = sampleRecord();
+    GameRandom random(1);
+    auto error = writeSaveFile(folder.saveFile(), record, random);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error.message.find(named(folder.saveFile()) + "を書き込めませんでした"),
+              std::string::npos)
+        << error.message;
+    EXPECT_EQ(readBytes(folder.saveFile()), old);
+    EXPECT_EQ(snapshot(folder.path()), before);
+  }
 }
 
 TEST(SaveFile, ExampleSaveIsReadable) {
