@@ -1,15 +1,14 @@
 #include "core/save_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <sstream>
 #include <vector>
 
 #include "core/name_codec.h"
@@ -19,8 +18,23 @@ namespace {
 
 constexpr int kNumberCount = kSlotCount * 3;
 
-std::string lineError(int line, const std::string& what) {
-  return "保存データ（qz_data）の" + std::to_string(line) + "行目" + what;
+// A real save is about 1 KB; anything far beyond is not one, and reading stops there so that
+// an endless file cannot eat the memory.
+constexpr size_t kMaxFileBytes = 1024 * 1024;
+
+// The full path, so that a player with several play folders sees which file is meant.
+std::filesystem::path fullPath(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(path, ec);
+  return (ec ? path : full).lexically_normal();
+}
+
+std::string fileLabel(const std::filesystem::path& path) {
+  return "保存データ（" + fullPath(path).string() + "）";
+}
+
+std::string lineError(const std::string& file, int line, const std::string& what) {
+  return file + "の" + std::to_string(line) + "行目" + what;
 }
 
 std::string_view trim(std::string_view s) {
@@ -55,21 +69,112 @@ bool parseNumber(std::string_view token, long long& value) {
   return ec == std::errc() && ptr == token.data() + token.size();
 }
 
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+const char* notAFile(mode_t mode) {
+  if (S_ISDIR(mode))
+    return "はファイルではなくフォルダです。";
+  if (S_ISFIFO(mode))
+    return "はファイルではなく名前付きパイプです。";
+  if (S_ISCHR(mode) || S_ISBLK(mode))
+    return "はファイルではなくデバイスです。";
+  if (S_ISSOCK(mode))
+    return "はファイルではなくソケットです。";
+  return "は普通のファイルではありません。";
+}
+
+// Reads the whole file into text, or says why not. Only a regular file of a plausible size
+// is read, nothing here waits on a pipe or device, and read errors come back as messages.
+SaveFileError readWhole(const std::filesystem::path& path, const std::string& file,
+                        std::string& text) {
+  // Non-blocking, so that a FIFO in the file's place cannot hang the game at open.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) {
+    switch (errno) {
+      case ENOENT:  // also a link that points nowhere
+        return {file + "が見つかりません。シナリオ３のクリアデータをフォルダ（" +
+                fullPath(path).parent_path().string() + "）に移動してください。"};
+      case EACCES:
+      case EPERM:
+        return {file + "を開けません（読み取りの権限がありません）。"};
+      case ELOOP:
+        return {file + "を開けません（シンボリックリンクが循環しています）。"};
+      default:
+        return {file + "を開けません。"};
+    }
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0)
+    return {file + "を読み込めません。"};
+  if (!S_ISREG(info.st_mode))
+    return {file + notAFile(info.st_mode)};
+  const SaveFileError tooLarge{file + "が大きすぎます（1MBを超えています）。"};
+  if (info.st_size > static_cast<off_t>(kMaxFileBytes))
+    return tooLarge;
+
+  // The size is only a hint (a file may grow, or report 0 like those under /proc), so the
+  // loop itself stops one byte past the limit.
+  text.clear();
+  text.reserve(static_cast<size_t>(info.st_size));
+  char buffer[16384];
+  while (true) {
+    const size_t room = kMaxFileBytes + 1 - text.size();
+    const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, room));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      return {file + "を読み込めません。"};
+    if (n == 0)
+      return {};
+    text.append(buffer, static_cast<size_t>(n));
+    if (text.size() > kMaxFileBytes)
+      return tooLarge;
+  }
+}
+
+// Linux gives up after 40 links as well.
+constexpr int kMaxLinkHops = 40;
+
+// The file a save really replaces. A save file that is a symbolic link stays one: the file at
+// the end of the chain is replaced instead, so what the player linked to keeps being updated.
+// False for a chain that loops or is too long.
+bool finalTarget(std::filesystem::path path, std::filesystem::path& target) {
+  namespace fs = std::filesystem;
+  for (int hops = 0; hops <= kMaxLinkHops; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+      target = path;
+      return true;
+    }
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec)
+      return false;
+    // Not normalised: ".." in a link must be taken after any folder links, as the system does.
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return false;
+}
+
 }  // namespace
 
 SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    return {
-        "保存データ（qz_"
-        "data）が見つかりません。シナリオ３のクリアデータを同一フォルダに移動してください。"};
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return {"保存データ（qz_data）を開けません。"};
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad())
-    return {"保存データ（qz_data）を読み込めません。"};
+  const std::string file = fileLabel(path);
+  std::string text;
+  if (SaveFileError error = readWhole(path, file, text))
+    return error;
 
   const auto lines = splitLines(text);
   Record loaded = record;
@@ -78,8 +183,7 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
   // Numbers may be separated by commas or by line breaks.
   while (count < kNumberCount) {
     if (lineIndex >= lines.size()) {
-      return {"保存データ（qz_data）が途中で終わっています（" + std::to_string(lineIndex + 1) +
-              "行目）。"};
+      return {file + "が途中で終わっています（" + std::to_string(lineIndex + 1) + "行目）。"};
     }
     const int lineNo = static_cast<int>(lineIndex) + 1;
     std::string_view line = lines[lineIndex++];
@@ -89,17 +193,17 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
       std::string_view token = line.substr(
           start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
       if (count == kNumberCount)
-        return {lineError(lineNo, "に余分な値があります。")};
+        return {lineError(file, lineNo, "に余分な値があります。")};
       long long value = 0;
       if (!parseNumber(token, value))
-        return {lineError(lineNo, "に数値でない値があります。")};
+        return {lineError(file, lineNo, "に数値でない値があります。")};
       const bool middle = count % 3 == 1;
       const long long lo = middle ? std::numeric_limits<std::int32_t>::min()
                                   : std::numeric_limits<std::int16_t>::min();
       const long long hi = middle ? std::numeric_limits<std::int32_t>::max()
                                   : std::numeric_limits<std::int16_t>::max();
       if (value < lo || value > hi)
-        return {lineError(lineNo, "の値が範囲外です。")};
+        return {lineError(file, lineNo, "の値が範囲外です。")};
       const int slot = count / 3;
       if (count % 3 == 0)
         loaded.NoiseA[slot] = static_cast<std::int16_t>(value);
@@ -115,18 +219,17 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
   }
 
   if (lineIndex >= lines.size()) {
-    return {"保存データ（qz_data）に名前の行（" + std::to_string(lineIndex + 1) +
-            "行目）がありません。"};
+    return {file + "に名前の行（" + std::to_string(lineIndex + 1) + "行目）がありません。"};
   }
   const int nameLineNo = static_cast<int>(lineIndex) + 1;
   std::string_view nameLine = trim(lines[lineIndex]);
   if (nameLine.size() < 2 || nameLine.front() != '"' || nameLine.back() != '"' ||
       nameLine.substr(1, nameLine.size() - 2).find('"') != std::string_view::npos) {
-    return {lineError(nameLineNo, "の名前が引用符（\"）で正しく囲まれていません。")};
+    return {lineError(file, nameLineNo, "の名前が引用符（\"）で正しく囲まれていません。")};
   }
   std::string name(nameLine.substr(1, nameLine.size() - 2));
   if (!cp932ToUtf8(name)) {
-    return {lineError(nameLineNo, "の名前がShift_JISの文字として読めません。")};
+    return {lineError(file, nameLineNo, "の名前がShift_JISの文字として読めません。")};
   }
   loaded.CharacterName = std::move(name);
   record = std::move(loaded);
@@ -153,16 +256,22 @@ std::string encodeSaveFile(Record& record, Random& random) {
   return out;
 }
 
+// Plain POSIX calls rather than a toolkit's save-file class: this code stays free of Qt.
 SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, Random& random) {
   const std::string bytes = encodeSaveFile(record, random);
-  const std::filesystem::path temp = path.string() + ".tmp";
   const SaveFileError failed{
-      "保存データ（qz_"
-      "data）を書き込めませんでした。ディスクの空きと書き込み権限を確かめてください。"};
+      fileLabel(path) + "を書き込めませんでした。ディスクの空きと書き込み権限を確かめてください。"};
+  std::filesystem::path target;
+  if (!finalTarget(path, target))
+    return failed;
+  // Beside the target, so that the rename stays within one file system.
+  const std::filesystem::path temp = target.string() + ".tmp";
 
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Never through a link: that would overwrite whatever it points to.
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0)
     return failed;
+  // One write() for the whole file; the loop only goes round again after a short write.
   size_t written = 0;
   while (written < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -179,12 +288,12 @@ SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, R
     ::unlink(temp.c_str());
     return failed;
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     return failed;
   }
   // Make the rename itself durable.
-  std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);

@@ -16,8 +16,10 @@ struct SaveFileError {
   explicit operator bool() const { return !message.empty(); }
 };
 
-// Reads the 102-line save file into record. On any fault the record is left unchanged and
-// a Japanese message names the problem and its line; the file itself is never touched.
+// Reads the 102-line save file into record. Only a regular file of at most 1 MiB is read;
+// a folder, FIFO or device in its place is refused without blocking. On any fault the record
+// is left unchanged and a Japanese message names the file's full path, the problem and its
+// line; the file itself is never touched.
 SaveFileError readSaveFile(const std::filesystem::path& path, Record& record);
 
 // The exact bytes a write produces: for each slot the line reseeds the generator, draws
@@ -26,7 +28,8 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record);
 std::string encodeSaveFile(Record& record, Random& random);
 
 // Writes the save file crash-safely: a temporary file in the same folder, flushed to disk,
-// then renamed over the old one. On failure the old file stays as it was.
+// then renamed over the old one. On failure the old file stays as it was. A save file that
+// is a symbolic link stays one; the file it finally points to is replaced in the same way.
 SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, Random& random);
 
 }  // namespace kaldren

@@ -1,6 +1,10 @@
 #include "core/save_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "core/name_codec.h"
 #include "support/test_folder.h"
@@ -106,6 +110,11 @@ TEST(SaveFile, AcceptsNumbersSeparatedByLineBreaks) {
   EXPECT_EQ(characterNameText(record), "ABC");
 }
 
+// How messages name the save file: by its full path.
+std::string named(const std::filesystem::path& file) {
+  return "保存データ（" + file.string() + "）";
+}
+
 std::string goodLines(int count) {
   std::string bytes;
   for (int i = 0; i < count; ++i)
@@ -113,13 +122,41 @@ std::string goodLines(int count) {
   return bytes;
 }
 
+const std::string kNameLine = "\"ABC\"\r\n";
+
+// Every entry of a folder with its type, link text, permissions and contents; equal before
+// and after means nothing there was changed, replaced or added.
+std::string snapshot(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> entries;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const fs::file_status status = entry.symlink_status();
+    std::string line = entry.path().filename().string() + " type " +
+                       std::to_string(static_cast<int>(status.type())) + " mode " +
+                       std::to_string(static_cast<int>(status.permissions()));
+    if (fs::is_symlink(status))
+      line += " -> " + fs::read_symlink(entry.path()).string();
+    if (fs::is_regular_file(status))
+      line += " bytes " + readBytes(entry.path());
+    entries.push_back(line);
+  }
+  std::sort(entries.begin(), entries.end());
+  std::string all;
+  for (const std::string& line : entries)
+    all += line + "\n";
+  return all;
+}
+
 TEST(SaveFile, RefusesBrokenFilesAndLeavesThemAlone) {
+  namespace fs = std::filesystem;
   struct Case {
     const char* what;
-    std::string bytes;
+    std::string bytes;  // the save file, unless make puts something else in its place
     const char* message;
+    void (*make)(const fs::path& file) = nullptr;
+    bool skip = false;
   };
-  const std::string name = "\"ABC\"\r\n";
+  const std::string name = kNameLine;
   const Case cases[] = {
       {"empty", "", "途中で終わっています（1行目）"},
       {"short", goodLines(50), "途中で終わっています（51行目）"},
@@ -134,40 +171,148 @@ TEST(SaveFile, RefusesBrokenFilesAndLeavesThemAlone) {
       {"unquoted name", goodLines(101) + "ABC\r\n", "102行目の名前が引用符"},
       {"unterminated name", goodLines(101) + "\"ABC\r\n", "102行目の名前が引用符"},
       {"not CP932", goodLines(101) + "\"\x81\x7f\xff\"\r\n", "102行目の名前がShift_JIS"},
+      {"a folder", "", "はファイルではなくフォルダです",
+       [](const fs::path& file) { fs::create_directory(file); }},
+      {"a link to a folder", "", "はファイルではなくフォルダです",
+       [](const fs::path& file) {
+         fs::create_directory(file.parent_path() / "saves");
+         fs::create_directory_symlink("saves", file);
+       }},
+      // Opening a FIFO for reading would wait for a writer; this must come back at once.
+      {"a FIFO", "", "はファイルではなく名前付きパイプです",
+       [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+      {"a link to an endless device", "", "はファイルではなくデバイスです",
+       [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+      {"over 1 MiB", "", "が大きすぎます",
+       [](const fs::path& file) {
+         const std::string save = goodLines(101) + kNameLine;
+         writeBytes(file, save + std::string(1024 * 1024 + 1 - save.size(), '\n'));
+       }},
+      // Reports a size of 0 yet holds megabytes: the limit must hold while reading.
+      {"a huge file of no stated size", "", "が大きすぎます",
+       [](const fs::path& file) { fs::create_symlink("/proc/kallsyms", file); },
+       !fs::exists("/proc/kallsyms")},
+      {"a link loop", "", "を開けません（シンボリックリンクが循環しています）",
+       [](const fs::path& file) {
+         fs::create_symlink("other", file);
+         fs::create_symlink("qz_data", file.parent_path() / "other");
+       }},
+      // Root reads it anyway.
+      {"no read permission", "", "を開けません（読み取りの権限がありません）",
+       [](const fs::path& file) {
+         writeBytes(file, goodLines(101) + kNameLine);
+         fs::permissions(file, fs::perms::none);
+       },
+       ::geteuid() == 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.skip)
+      continue;
     TempFolder folder;
-    writeBytes(folder.saveFile(), c.bytes);
+    if (c.make)
+      c.make(folder.saveFile());
+    else
+      writeBytes(folder.saveFile(), c.bytes);
+    const std::string before = snapshot(folder.path());
     Record record;
     record[Level] = 7;
     auto error = readSaveFile(folder.saveFile(), record);
     ASSERT_TRUE(error);
     EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+    EXPECT_NE(error.message.find(named(folder.saveFile())), std::string::npos) << error.message;
     EXPECT_EQ(record[Level], 7);  // nothing half-read
-    EXPECT_EQ(readBytes(folder.saveFile()), c.bytes);
+    if (!c.make) {
+      EXPECT_EQ(readBytes(folder.saveFile()), c.bytes);
+    }
+    EXPECT_EQ(snapshot(folder.path()), before);
   }
 }
 
-TEST(SaveFile, MissingFileIsNamed) {
+TEST(SaveFile, ReadsAFileRightAtTheSizeLimit) {
   TempFolder folder;
+  const std::string save = goodLines(101) + kNameLine;
+  writeBytes(folder.saveFile(), save + std::string(1024 * 1024 - save.size(), '\n'));
   Record record;
-  auto error = readSaveFile(folder.saveFile(), record);
-  ASSERT_TRUE(error);
-  EXPECT_NE(error.message.find("見つかりません"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(folder.saveFile()));
+  EXPECT_FALSE(readSaveFile(folder.saveFile(), record));
+  EXPECT_EQ(characterNameText(record), "ABC");
+}
+
+TEST(SaveFile, MissingFileIsNamedWithItsFolder) {
+  for (bool danglingLink : {false, true}) {
+    SCOPED_TRACE(danglingLink ? "a link to nothing" : "no file");
+    TempFolder folder;
+    if (danglingLink)
+      std::filesystem::create_symlink("gone", folder.saveFile());
+    const std::string before = snapshot(folder.path());
+    Record record;
+    auto error = readSaveFile(folder.saveFile(), record);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error.message, named(folder.saveFile()) +
+                                 "が見つかりません。シナリオ３のクリアデータをフォルダ（" +
+                                 folder.path().string() + "）に移動してください。");
+    EXPECT_EQ(snapshot(folder.path()), before);
+  }
+}
+
+TEST(SaveFile, SavingThroughALinkKeepsTheLinkAndUpdatesItsTarget) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  const fs::path play = folder.path() / "play";
+  const fs::path store = folder.path() / "store";
+  fs::create_directory(play);
+  fs::create_directory(store);
+  writeBytes(store / "real", goodLines(101) + kNameLine);
+  // A chain of two relative links, the second reaching out of the play folder.
+  fs::create_symlink("next", play / "qz_data");
+  fs::create_symlink("../store/real", play / "next");
+  const std::string links = snapshot(play);
+
+  Record written = sampleRecord();
+  GameRandom random(5);
+  ASSERT_FALSE(writeSaveFile(play / "qz_data", written, random));
+
+  EXPECT_EQ(snapshot(play), links);  // both links as they were, no temporary file left
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store / "real")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 1);
+  Record read;
+  ASSERT_FALSE(readSaveFile(store / "real", read));
+  EXPECT_EQ(read.CharacterData, written.CharacterData);
+  EXPECT_EQ(read.CharacterName, written.CharacterName);
 }
 
 TEST(SaveFile, FailedWriteKeepsTheOldFile) {
-  TempFolder folder;
-  const std::string old = goodLines(101) + "\"ABC\"\r\n";
-  writeBytes(folder.saveFile(), old);
-  // A directory where the temporary file should go makes the write fail.
-  std::filesystem::create_directory(folder.path() / "qz_data.tmp");
-  Record record = sampleRecord();
-  GameRandom random(1);
-  EXPECT_TRUE(writeSaveFile(folder.saveFile(), record, random));
-  EXPECT_EQ(readBytes(folder.saveFile()), old);
+  namespace fs = std::filesystem;
+  // Something where the temporary file should go makes the write fail.
+  const struct {
+    const char* what;
+    void (*block)(const fs::path& temp);
+  } cases[] = {
+      {"a folder", [](const fs::path& temp) { fs::create_directory(temp); }},
+      // Following it would overwrite the linked file and then put the link in the save's place.
+      {"a link",
+       [](const fs::path& temp) {
+         writeBytes(temp.parent_path() / "other", "keep me");
+         fs::create_symlink("other", temp);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string old = goodLines(101) + "\"ABC\"\r\n";
+    writeBytes(folder.saveFile(), old);
+    c.block(folder.path() / "qz_data.tmp");
+    const std::string before = snapshot(folder.path());
+    Record record = sampleRecord();
+    GameRandom random(1);
+    auto error = writeSaveFile(folder.saveFile(), record, random);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error.message.find(named(folder.saveFile()) + "を書き込めませんでした"),
+              std::string::npos)
+        << error.message;
+    EXPECT_EQ(readBytes(folder.saveFile()), old);
+    EXPECT_EQ(snapshot(folder.path()), before);
+  }
 }
 
 TEST(SaveFile, ExampleSaveIsReadable) {
