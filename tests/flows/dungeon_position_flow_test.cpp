@@ -4,14 +4,14 @@
 #include <ostream>
 
 #include "drive/driver.h"
-#include "state/save_file.h"
+#include "core/save_file.h"
 #include "support/test_folder.h"
 
 namespace kaldren {
 namespace {
 
-using testing::TempFolder;
-using testing::writeRecord;
+using test_support::TempFolder;
+using test_support::writeRecord;
 
 // A place in the dungeon as the save file holds it.
 struct Place {
@@ -30,7 +30,7 @@ Place placeIn(const Record& record) {
 }
 
 Record inDungeon(int floor, int x, int y) {
-  Record record = testing::exampleRecord();
+  Record record = test_support::exampleRecord();
   record[Scene] = kSceneDungeon;
   record[Floor] = floor;
   record[PosX] = x;
