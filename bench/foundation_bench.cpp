@@ -16,6 +16,11 @@
 #include "ui/screen.h"
 
 namespace kaldren {
+
+using ui::ScreenId;
+
+using drive::Driver;
+using ui::setUpApplication;
 namespace {
 
 Record benchRecord() {
@@ -91,7 +96,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  kaldren::setUpApplication();
+  kaldren::ui::setUpApplication();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

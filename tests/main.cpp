@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  kaldren::setUpApplication();
+  kaldren::ui::setUpApplication();
   return RUN_ALL_TESTS();
 }

@@ -10,12 +10,12 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  kaldren::setUpApplication();
+  kaldren::ui::setUpApplication();
 
   kaldren::GameRandom random;
-  kaldren::MessageBoxDialogs dialogs;
-  kaldren::Game game(random, dialogs, std::filesystem::current_path(), kaldren::makeScreen,
-                     [] { QApplication::quit(); });
-  game.flow().open(kaldren::ScreenId::Title);
+  kaldren::ui::MessageBoxDialogs dialogs;
+  kaldren::ui::Game game(random, dialogs, std::filesystem::current_path(),
+                         kaldren::screens::makeScreen, [] { QApplication::quit(); });
+  game.flow().open(kaldren::ui::ScreenId::Title);
   return app.exec();
 }

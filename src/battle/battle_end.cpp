@@ -30,7 +30,7 @@ void levelUp(Record& record, Random& random) {
     addToSlot(record, slot, rollInt(random, 3) - 1);
   }
   addToSlot(record, Level, 1);
-  const CombatAbilities<int> abilities = nearestCombatAbilities(record);
+  const character::CombatAbilities<int> abilities = character::nearestCombatAbilities(record);
   record[SwordPower] = abilities.sword;
   record[ShieldPower] = abilities.shield;
   record[PunchPower] = abilities.punch;

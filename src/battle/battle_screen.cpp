@@ -11,7 +11,12 @@
 #include "ui/flow.h"
 #include "ui/picture_box.h"
 
-namespace kaldren {
+namespace kaldren::battle {
+
+using character::fillCharacterPanel;
+using character::refreshWeapon;
+using ui::PictureBox;
+using ui::ScreenId;
 namespace {
 
 QString text(const std::string& utf8) {
@@ -323,4 +328,4 @@ void BattleScreen::終了_Click() {
   switchTo(ScreenId::Title);
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::battle

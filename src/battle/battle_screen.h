@@ -7,14 +7,14 @@
 #include "ui/screen.h"
 #include "ui_battle_screen.h"
 
-namespace kaldren {
+namespace kaldren::battle {
 
 // The battle: one encounter of one to three monsters, fought command by command.
-class BattleScreen : public FormScreen<Ui::BattleForm> {
+class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   Q_OBJECT
 
  public:
-  explicit BattleScreen(Game& game) : FormScreen(game, ScreenId::Battle) {}
+  explicit BattleScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Battle) {}
 
   // The battle's own state, for the rules and for tests.
   const battle::BattleState& battleState() const { return state; }
@@ -46,9 +46,9 @@ class BattleScreen : public FormScreen<Ui::BattleForm> {
   // ---- Skill composition, charge, persuasion and battle items ----
   // Their handlers live in battle_screen_skills.cpp and the files beside it; they are
   // declared here and connected from connectSkillHandlers().
-  void Image1_DragDrop(PictureBox* source) { dropOnSlot(0, source); }
-  void Image2_DragDrop(PictureBox* source) { dropOnSlot(1, source); }
-  void Image3_DragDrop(PictureBox* source) { dropOnSlot(2, source); }
+  void Image1_DragDrop(ui::PictureBox* source) { dropOnSlot(0, source); }
+  void Image2_DragDrop(ui::PictureBox* source) { dropOnSlot(1, source); }
+  void Image3_DragDrop(ui::PictureBox* source) { dropOnSlot(2, source); }
   void ボタンスキル発動_Click();
   void スキル攻撃_Click();
   void ためる_Click();
@@ -58,12 +58,12 @@ class BattleScreen : public FormScreen<Ui::BattleForm> {
   void ボタン説得3_Click() { persuadePosition(2); }
   void 説得終了_Click();
   void アイテム_Click();
-  void 薬A_Click() { drinkFromPanel(Potion::HealA); }
-  void 薬B_Click() { drinkFromPanel(Potion::HealB); }
-  void 薬C_Click() { drinkFromPanel(Potion::HealC); }
-  void 魔法薬A_Click() { drinkFromPanel(Potion::MagicA); }
-  void 魔法薬B_Click() { drinkFromPanel(Potion::MagicB); }
-  void 魔法薬C_Click() { drinkFromPanel(Potion::MagicC); }
+  void 薬A_Click() { drinkFromPanel(character::Potion::HealA); }
+  void 薬B_Click() { drinkFromPanel(character::Potion::HealB); }
+  void 薬C_Click() { drinkFromPanel(character::Potion::HealC); }
+  void 魔法薬A_Click() { drinkFromPanel(character::Potion::MagicA); }
+  void 魔法薬B_Click() { drinkFromPanel(character::Potion::MagicB); }
+  void 魔法薬C_Click() { drinkFromPanel(character::Potion::MagicC); }
   void アイテムキャンセル_Click();
   void アイテム終了_Click();
   void CloseItemPanel();
@@ -76,9 +76,9 @@ class BattleScreen : public FormScreen<Ui::BattleForm> {
   // Connects the handlers of the skill, charge, persuasion and item commands.
   void connectSkillHandlers();
   void takeCommand();
-  void dropOnSlot(int k, PictureBox* source);
+  void dropOnSlot(int k, ui::PictureBox* source);
   void persuadePosition(int k);
-  void drinkFromPanel(Potion potion);
+  void drinkFromPanel(character::Potion potion);
   void showItemPanel(bool shown);
 
   void hitPosition(int p);
@@ -90,4 +90,4 @@ class BattleScreen : public FormScreen<Ui::BattleForm> {
   bool beatenLastBoss = false;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::battle

@@ -5,7 +5,15 @@
 #include "battle/battle_screen.h"
 #include "ui/picture_box.h"
 
-namespace kaldren {
+namespace kaldren::battle {
+
+using character::drinkPotion;
+using character::kAllPotions;
+using character::Potion;
+using character::potionCountSlot;
+using character::PotionDraw;
+using character::potionRestoresHP;
+using character::PotionUse;
 
 void BattleScreen::showItemPanel(bool shown) {
   QWidget* panel[] = {ui->アイテムシェイプ,
@@ -83,4 +91,4 @@ void BattleScreen::アイテム終了_Click() {
   CloseItemPanel();
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::battle

@@ -4,7 +4,7 @@
 #include "battle/battle_screen.h"
 #include "battle/persuasion.h"
 
-namespace kaldren {
+namespace kaldren::battle {
 
 void BattleScreen::説得_Click() {
   takeCommand();
@@ -68,4 +68,4 @@ void BattleScreen::説得終了_Click() {
   }
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::battle

@@ -7,7 +7,11 @@
 #include "battle/skill_use.h"
 #include "ui/picture_box.h"
 
-namespace kaldren {
+namespace kaldren::battle {
+
+using character::SkillFollowUp;
+using character::techniqueCode;
+using ui::PictureBox;
 
 void BattleScreen::connectSkillHandlers() {
   connect(ui->Image1, &PictureBox::dropped, this, &BattleScreen::Image1_DragDrop);
@@ -111,4 +115,4 @@ void BattleScreen::ためる_Click() {
   ui->防御へ->show();
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::battle

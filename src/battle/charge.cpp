@@ -5,7 +5,7 @@
 
 #include "core/numbers.h"
 
-namespace kaldren {
+namespace kaldren::battle {
 
 ChargeResult charge(Record& record, std::int16_t& overbreak, Random& random,
                     std::string_view characterName) {
@@ -27,4 +27,4 @@ ChargeResult charge(Record& record, std::int16_t& overbreak, Random& random,
   return result;
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::battle

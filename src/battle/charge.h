@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "core/record.h"
 
-namespace kaldren {
+namespace kaldren::battle {
 
 struct ChargeResult {
   std::int64_t raise = 0;  // what the charge added to the overbreak
@@ -21,4 +21,4 @@ struct ChargeResult {
 ChargeResult charge(Record& record, std::int16_t& overbreak, Random& random,
                     std::string_view characterName);
 
-}  // namespace kaldren
+}  // namespace kaldren::battle

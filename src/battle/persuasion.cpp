@@ -2,7 +2,7 @@
 
 #include "core/numbers.h"
 
-namespace kaldren {
+namespace kaldren::battle {
 
 void ReleaseSpirit(Record& record) {
   for (Slot slot : {SpiritBody, BonusAttack, BonusDefense, BonusAgility, BonusSpirit, BonusCharm}) {
@@ -46,4 +46,4 @@ PersuasionResult persuade(Record& record, const PersuasionTarget& target, Random
   return result;
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::battle

@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "core/record.h"
 
-namespace kaldren {
+namespace kaldren::battle {
 
 // The five battle bonuses a monster's spirit body brings.
 struct SpiritBonuses {
@@ -48,4 +48,4 @@ void ReleaseSpirit(Record& record);
 PersuasionResult persuade(Record& record, const PersuasionTarget& target, Random& random,
                           std::string_view characterName);
 
-}  // namespace kaldren
+}  // namespace kaldren::battle

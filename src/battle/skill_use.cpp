@@ -2,25 +2,28 @@
 
 #include "core/numbers.h"
 
-namespace kaldren {
+namespace kaldren::battle {
+
+using character::SkillLearning;
+using character::SkillRow;
 
 SkillActivation activateSkill(Record& record, const std::array<int, 3>& codes,
                               std::string_view characterName) {
   SkillActivation result;
-  const SkillRow* row = findSkill(codes);
+  const SkillRow* row = character::findSkill(codes);
   if (row == nullptr || record[MP] < row->cost)
     return result;
-  if (row->learning == SkillLearning::NeedsUnlock && !skillKnown(*row, record))
+  if (row->learning == SkillLearning::NeedsUnlock && !character::skillKnown(*row, record))
     return result;
 
   result.row = row;
   record[MP] -= row->cost;
-  result.power = skillPower(*row, record);
+  result.power = character::skillPower(*row, record);
   result.element = std::string(row->element);
 
   const std::string name(characterName);
   const std::string skill(row->name);
-  if (row->learning == SkillLearning::ByUse && !skillKnown(*row, record)) {
+  if (row->learning == SkillLearning::ByUse && !character::skillKnown(*row, record)) {
     record[row->slot] = row->marker;
     result.learnedNow = true;
     result.message1 = name + "は、" + skill + "を会得した。";
@@ -40,4 +43,4 @@ std::string nothingHappenedMessage(std::string_view characterName) {
   return std::string(characterName) + "は何もできなかった。";
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::battle

@@ -8,11 +8,11 @@
 #include "character/skill_table.h"
 #include "core/record.h"
 
-namespace kaldren {
+namespace kaldren::battle {
 
 // Using a composed skill in a fight: which row fires, what it costs and what it says.
 struct SkillActivation {
-  const SkillRow* row = nullptr;  // the skill that fired; nullptr when nothing fired
+  const character::SkillRow* row = nullptr;  // the skill that fired; nullptr when nothing fired
   std::int16_t power = 0;
   std::string element;
   bool learnedNow = false;
@@ -30,4 +30,4 @@ SkillActivation activateSkill(Record& record, const std::array<int, 3>& codes,
 // The line shown when the slots give no skill the character can use.
 std::string nothingHappenedMessage(std::string_view characterName);
 
-}  // namespace kaldren
+}  // namespace kaldren::battle

@@ -5,7 +5,9 @@
 #include "core/name_codec.h"
 #include "ui/picture_box.h"
 
-namespace kaldren {
+namespace kaldren::character {
+
+using ui::PictureBox;
 namespace {
 
 QLabel* addLabel(QWidget* parent, const char* name, const char* text, QRect geometry,
@@ -84,4 +86,4 @@ void fillCharacterPanel(QWidget* root, const Record& record) {
     panel->fill(record);
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

@@ -6,7 +6,7 @@
 
 class QLabel;
 
-namespace kaldren {
+namespace kaldren::character {
 
 // The character block that six screens show: portrait, name, gender, level, HP and MP.
 // Forms place it as one widget; its controls carry the same names on every screen.
@@ -29,4 +29,4 @@ class CharacterPanel : public QWidget {
 // Fills the panel inside root (a screen's page); does nothing if root has none.
 void fillCharacterPanel(QWidget* root, const Record& record);
 
-}  // namespace kaldren
+}  // namespace kaldren::character

@@ -6,7 +6,7 @@
 #include "character/combat_abilities.h"
 #include "character/weapon.h"
 
-namespace kaldren {
+namespace kaldren::character {
 namespace {
 
 void setLabel(QWidget* page, const char* name, const QString& text) {
@@ -52,4 +52,4 @@ QString fillCharacterSheet(QWidget* page, Record& record) {
   return weaponName;
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace kaldren {
+namespace kaldren::character {
 
 // The labels the status and password screens share, filled the same way on both.
 // "：　" (full-width colon, ideographic space) before each of the nine stats.
@@ -19,4 +19,4 @@ QString goldText(int gold);
 // the four elements and the gold. Returns the weapon's name.
 QString fillCharacterSheet(QWidget* page, Record& record);
 
-}  // namespace kaldren
+}  // namespace kaldren::character

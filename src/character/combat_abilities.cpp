@@ -4,7 +4,7 @@
 
 #include "core/numbers.h"
 
-namespace kaldren {
+namespace kaldren::character {
 namespace {
 
 template <class Round>
@@ -39,4 +39,4 @@ CombatAbilities<int> nearestCombatAbilities(const Record& record) {
   return rounded(record, [](double v) { return std::nearbyint(v); });
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

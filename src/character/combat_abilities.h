@@ -2,7 +2,7 @@
 
 #include "core/record.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 // The four combat abilities 剣 盾 パンチ キック, derived from the stats and the weapon.
 template <class T>
@@ -25,4 +25,4 @@ CombatAbilities<int> flooredCombatAbilities(const Record& record);
 // half going to the even neighbour.
 CombatAbilities<int> nearestCombatAbilities(const Record& record);
 
-}  // namespace kaldren
+}  // namespace kaldren::character

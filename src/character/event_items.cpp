@@ -4,7 +4,7 @@
 
 #include "core/markers.h"
 
-namespace kaldren {
+namespace kaldren::character {
 namespace {
 
 struct ItemStage {
@@ -87,4 +87,4 @@ std::string eventItemText(const EventItemList& list) {
   return text;
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

@@ -5,7 +5,7 @@
 
 #include "core/record.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 inline constexpr int kEventItemLines = 28;
 
@@ -23,4 +23,4 @@ EventItemList eventItemList(const Record& record);
 // place in the list whether it is held or not.
 std::string eventItemText(const EventItemList& list);
 
-}  // namespace kaldren
+}  // namespace kaldren::character

@@ -4,7 +4,10 @@
 #include "character/event_items.h"
 #include "ui/flow.h"
 
-namespace kaldren {
+namespace kaldren::character {
+
+using ui::PictureBox;
+using ui::ScreenId;
 void ItemsScreen::connectHandlers() {
   connect(ui->Image1, &PictureBox::clicked, this, &ItemsScreen::Image1_Click);
   connect(ui->Image2, &PictureBox::clicked, this, &ItemsScreen::Image2_Click);
@@ -71,4 +74,4 @@ void ItemsScreen::戻るアイコン_Click() {
   switchTo(ScreenId::Status);
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

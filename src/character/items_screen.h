@@ -4,14 +4,14 @@
 #include "ui/screen.h"
 #include "ui_items_screen.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 // Potions drunk outside battle, and the list of event items the character holds.
-class ItemsScreen : public FormScreen<Ui::ItemsForm> {
+class ItemsScreen : public ui::FormScreen<Ui::ItemsForm> {
   Q_OBJECT
 
  public:
-  explicit ItemsScreen(Game& game) : FormScreen(game, ScreenId::Items) {}
+  explicit ItemsScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Items) {}
 
   void Image1_Click();
   void Image2_Click();
@@ -30,4 +30,4 @@ class ItemsScreen : public FormScreen<Ui::ItemsForm> {
   QLabel* countLabel(Potion potion) const;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::character

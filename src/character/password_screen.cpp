@@ -6,7 +6,7 @@
 #include "character/ranks.h"
 #include "ui/flow.h"
 
-namespace kaldren {
+namespace kaldren::character {
 void PasswordScreen::Form_Load() {
   if (!loadRecord())
     return;
@@ -30,4 +30,4 @@ void PasswordScreen::windowClosedByPlayer() {
   game.endProgram();
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

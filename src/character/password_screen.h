@@ -6,16 +6,16 @@
 #include "ui/screen.h"
 #include "ui_password_screen.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 // The last screen: the finished character's sheet, the event items, two achievement ranks
 // and the password for a later adventure. It never writes the save file; closing it ends
 // the game.
-class PasswordScreen : public FormScreen<Ui::PasswordForm> {
+class PasswordScreen : public ui::FormScreen<Ui::PasswordForm> {
   Q_OBJECT
 
  public:
-  explicit PasswordScreen(Game& game) : FormScreen(game, ScreenId::Password) {}
+  explicit PasswordScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Password) {}
 
  protected:
   void connectHandlers() override {}
@@ -28,4 +28,4 @@ class PasswordScreen : public FormScreen<Ui::PasswordForm> {
   QString WeaponName;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::character

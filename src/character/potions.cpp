@@ -5,7 +5,7 @@
 
 #include "core/numbers.h"
 
-namespace kaldren {
+namespace kaldren::character {
 namespace {
 
 // Small potions give 6 + 1..7, medium ones 46 + 1..7.
@@ -47,4 +47,4 @@ PotionUse drinkPotion(Record& record, Potion potion, Random& random, PotionDraw 
   return use;
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

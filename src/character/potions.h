@@ -5,7 +5,7 @@
 #include "core/random.h"
 #include "core/record.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 // The six potions, in the order of their count slots HealPotionA..MagicPotionC.
 enum class Potion { HealA, HealB, HealC, MagicA, MagicB, MagicC };
@@ -34,4 +34,4 @@ struct PotionUse {
 // potion sets it to the maximum. The potion is used up even when HP or MP is already full.
 PotionUse drinkPotion(Record& record, Potion potion, Random& random, PotionDraw draw);
 
-}  // namespace kaldren
+}  // namespace kaldren::character

@@ -2,7 +2,7 @@
 
 #include "character/skill_table.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 std::string itemRank(int countedItems) {
   // Each test overrides the one before, so the last that holds wins.
@@ -39,4 +39,4 @@ std::string skillRank(int skillCount) {
   return rank;
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

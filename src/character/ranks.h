@@ -4,7 +4,7 @@
 
 #include "core/record.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 // Every counted event item of the list: a full collection.
 inline constexpr int kAllCountedItems = 28;
@@ -19,4 +19,4 @@ int skillSlotCount(const Record& record);
 // The skill rank of the final sheet, given only at exact counts.
 std::string skillRank(int skillCount);
 
-}  // namespace kaldren
+}  // namespace kaldren::character

@@ -5,7 +5,10 @@
 #include "character/skill_table.h"
 #include "ui/flow.h"
 
-namespace kaldren {
+namespace kaldren::character {
+
+using ui::PictureBox;
+using ui::ScreenId;
 namespace {
 
 constexpr char kRowLetters[] = "ABCDEFGHIJKLMNOPQRST";
@@ -52,4 +55,4 @@ void SkillListScreen::戻るアイコン_Click() {
   switchTo(ScreenId::Status);
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

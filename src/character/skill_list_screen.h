@@ -3,15 +3,15 @@
 #include "ui/screen.h"
 #include "ui_skill_list_screen.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 // The skills the character can use, each with its three technique icons and MP cost. Opening
 // it with every learnable skill learned unlocks ディメンショングラビティ.
-class SkillListScreen : public FormScreen<Ui::SkillListForm> {
+class SkillListScreen : public ui::FormScreen<Ui::SkillListForm> {
   Q_OBJECT
 
  public:
-  explicit SkillListScreen(Game& game) : FormScreen(game, ScreenId::SkillList) {}
+  explicit SkillListScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::SkillList) {}
 
   void 戻るアイコン_Click();
 
@@ -20,4 +20,4 @@ class SkillListScreen : public FormScreen<Ui::SkillListForm> {
   void Form_Load() override;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::character

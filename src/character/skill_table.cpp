@@ -6,7 +6,7 @@
 #include "core/markers.h"
 #include "core/numbers.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 namespace {
 
@@ -321,4 +321,4 @@ bool unlockLastSkillIfEarned(Record& record) {
   return changed;
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

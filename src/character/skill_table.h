@@ -8,7 +8,7 @@
 
 #include "core/record.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 // Codes of the nine technique icons, recorded by a drop on a skill slot.
 inline constexpr int kTechniqueCount = 9;
@@ -70,4 +70,4 @@ bool allLearnableSkillsLearned(const Record& record);
 // ever locked again. Returns true when the marker was set now.
 bool unlockLastSkillIfEarned(Record& record);
 
-}  // namespace kaldren
+}  // namespace kaldren::character

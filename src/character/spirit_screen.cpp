@@ -3,7 +3,10 @@
 #include "character/spirit_table.h"
 #include "ui/flow.h"
 
-namespace kaldren {
+namespace kaldren::character {
+
+using ui::PictureBox;
+using ui::ScreenId;
 void SpiritScreen::connectHandlers() {
   connect(ui->戻るアイコン, &PictureBox::clicked, this, &SpiritScreen::戻るアイコン_Click);
 }
@@ -36,4 +39,4 @@ void SpiritScreen::戻るアイコン_Click() {
   switchTo(ScreenId::Status);
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

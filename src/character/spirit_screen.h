@@ -3,14 +3,14 @@
 #include "ui/screen.h"
 #include "ui_spirit_screen.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 // The absorbed spirit body: its name, picture, where such spirits appear and its bonuses.
-class SpiritScreen : public FormScreen<Ui::SpiritForm> {
+class SpiritScreen : public ui::FormScreen<Ui::SpiritForm> {
   Q_OBJECT
 
  public:
-  explicit SpiritScreen(Game& game) : FormScreen(game, ScreenId::Spirit) {}
+  explicit SpiritScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Spirit) {}
 
   void 戻るアイコン_Click();
 
@@ -19,4 +19,4 @@ class SpiritScreen : public FormScreen<Ui::SpiritForm> {
   void Form_Load() override;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::character

@@ -1,6 +1,6 @@
 #include "character/spirit_table.h"
 
-namespace kaldren {
+namespace kaldren::character {
 namespace {
 
 constexpr int kSpiritCave = 0;  // stands for every code other than 3, 4 and 5
@@ -101,4 +101,4 @@ const std::array<const char*, kSpiritRows>& spiritPictureNames() {
   return names;
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

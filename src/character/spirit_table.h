@@ -6,7 +6,7 @@
 
 #include "core/record.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 struct SpiritEntry {
   std::string name;     // UTF-8
@@ -25,4 +25,4 @@ inline constexpr std::size_t kSpiritRows = 40;
 // Every picture name of the table, in table order.
 const std::array<const char*, kSpiritRows>& spiritPictureNames();
 
-}  // namespace kaldren
+}  // namespace kaldren::character

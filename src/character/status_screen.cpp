@@ -4,7 +4,10 @@
 #include "character/character_sheet.h"
 #include "ui/flow.h"
 
-namespace kaldren {
+namespace kaldren::character {
+
+using ui::PictureBox;
+using ui::ScreenId;
 void StatusScreen::connectHandlers() {
   connect(ui->剣アイコン, &PictureBox::clicked, this, &StatusScreen::剣アイコン_Click);
   connect(ui->盾アイコン, &PictureBox::clicked, this, &StatusScreen::盾アイコン_Click);
@@ -95,4 +98,4 @@ void StatusScreen::戻るアイコン_Click() {
   }
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

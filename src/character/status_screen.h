@@ -5,15 +5,15 @@
 #include "ui/screen.h"
 #include "ui_status_screen.h"
 
-namespace kaldren {
+namespace kaldren::character {
 
 // The character sheet: stats, weapon, combat abilities, elements and gold, with the ways on
 // to the skill list, the spirit body and the items, and back to the town or the dungeon.
-class StatusScreen : public FormScreen<Ui::StatusForm> {
+class StatusScreen : public ui::FormScreen<Ui::StatusForm> {
   Q_OBJECT
 
  public:
-  explicit StatusScreen(Game& game) : FormScreen(game, ScreenId::Status) {}
+  explicit StatusScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Status) {}
 
   // Loads the save file into this screen's record; false when the file could not be read.
   bool 初期化();
@@ -36,9 +36,9 @@ class StatusScreen : public FormScreen<Ui::StatusForm> {
   void Form_Load() override;
 
  private:
-  void leaveFor(ScreenId next);
+  void leaveFor(ui::ScreenId next);
 
   QString WeaponName;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::character

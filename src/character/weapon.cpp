@@ -6,7 +6,7 @@
 
 #include "core/numbers.h"
 
-namespace kaldren {
+namespace kaldren::character {
 namespace {
 
 struct Ladder {
@@ -86,4 +86,4 @@ int weaponAttack(const Record& record) {
   return clamp32(value);
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::character

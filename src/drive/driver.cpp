@@ -15,7 +15,10 @@
 #include "ui/picture_box.h"
 #include "ui/screen.h"
 
-namespace kaldren {
+namespace kaldren::drive {
+
+using ui::PictureBox;
+using ui::ScreenId;
 namespace {
 
 // QJsonObject sorts its keys; the line keeps the documented order for people reading it.
@@ -60,7 +63,7 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed)
     : folder_(std::move(folder)),
       base_(seed),
       random_(base_),
-      game_(random_, dialogs_, folder_, makeScreen, nullptr) {
+      game_(random_, dialogs_, folder_, screens::makeScreen, nullptr) {
   game_.flow().open(ScreenId::Title);
   settle();
 }
@@ -328,4 +331,4 @@ Record Driver::record() const {
   return record;
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::drive

@@ -21,9 +21,14 @@
 
 class QWidget;
 
-namespace kaldren {
-
+namespace kaldren::ui {
 class Screen;
+}  // namespace kaldren::ui
+
+namespace kaldren::drive {
+
+using ui::Game;
+using ui::Screen;
 
 class DriverError : public std::runtime_error {
  public:
@@ -31,7 +36,7 @@ class DriverError : public std::runtime_error {
 };
 
 // Message boxes answered from a script; every text shown is kept for `show`.
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public ui::Dialogs {
  public:
   void inform(const QString& text) override { shown_.append(text); }
   bool askYesNo(const QString& text) override;
@@ -91,4 +96,4 @@ class Driver {
   Game game_;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::drive

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  kaldren::setUpApplication();
+  kaldren::ui::setUpApplication();
 
   std::ifstream file;
   std::istream* in = &std::cin;
@@ -49,6 +49,6 @@ int main(int argc, char** argv) {
     }
     in = &file;
   }
-  kaldren::Driver driver(folder, seed);
+  kaldren::drive::Driver driver(folder, seed);
   return driver.runScript(*in, std::cout) ? 0 : 1;
 }

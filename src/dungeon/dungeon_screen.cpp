@@ -9,7 +9,13 @@
 #include "ui/flow.h"
 #include "ui/picture_box.h"
 
-namespace kaldren {
+namespace kaldren::dungeon {
+
+using character::fillCharacterPanel;
+using ui::FormScreen;
+using ui::Game;
+using ui::PictureBox;
+using ui::ScreenId;
 namespace {
 
 QString text(const std::string& utf8) {
@@ -353,4 +359,4 @@ void DungeonScreen::Image2_Click() {
   game.endProgram();
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::dungeon

@@ -11,15 +11,15 @@
 class QLabel;
 class QKeyEvent;
 
-namespace kaldren {
+namespace kaldren::dungeon {
 
 // The dungeon 魔都: the 5 x 5 text view, walking with the cursor keys, the map's events,
 // random encounters and the ways out to battle, status and save-and-quit.
-class DungeonScreen : public FormScreen<Ui::DungeonForm> {
+class DungeonScreen : public ui::FormScreen<Ui::DungeonForm> {
   Q_OBJECT
 
  public:
-  explicit DungeonScreen(Game& game);
+  explicit DungeonScreen(ui::Game& game);
 
   void 初期設定();
   QString マップ画面作成() const;
@@ -59,4 +59,4 @@ class DungeonScreen : public FormScreen<Ui::DungeonForm> {
   int encounterRoll_ = 0;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::dungeon

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace kaldren {
+namespace kaldren::dungeon {
 
 MapViewLabel::MapViewLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -43,4 +43,4 @@ void MapViewLabel::paintEvent(QPaintEvent*) {
   }
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::dungeon

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace kaldren {
+namespace kaldren::dungeon {
 
 // The dungeon's view label. It holds the view text like any label, but lays the characters
 // out on a square grid: each cell is as tall as a full-width character is wide, so the
@@ -24,4 +24,4 @@ class MapViewLabel : public QLabel {
   int cellSize() const;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::dungeon

@@ -11,9 +11,11 @@
 #include "screens/title_screen.h"
 #include "town/town_screen.h"
 
-namespace kaldren {
+namespace kaldren::screens {
 
-std::unique_ptr<Screen> makeScreen(ScreenId id, Game& game) {
+using ui::ScreenId;
+
+std::unique_ptr<ui::Screen> makeScreen(ScreenId id, ui::Game& game) {
   switch (id) {
     case ScreenId::Title:
       return std::make_unique<TitleScreen>(game);
@@ -24,25 +26,25 @@ std::unique_ptr<Screen> makeScreen(ScreenId id, Game& game) {
     case ScreenId::Version:
       return std::make_unique<VersionScreen>(game);
     case ScreenId::Town:
-      return std::make_unique<TownScreen>(game);
+      return std::make_unique<town::TownScreen>(game);
     case ScreenId::Dungeon:
-      return std::make_unique<DungeonScreen>(game);
+      return std::make_unique<dungeon::DungeonScreen>(game);
     case ScreenId::Battle:
-      return std::make_unique<BattleScreen>(game);
+      return std::make_unique<battle::BattleScreen>(game);
     case ScreenId::Status:
-      return std::make_unique<StatusScreen>(game);
+      return std::make_unique<character::StatusScreen>(game);
     case ScreenId::Items:
-      return std::make_unique<ItemsScreen>(game);
+      return std::make_unique<character::ItemsScreen>(game);
     case ScreenId::SkillList:
-      return std::make_unique<SkillListScreen>(game);
+      return std::make_unique<character::SkillListScreen>(game);
     case ScreenId::Spirit:
-      return std::make_unique<SpiritScreen>(game);
+      return std::make_unique<character::SpiritScreen>(game);
     case ScreenId::ScenarioEnd:
       return std::make_unique<ScenarioEndScreen>(game);
     case ScreenId::Password:
-      return std::make_unique<PasswordScreen>(game);
+      return std::make_unique<character::PasswordScreen>(game);
   }
   return nullptr;  // unreachable: every id has a case above
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::screens

@@ -2,7 +2,10 @@
 
 #include "ui/flow.h"
 
-namespace kaldren {
+namespace kaldren::screens {
+
+using ui::PictureBox;
+using ui::ScreenId;
 void OpeningScreen::connectHandlers() {
   connect(ui->next1, &PictureBox::clicked, this, &OpeningScreen::next1_Click);
 }
@@ -49,4 +52,4 @@ void ScenarioEndScreen::Image2_Click() {
   switchTo(ScreenId::Password);
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::screens

@@ -6,13 +6,13 @@
 #include "ui_staff_screen.h"
 #include "ui_version_screen.h"
 
-namespace kaldren {
+namespace kaldren::screens {
 
 // The opening story, shown once when a character arrives from the previous episode.
-class OpeningScreen : public FormScreen<Ui::OpeningForm> {
+class OpeningScreen : public ui::FormScreen<Ui::OpeningForm> {
   Q_OBJECT
  public:
-  explicit OpeningScreen(Game& game) : FormScreen(game, ScreenId::Opening) {}
+  explicit OpeningScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Opening) {}
   void next1_Click();
 
  protected:
@@ -20,10 +20,10 @@ class OpeningScreen : public FormScreen<Ui::OpeningForm> {
 };
 
 // The credits, reached from the title.
-class StaffScreen : public FormScreen<Ui::StaffForm> {
+class StaffScreen : public ui::FormScreen<Ui::StaffForm> {
   Q_OBJECT
  public:
-  explicit StaffScreen(Game& game) : FormScreen(game, ScreenId::Staff) {}
+  explicit StaffScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Staff) {}
   void Image1_Click();
 
  protected:
@@ -33,10 +33,10 @@ class StaffScreen : public FormScreen<Ui::StaffForm> {
 };
 
 // The version box, shown beside the title.
-class VersionScreen : public FormScreen<Ui::VersionForm> {
+class VersionScreen : public ui::FormScreen<Ui::VersionForm> {
   Q_OBJECT
  public:
-  explicit VersionScreen(Game& game) : FormScreen(game, ScreenId::Version) {}
+  explicit VersionScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Version) {}
   void Command1_Click();
 
  protected:
@@ -46,10 +46,10 @@ class VersionScreen : public FormScreen<Ui::VersionForm> {
 };
 
 // The end of the story, after the last boss: leads to the password.
-class ScenarioEndScreen : public FormScreen<Ui::ScenarioEndForm> {
+class ScenarioEndScreen : public ui::FormScreen<Ui::ScenarioEndForm> {
   Q_OBJECT
  public:
-  explicit ScenarioEndScreen(Game& game) : FormScreen(game, ScreenId::ScenarioEnd) {}
+  explicit ScenarioEndScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::ScenarioEnd) {}
   void Image2_Click();
 
  protected:
@@ -57,4 +57,4 @@ class ScenarioEndScreen : public FormScreen<Ui::ScenarioEndForm> {
   void Form_Load() override;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::screens

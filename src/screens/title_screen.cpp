@@ -3,7 +3,10 @@
 #include "core/save_file.h"
 #include "ui/flow.h"
 
-namespace kaldren {
+namespace kaldren::screens {
+
+using ui::PictureBox;
+using ui::ScreenId;
 void TitleScreen::connectHandlers() {
   connect(ui->ボタンcontinue, &PictureBox::clicked, this, &TitleScreen::ボタンcontinue_Click);
   connect(ui->ボタンnewgame, &PictureBox::clicked, this, &TitleScreen::ボタンnewgame_Click);
@@ -71,4 +74,4 @@ void TitleScreen::ボタンexit_Click() {
   game.endProgram();
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::screens

@@ -3,14 +3,14 @@
 #include "ui/screen.h"
 #include "ui_title_screen.h"
 
-namespace kaldren {
+namespace kaldren::screens {
 
 // The first window: continue a saved game, credits, version, exit.
-class TitleScreen : public FormScreen<Ui::TitleForm> {
+class TitleScreen : public ui::FormScreen<Ui::TitleForm> {
   Q_OBJECT
 
  public:
-  explicit TitleScreen(Game& game) : FormScreen(game, ScreenId::Title) {}
+  explicit TitleScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Title) {}
 
   void setButtonsEnabled(bool enabled);
 
@@ -24,4 +24,4 @@ class TitleScreen : public FormScreen<Ui::TitleForm> {
   void connectHandlers() override;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::screens

@@ -4,7 +4,9 @@
 
 #include "core/numbers.h"
 
-namespace kaldren {
+namespace kaldren::town {
+
+using character::Potion;
 
 int potionPrice(Potion potion) {
   switch (potion) {
@@ -25,7 +27,7 @@ int potionPrice(Potion potion) {
 }
 
 bool buyPotion(Record& record, Potion potion) {
-  const Slot count = potionCountSlot(potion);
+  const Slot count = character::potionCountSlot(potion);
   const int price = potionPrice(potion);
   if (record[Gold] < price)
     return false;
@@ -58,4 +60,4 @@ std::optional<Slot> donateToTemple(Record& record, Random& random) {
   return raised;
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::town

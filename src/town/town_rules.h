@@ -6,17 +6,17 @@
 #include "core/random.h"
 #include "core/record.h"
 
-namespace kaldren {
+namespace kaldren::town {
 
 inline constexpr int kInnPrice = 50;
 inline constexpr int kDonation = 100;
 
 // What the shop asks for each potion.
-int potionPrice(Potion potion);
+int potionPrice(character::Potion potion);
 
 // One potion for its price. False, with nothing changed, when the gold does not reach the
 // price (or the count could not grow any further).
-bool buyPotion(Record& record, Potion potion);
+bool buyPotion(Record& record, character::Potion potion);
 
 // A night at the inn: 50 gold, then HP and MP back to their maximum. False, with nothing
 // changed, when the character cannot pay.
@@ -26,4 +26,4 @@ bool stayAtInn(Record& record);
 // (no reseed before the draw). Nothing, and nothing changed, when the character cannot pay.
 std::optional<Slot> donateToTemple(Record& record, Random& random);
 
-}  // namespace kaldren
+}  // namespace kaldren::town

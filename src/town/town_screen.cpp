@@ -7,7 +7,15 @@
 #include "town/town_rules.h"
 #include "ui/flow.h"
 
-namespace kaldren {
+namespace kaldren::town {
+
+using character::CharacterPanel;
+using character::fillCharacterPanel;
+using character::goldText;
+using character::Potion;
+using character::potionCountSlot;
+using ui::PictureBox;
+using ui::ScreenId;
 void TownScreen::connectHandlers() {
   connect(ui->Image4, &PictureBox::clicked, this, &TownScreen::Image4_Click);
   connect(ui->寝る, &QPushButton::clicked, this, &TownScreen::寝る_Click);
@@ -31,7 +39,7 @@ void TownScreen::Form_Load() {
     return;
   record[Scene] = kSceneTown;
   // The town is the only place the weapon's attack power is brought up to date.
-  record[WeaponAttack] = weaponAttack(record);
+  record[WeaponAttack] = character::weaponAttack(record);
   fillCharacterPanel(page(), record);
   ui->お金表示->setText(goldText(record[Gold]));
 }
@@ -207,4 +215,4 @@ void TownScreen::Image3_Click() {
   game.endProgram();
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::town

@@ -4,15 +4,15 @@
 #include "ui/screen.h"
 #include "ui_town_screen.h"
 
-namespace kaldren {
+namespace kaldren::town {
 
 // The town of エルサーナ: inn, item shop and temple open over the town map; the status
 // screen, the road into the dungeon and save-and-quit leave it.
-class TownScreen : public FormScreen<Ui::TownForm> {
+class TownScreen : public ui::FormScreen<Ui::TownForm> {
   Q_OBJECT
 
  public:
-  explicit TownScreen(Game& game) : FormScreen(game, ScreenId::Town) {}
+  explicit TownScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Town) {}
 
   void Image4_Click();
   void 寝る_Click();
@@ -37,9 +37,9 @@ class TownScreen : public FormScreen<Ui::TownForm> {
  private:
   void LockTownMap();
   void UnlockTownMap();
-  void buy(Potion potion);
+  void buy(character::Potion potion);
   void showGoldAfterPayment();
   void setGoodsVisible(bool visible);
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::town

@@ -4,7 +4,7 @@
 
 #include "ui/fonts.h"
 
-namespace kaldren {
+namespace kaldren::ui {
 
 void setUpApplication() {
   QApplication::setApplicationName(QStringLiteral("KALDREN"));
@@ -12,4 +12,4 @@ void setUpApplication() {
   installFontSubstitutions();
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

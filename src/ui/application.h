@@ -1,6 +1,6 @@
 #pragma once
 
-namespace kaldren {
+namespace kaldren::ui {
 
 // What every program with the game's windows sets up once its QApplication exists: the
 // application's name (the message boxes' title), no quitting when the last screen hides
@@ -8,4 +8,4 @@ namespace kaldren {
 // the Japanese font substitutions.
 void setUpApplication();
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

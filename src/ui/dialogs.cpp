@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace kaldren {
+namespace kaldren::ui {
 
 void MessageBoxDialogs::inform(const QString& text) {
   QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), text);
@@ -14,4 +14,4 @@ bool MessageBoxDialogs::askYesNo(const QString& text) {
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace kaldren {
+namespace kaldren::ui {
 
 // Message boxes: OK-only information and Yes/No questions. The game shows modal boxes;
 // the driver and tests answer from a script and record the texts.
@@ -22,4 +22,4 @@ class MessageBoxDialogs : public Dialogs {
   bool askYesNo(const QString& text) override;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

@@ -5,7 +5,7 @@
 #include "ui/game.h"
 #include "ui/screen.h"
 
-namespace kaldren {
+namespace kaldren::ui {
 
 Flow::Flow(Game& game, ScreenFactory factory) : game_(game), factory_(std::move(factory)) {}
 Flow::~Flow() = default;
@@ -63,4 +63,4 @@ void Flow::hideAll() {
     screen->hide();
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

@@ -7,7 +7,7 @@
 
 #include "ui/screen_id.h"
 
-namespace kaldren {
+namespace kaldren::ui {
 
 class Game;
 class Screen;
@@ -41,4 +41,4 @@ class Flow {
   std::vector<ScreenId> openOrder_;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kaldren {
+namespace kaldren::ui {
 
 void installFontSubstitutions() {
   const QStringList mincho = {"IPAMincho", "IPA明朝", "Noto Serif CJK JP"};
@@ -18,4 +18,4 @@ void installFontSubstitutions() {
   QFont::insertSubstitutions(QStringLiteral("MS PGothic"), pgothic);
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

@@ -3,7 +3,7 @@
 #include "core/save_file.h"
 #include "ui/flow.h"
 
-namespace kaldren {
+namespace kaldren::ui {
 
 Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, ScreenFactory screens,
            std::function<void()> onEnd)
@@ -28,4 +28,4 @@ void Game::endProgram() {
     onEnd_();
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

@@ -9,7 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/flow.h"
 
-namespace kaldren {
+namespace kaldren::ui {
 
 // What every screen shares: the random source, the message boxes, the folder of the
 // save file, the screen flow and the way to end the program.
@@ -39,4 +39,4 @@ class Game {
   bool ended_ = false;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

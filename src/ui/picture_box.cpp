@@ -10,7 +10,7 @@
 
 #include "ui/pictures.h"
 
-namespace kaldren {
+namespace kaldren::ui {
 namespace {
 const char* const kMimeType = "application/x-kaldren-picture";
 }
@@ -103,4 +103,4 @@ void PictureBox::dropEvent(QDropEvent* event) {
   emit dropped(source);
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace kaldren {
+namespace kaldren::ui {
 
 // A picture control: shows one picture of the catalogue, takes clicks, and can be the
 // source (a drag starts as soon as it is pressed) or the target of a drag and drop.
@@ -31,7 +31,7 @@ class PictureBox : public QWidget {
 
  signals:
   void clicked();
-  void dropped(kaldren::PictureBox* source);
+  void dropped(kaldren::ui::PictureBox* source);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,4 +49,4 @@ class PictureBox : public QWidget {
   bool pressed_ = false;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

@@ -7,7 +7,7 @@
 #include <QtDebug>
 #include <memory>
 
-namespace kaldren {
+namespace kaldren::ui {
 namespace {
 
 QString resourcePath(const QString& name) {
@@ -71,4 +71,4 @@ QStringList missingPictureRequests() {
   return missing();
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

@@ -7,7 +7,7 @@
 
 class QSvgRenderer;
 
-namespace kaldren {
+namespace kaldren::ui {
 
 // The picture catalogue: every picture the screens show, by name. A picture's name is
 // its file name in assets/ without ".svg": a monster by its roster name ("魔狼"), an
@@ -22,4 +22,4 @@ QStringList pictureNames();
 // Names that screens asked for but the catalogue lacks (tests expect this to stay empty).
 QStringList missingPictureRequests();
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

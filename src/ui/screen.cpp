@@ -7,7 +7,7 @@
 #include "core/save_file.h"
 #include "ui/flow.h"
 
-namespace kaldren {
+namespace kaldren::ui {
 
 Screen::Screen(Game& game, ScreenId id) : QWidget(nullptr), game(game), id_(id) {
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -89,4 +89,4 @@ void Screen::switchTo(ScreenId next) {
   game.flow().open(next);
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

@@ -7,7 +7,7 @@
 #include "ui/game.h"
 #include "ui/screen_id.h"
 
-namespace kaldren {
+namespace kaldren::ui {
 
 // One window of the game. At every opening its controls are built afresh from the
 // screen's form and its load step runs; member variables of the subclass are the
@@ -82,4 +82,4 @@ class FormScreen : public Screen {
   std::unique_ptr<Form> ui;
 };
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

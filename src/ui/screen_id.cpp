@@ -1,6 +1,6 @@
 #include "ui/screen_id.h"
 
-namespace kaldren {
+namespace kaldren::ui {
 
 QString screenName(ScreenId id) {
   switch (id) {
@@ -34,4 +34,4 @@ QString screenName(ScreenId id) {
   return {};
 }
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-namespace kaldren {
+namespace kaldren::ui {
 
 enum class ScreenId {
   Title,
@@ -31,4 +31,4 @@ inline constexpr std::array<ScreenId, 13> kAllScreens = {
 // The screen's own name: タイトル, 魔都, 戦闘 ...
 QString screenName(ScreenId id);
 
-}  // namespace kaldren
+}  // namespace kaldren::ui

@@ -6,7 +6,7 @@
 #include "battle/persuasion.h"
 #include "support/rolls.h"
 
-namespace kaldren {
+namespace kaldren::battle {
 namespace {
 
 using kaldren::test_support::Rolls;
@@ -152,4 +152,4 @@ TEST(Persuasion, SuccessReplacesTheWholeSpiritRecord) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::battle

@@ -4,7 +4,11 @@
 
 #include "core/markers.h"
 
-namespace kaldren {
+namespace kaldren::battle {
+
+using character::SkillFollowUp;
+
+using character::techniqueCode;
 namespace {
 
 std::array<int, 3> icons(std::string_view a, std::string_view b, std::string_view c) {
@@ -102,4 +106,4 @@ TEST(SkillActivation, SpiritSongHealsUpToMaxHpAndTellsTheFullAmount) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::battle

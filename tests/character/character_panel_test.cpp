@@ -7,7 +7,9 @@
 #include "core/name_codec.h"
 #include "ui/picture_box.h"
 
-namespace kaldren {
+namespace kaldren::character {
+
+using ui::PictureBox;
 namespace {
 
 QString text(const CharacterPanel& panel, const char* name) {
@@ -64,4 +66,4 @@ TEST(CharacterPanel, OddValuesLeaveTheDesignTexts) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::character

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kaldren {
+namespace kaldren::character {
 namespace {
 
 struct Stats {
@@ -68,4 +68,4 @@ TEST(CombatAbilities, HugeSavedStatsStayInRange) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::character

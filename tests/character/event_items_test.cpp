@@ -6,7 +6,7 @@
 #include "character/skill_table.h"
 #include "core/markers.h"
 
-namespace kaldren {
+namespace kaldren::character {
 namespace {
 
 std::string crlfTimes(int n) {
@@ -114,4 +114,4 @@ TEST(Ranks, EverySkillSlotSetCountsEighteen) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::character

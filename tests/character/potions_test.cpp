@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kaldren {
+namespace kaldren::character {
 namespace {
 
 // Hands out queued numbers and counts reseeds; reseeding does not disturb the queue.
@@ -93,4 +93,4 @@ TEST(Potions, HugeHpDoesNotWrap) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::character

@@ -7,7 +7,7 @@
 
 #include "core/markers.h"
 
-namespace kaldren {
+namespace kaldren::character {
 namespace {
 
 std::array<int, 3> icons(std::string_view a, std::string_view b, std::string_view c) {
@@ -154,4 +154,4 @@ TEST(SkillTable, AllLearnableSkillsLearnedUnlocksTheLastOnce) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::character

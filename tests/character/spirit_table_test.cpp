@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace kaldren {
+namespace kaldren::character {
 namespace {
 
 struct Case {
@@ -49,4 +49,4 @@ TEST(SpiritTable, EveryRowHasItsOwnPicture) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::character

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kaldren {
+namespace kaldren::character {
 namespace {
 
 Record withStats(int intellect, int charm, int strength, int agility, int spirit) {
@@ -83,4 +83,4 @@ TEST(Weapon, AttackFromDamagedTiersStaysInRange) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::character

@@ -6,6 +6,10 @@
 #include "support/test_folder.h"
 
 namespace kaldren {
+
+using character::nearestCombatAbilities;
+using character::refreshWeapon;
+using character::weaponAttack;
 namespace {
 
 // The sample character must look like one the game itself could have produced.

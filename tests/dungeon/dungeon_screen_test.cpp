@@ -18,7 +18,10 @@
 #include "ui/pictures.h"
 #include "ui/screen.h"
 
-namespace kaldren {
+namespace kaldren::dungeon {
+
+using drive::Driver;
+using ui::missingPictureRequests;
 namespace {
 
 using test_support::exampleRecord;
@@ -483,4 +486,4 @@ TEST_F(DungeonScreenTest, AboutOneStepInFiftyAnnouncesABattle) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::dungeon

@@ -16,6 +16,12 @@
 #include "ui/screen.h"
 
 namespace kaldren {
+
+using ui::ScreenId;
+
+using drive::Driver;
+using ui::missingPictureRequests;
+using ui::PictureBox;
 namespace {
 
 using test_support::exampleRecord;

@@ -10,6 +10,11 @@
 #include "ui/pictures.h"
 
 namespace kaldren {
+
+using ui::ScreenId;
+
+using drive::Driver;
+using ui::missingPictureRequests;
 namespace {
 
 using test_support::exampleRecord;

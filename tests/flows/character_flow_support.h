@@ -8,6 +8,8 @@
 
 namespace kaldren::test_support {
 
+using drive::Driver;
+
 // The sample character, changed by adjust, saved in folder and continued from the title
 // (scene 10 opens the town).
 inline std::unique_ptr<Driver> continueInTown(const TempFolder& folder,

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <ostream>
 
-#include "drive/driver.h"
 #include "core/save_file.h"
+#include "drive/driver.h"
 #include "support/test_folder.h"
 
 namespace kaldren {
+
+using drive::Driver;
 namespace {
 
 using test_support::TempFolder;

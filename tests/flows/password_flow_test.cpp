@@ -8,6 +8,15 @@
 #include "ui/pictures.h"
 
 namespace kaldren {
+
+using character::SkillLearning;
+using character::SkillRow;
+using character::skillTable;
+using ui::ScreenId;
+
+using character::flooredCombatAbilities;
+using drive::Driver;
+using ui::missingPictureRequests;
 namespace {
 
 using test_support::TempFolder;

@@ -5,6 +5,15 @@
 #include "flows/character_flow_support.h"
 
 namespace kaldren {
+
+using character::findSkill;
+using character::techniqueCode;
+
+using character::SkillLearning;
+using character::SkillRow;
+using character::skillTable;
+
+using drive::Driver;
 namespace {
 
 using test_support::continueInTown;

@@ -4,6 +4,8 @@
 #include "flows/character_flow_support.h"
 
 namespace kaldren {
+
+using character::spiritPictureNames;
 namespace {
 
 using test_support::continueInTown;

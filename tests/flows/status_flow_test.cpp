@@ -6,6 +6,13 @@
 #include "ui/pictures.h"
 
 namespace kaldren {
+
+using ui::ScreenId;
+
+using character::refreshWeapon;
+using character::weaponAttack;
+using drive::Driver;
+using ui::missingPictureRequests;
 namespace {
 
 using test_support::continueInTown;

@@ -6,6 +6,8 @@
 #include "ui/pictures.h"
 
 namespace kaldren {
+
+using ui::missingPictureRequests;
 namespace {
 
 using test_support::continueInTown;

@@ -7,6 +7,11 @@
 #include "ui/pictures.h"
 
 namespace kaldren {
+
+using character::refreshWeapon;
+using character::weaponAttack;
+using drive::Driver;
+using ui::missingPictureRequests;
 namespace {
 
 // From the title with the sample character: through the town, its shop and every character

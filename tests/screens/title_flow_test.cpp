@@ -6,7 +6,15 @@
 #include "ui/flow.h"
 #include "ui/pictures.h"
 
-namespace kaldren {
+namespace kaldren::screens {
+
+using ui::ScreenId;
+
+using drive::DriverError;
+
+using drive::Driver;
+using ui::missingPictureRequests;
+using ui::pictureExists;
 namespace {
 
 using test_support::exampleRecord;
@@ -194,9 +202,9 @@ TEST(Pictures, EveryRequestedPictureExists) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::screens
 
-namespace kaldren {
+namespace kaldren::screens {
 namespace {
 
 // Every screen's load step refuses a damaged file the same way, not only the title.
@@ -214,4 +222,4 @@ TEST(TitleFlow, ScreenLoadStepRefusesADamagedFile) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::screens

@@ -6,7 +6,9 @@
 
 #include "support/rolls.h"
 
-namespace kaldren {
+namespace kaldren::town {
+
+using character::Potion;
 namespace {
 
 constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
@@ -90,4 +92,4 @@ TEST(TownRules, DonationRaisesTheDrawnBonusAndStopsAtTheTop) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::town

@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-namespace kaldren {
+namespace kaldren::ui {
 namespace {
 
 // The map view and the panels line up full-width and half-width characters, which only
@@ -24,4 +24,4 @@ TEST(Fonts, WindowsNamesMapToJapaneseFacesOfDoubleWidth) {
 }
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::ui
