@@ -10,19 +10,15 @@
 #include "core/name_codec.h"
 #include "ui/flow.h"
 #include "ui/picture_box.h"
+#include "ui/text.h"
 
 namespace kaldren::battle {
 
 using character::fillCharacterPanel;
 using character::refreshWeapon;
+using ui::fromUtf8;
 using ui::PictureBox;
 using ui::ScreenId;
-namespace {
-
-QString text(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
-}  // namespace
 
 void BattleScreen::connectHandlers() {
   connect(ui->普通攻撃, &PictureBox::clicked, this, &BattleScreen::普通攻撃_Click);
@@ -42,7 +38,7 @@ void BattleScreen::connectHandlers() {
 }
 
 QString BattleScreen::characterName() const {
-  return text(characterNameText(record));
+  return fromUtf8(characterNameText(record));
 }
 
 void BattleScreen::showMessage(int line, const QString& message) {
@@ -56,7 +52,7 @@ void BattleScreen::Form_Load() {
   beatenLastBoss = false;
   if (!loadRecord())
     return;
-  ui->武器表示->setText(text(refreshWeapon(record)));
+  ui->武器表示->setText(fromUtf8(refreshWeapon(record)));
   fillCharacterPanel(page(), record);
 
   game.random().reseedFromClock();
@@ -70,7 +66,7 @@ void BattleScreen::Form_Load() {
   for (int p = 0; p < battle::kPositions; ++p) {
     if (state.MonsterPresent[p] != 1)
       continue;
-    pictures[p]->setPicture(text(battle::monsterRoster()[state.MonsterId[p] - 1].RosterName));
+    pictures[p]->setPicture(fromUtf8(battle::monsterRoster()[state.MonsterId[p] - 1].RosterName));
     pictures[p]->show();
   }
   if (battle::isEscapeBarred(group))
@@ -82,7 +78,7 @@ void BattleScreen::Form_Load() {
   int line = 0;
   for (int p = 0; p < battle::kPositions; ++p) {
     if (state.MonsterPresent[p] == 1) {
-      showMessage(line++, text(state.MonsterName[p]) + QStringLiteral("が現れた"));
+      showMessage(line++, fromUtf8(state.MonsterName[p]) + QStringLiteral("が現れた"));
     }
   }
   showMessage(line, QStringLiteral("どうしますか？"));
@@ -100,20 +96,21 @@ void BattleScreen::ClearBattleMessages() {
   ui->ボタンスキル発動->hide();
 }
 
-void BattleScreen::DisableCommands() {
+void BattleScreen::setCommandsEnabled(bool enabled) {
+  // The nine technique icons and the five commands.
   for (PictureBox* icon :
        {ui->剣, ui->盾, ui->パンチ, ui->キック, ui->フェイント, ui->火, ui->水, ui->風, ui->土,
         ui->普通攻撃, ui->ためる, ui->アイテム, ui->逃げる, ui->説得}) {
-    icon->setEnabled(false);
+    icon->setEnabled(enabled);
   }
 }
 
+void BattleScreen::DisableCommands() {
+  setCommandsEnabled(false);
+}
+
 void BattleScreen::EnableCommands() {
-  for (PictureBox* icon :
-       {ui->剣, ui->盾, ui->パンチ, ui->キック, ui->フェイント, ui->火, ui->水, ui->風, ui->土,
-        ui->普通攻撃, ui->ためる, ui->アイテム, ui->逃げる, ui->説得}) {
-    icon->setEnabled(true);
-  }
+  setCommandsEnabled(true);
 }
 
 void BattleScreen::ChooseTarget() {
@@ -123,7 +120,7 @@ void BattleScreen::ChooseTarget() {
   for (int p = 0; p < battle::kPositions; ++p) {
     if (state.MonsterPresent[p] != 1)
       continue;
-    targets[p]->setText(text(state.MonsterName[p]));
+    targets[p]->setText(fromUtf8(state.MonsterName[p]));
     targets[p]->show();
   }
   ui->ボタンキャンセル->show();
@@ -159,7 +156,7 @@ void BattleScreen::takeCommand() {
 
 void BattleScreen::hitPosition(int p) {
   ClearBattleMessages();
-  const QString monster = text(state.MonsterName[p]);
+  const QString monster = fromUtf8(state.MonsterName[p]);
   showMessage(0, characterName() + QStringLiteral("は") + monster + QStringLiteral("に攻撃！"));
   const battle::SingleHit hit = battle::hitOne(state, record, p, game.random());
   showMessage(1, monster + QStringLiteral("に") + QString::number(hit.damage) +
@@ -200,7 +197,7 @@ void BattleScreen::全体攻撃_Click() {
   for (int p = 0; p < battle::kPositions; ++p) {
     if (!hits.hit[p])
       continue;
-    showMessage(hits.line[p], text(state.MonsterName[p]) + QStringLiteral("に、") +
+    showMessage(hits.line[p], fromUtf8(state.MonsterName[p]) + QStringLiteral("に、") +
                                   QString::number(hits.damage[p]) + QStringLiteral("ダメージ！"));
   }
   ui->全体攻撃->hide();
@@ -219,14 +216,14 @@ void BattleScreen::防御へ_Click() {
     const battle::MonsterAttack& attack = attacks[p];
     if (!attack.attacked)
       continue;
-    const QString monster = text(state.MonsterName[p]);
+    const QString monster = fromUtf8(state.MonsterName[p]);
     if (attack.dodged) {
       showMessage(attack.line, characterName() + QStringLiteral("は") + monster +
                                    QStringLiteral("の攻撃をかわした"));
     } else {
-      showMessage(attack.line, monster + QStringLiteral("の") + text(state.MonsterAttackName[p]) +
-                                   QStringLiteral("で、") + QString::number(attack.damage) +
-                                   QStringLiteral("のダメージ。"));
+      showMessage(attack.line, monster + QStringLiteral("の") +
+                                   fromUtf8(state.MonsterAttackName[p]) + QStringLiteral("で、") +
+                                   QString::number(attack.damage) + QStringLiteral("のダメージ。"));
     }
   }
   ui->キャラクター->showHP(record[HP]);

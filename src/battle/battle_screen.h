@@ -16,9 +16,6 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
  public:
   explicit BattleScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Battle) {}
 
-  // The battle's own state, for the rules and for tests.
-  const battle::BattleState& battleState() const { return state; }
-
   // Shared steps every command uses.
   void ClearBattleMessages();
   void DisableCommands();
@@ -73,6 +70,8 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   void Form_Load() override;
 
  private:
+  // The nine technique icons and the five commands take clicks and drags, or none do.
+  void setCommandsEnabled(bool enabled);
   // Connects the handlers of the skill, charge, persuasion and item commands.
   void connectSkillHandlers();
   void takeCommand();

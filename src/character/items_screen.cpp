@@ -69,9 +69,7 @@ void ItemsScreen::Image6_Click() {
 
 void ItemsScreen::戻るアイコン_Click() {
   // Only this write keeps the potions drunk here.
-  if (!saveRecord())
-    return;
-  switchTo(ScreenId::Status);
+  saveAndSwitchTo(ScreenId::Status);
 }
 
 }  // namespace kaldren::character

@@ -50,9 +50,7 @@ void SkillListScreen::Form_Load() {
 
 void SkillListScreen::戻るアイコン_Click() {
   // This write is what keeps an unlock made on opening.
-  if (!saveRecord())
-    return;
-  switchTo(ScreenId::Status);
+  saveAndSwitchTo(ScreenId::Status);
 }
 
 }  // namespace kaldren::character

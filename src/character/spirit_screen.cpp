@@ -34,9 +34,7 @@ void SpiritScreen::Form_Load() {
 }
 
 void SpiritScreen::戻るアイコン_Click() {
-  if (!saveRecord())
-    return;
-  switchTo(ScreenId::Status);
+  saveAndSwitchTo(ScreenId::Status);
 }
 
 }  // namespace kaldren::character

@@ -64,9 +64,7 @@ void StatusScreen::土属性アイコン_Click() {
 
 void StatusScreen::leaveFor(ScreenId next) {
   // The write carries the weapon tiers just recomputed.
-  if (!saveRecord())
-    return;
-  switchTo(next);
+  saveAndSwitchTo(next);
 }
 
 void StatusScreen::Image1_Click() {

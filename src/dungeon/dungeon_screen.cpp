@@ -8,33 +8,16 @@
 #include "character/character_panel.h"
 #include "ui/flow.h"
 #include "ui/picture_box.h"
+#include "ui/text.h"
 
 namespace kaldren::dungeon {
 
 using character::fillCharacterPanel;
 using ui::FormScreen;
+using ui::fromUtf8;
 using ui::Game;
 using ui::PictureBox;
 using ui::ScreenId;
-namespace {
-
-QString text(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
-
-// Shift state as the key handler receives it: 1 Shift, 2 Ctrl, 4 Alt.
-int shiftState(Qt::KeyboardModifiers modifiers) {
-  int state = 0;
-  if (modifiers & Qt::ShiftModifier)
-    state |= 1;
-  if (modifiers & Qt::ControlModifier)
-    state |= 2;
-  if (modifiers & Qt::AltModifier)
-    state |= 4;
-  return state;
-}
-
-}  // namespace
 
 DungeonScreen::DungeonScreen(Game& game) : FormScreen(game, ScreenId::Dungeon) {
   // Keys that reach the window itself (nothing focused) go through the same filter as
@@ -55,8 +38,7 @@ void DungeonScreen::connectHandlers() {
 }
 
 int DungeonScreen::keyCodeOf(const QKeyEvent& event) {
-  const int key = event.key();
-  switch (key) {
+  switch (event.key()) {
     case Qt::Key_Left:
       return dungeon::kKeyLeft;
     case Qt::Key_Up:
@@ -65,6 +47,7 @@ int DungeonScreen::keyCodeOf(const QKeyEvent& event) {
       return dungeon::kKeyRight;
     case Qt::Key_Down:
       return dungeon::kKeyDown;
+    // A modifier pressed on its own is not a key press the screen hears.
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
@@ -76,40 +59,10 @@ int DungeonScreen::keyCodeOf(const QKeyEvent& event) {
     case 0:
     case Qt::Key_unknown:
       return 0;
-    case Qt::Key_Backspace:
-      return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return 13;
-    case Qt::Key_Escape:
-      return 27;
-    case Qt::Key_Space:
-      return 32;
-    case Qt::Key_PageUp:
-      return 33;
-    case Qt::Key_PageDown:
-      return 34;
-    case Qt::Key_End:
-      return 35;
-    case Qt::Key_Home:
-      return 36;
-    case Qt::Key_Insert:
-      return 45;
-    case Qt::Key_Delete:
-      return 46;
     default:
-      break;
+      // Any other key: not a cursor key, which is all the handler needs to know.
+      return dungeon::kKeyOther;
   }
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
-    return key;  // Letters and digits carry their ASCII code in both numberings.
-  }
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-    return 112 + (key - Qt::Key_F1);
-  // Any other key: not a cursor key, which is all the handler needs to know.
-  return 255;
 }
 
 bool DungeonScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -118,7 +71,7 @@ bool DungeonScreen::eventFilter(QObject* watched, QEvent* event) {
     const int code = keyCodeOf(*keyEvent);
     if (code == 0)
       return false;
-    Form_KeyDown(code, shiftState(keyEvent->modifiers()));
+    Form_KeyDown(code);
     return true;
   }
   return FormScreen::eventFilter(watched, event);
@@ -137,11 +90,11 @@ void DungeonScreen::Form_Load() {
   // the first step must keep this position, not one left over from an earlier visit.
   walk_.targetColumn = walk_.currentColumn;
   walk_.targetRow = walk_.currentRow;
-  ui->横座標label->setText(text(dungeon::xLabelText(record[PosX])));
+  ui->横座標label->setText(fromUtf8(dungeon::xLabelText(record[PosX])));
   if (auto y = dungeon::floorY(static_cast<long long>(record[PosY]) + 2, walk_.floor)) {
-    ui->縦座標label->setText(text(dungeon::yLabelText(*y)));
+    ui->縦座標label->setText(fromUtf8(dungeon::yLabelText(*y)));
   }
-  ui->階数label->setText(text(dungeon::floorLabelText(walk_.floor)));
+  ui->階数label->setText(fromUtf8(dungeon::floorLabelText(walk_.floor)));
   fillCharacterPanel(page(), record);
   showView();
 }
@@ -154,7 +107,7 @@ void DungeonScreen::初期設定() {
 }
 
 QString DungeonScreen::マップ画面作成() const {
-  return text(dungeon::mapViewText(map_, characters_, walk_.currentColumn, walk_.currentRow));
+  return fromUtf8(dungeon::mapViewText(map_, characters_, walk_.currentColumn, walk_.currentRow));
 }
 
 void DungeonScreen::showView() {
@@ -163,15 +116,15 @@ void DungeonScreen::showView() {
 }
 
 void DungeonScreen::showCoordinateLabels() {
-  ui->横座標label->setText(text(dungeon::xLabelText(walk_.targetColumn - 2)));
+  ui->横座標label->setText(fromUtf8(dungeon::xLabelText(walk_.targetColumn - 2)));
   if (auto y = dungeon::floorY(walk_.targetRow, walk_.floor)) {
-    ui->縦座標label->setText(text(dungeon::yLabelText(*y)));
+    ui->縦座標label->setText(fromUtf8(dungeon::yLabelText(*y)));
   }
 }
 
 void DungeonScreen::showTargetLabels() {
   showCoordinateLabels();
-  ui->階数label->setText(text(dungeon::floorLabelText(walk_.floor)));
+  ui->階数label->setText(fromUtf8(dungeon::floorLabelText(walk_.floor)));
 }
 
 QLabel* DungeonScreen::messageLine(int number) const {
@@ -195,11 +148,11 @@ void DungeonScreen::clearMessages() {
 void DungeonScreen::showMessages(const dungeon::Messages& lines) {
   for (int line = 1; line <= 4; ++line) {
     if (!lines[line - 1].empty())
-      messageLine(line)->setText(text(lines[line - 1]));
+      messageLine(line)->setText(fromUtf8(lines[line - 1]));
   }
 }
 
-void DungeonScreen::Form_KeyDown(int keyCode, int /*shift*/) {
+void DungeonScreen::Form_KeyDown(int keyCode) {
   if (!page())
     return;
   walk_.targetColumn = walk_.currentColumn;
@@ -294,7 +247,7 @@ void DungeonScreen::climbStairs() {
   if (!game.dialogs().askYesNo(QString::fromUtf8(dungeon::kClimbQuestion)))
     return;
   dungeon::climb(walk_);
-  ui->階数label->setText(text(dungeon::floorLabelText(walk_.floor)));
+  ui->階数label->setText(fromUtf8(dungeon::floorLabelText(walk_.floor)));
   showView();
   if (walk_.floor != 0)
     return;
@@ -307,7 +260,7 @@ void DungeonScreen::climbStairs() {
     // Nothing written: the character stays on the stairs and can try again.
     walk_.targetRow += dungeon::kFloorRows;
     dungeon::stepOnto(walk_);
-    ui->階数label->setText(text(dungeon::floorLabelText(walk_.floor)));
+    ui->階数label->setText(fromUtf8(dungeon::floorLabelText(walk_.floor)));
     showView();
     return;
   }
@@ -320,7 +273,7 @@ void DungeonScreen::descendStairs() {
   if (!game.dialogs().askYesNo(QString::fromUtf8(dungeon::kDescendQuestion)))
     return;
   dungeon::descend(walk_);
-  ui->階数label->setText(text(dungeon::floorLabelText(walk_.floor)));
+  ui->階数label->setText(fromUtf8(dungeon::floorLabelText(walk_.floor)));
   showView();
 }
 
@@ -328,9 +281,7 @@ void DungeonScreen::決定ボタン_Click() {
   // Deliberate: BossBattle is left as it is, so a boss armed and walked away from is the
   // fight this button opens.
   dungeon::storeStepTarget(walk_, record);
-  if (!saveRecord())
-    return;
-  switchTo(ScreenId::Battle);
+  saveAndSwitchTo(ScreenId::Battle);
 }
 
 void DungeonScreen::ボス戦闘へ_Click() {
@@ -347,16 +298,12 @@ void DungeonScreen::ボス戦闘へ_Click() {
 
 void DungeonScreen::Image1_Click() {
   dungeon::storeStepTarget(walk_, record);
-  if (!saveRecord())
-    return;
-  switchTo(ScreenId::Status);
+  saveAndSwitchTo(ScreenId::Status);
 }
 
 void DungeonScreen::Image2_Click() {
   dungeon::storeStepTarget(walk_, record);
-  if (!saveRecord())
-    return;
-  game.endProgram();
+  saveAndEnd();
 }
 
 }  // namespace kaldren::dungeon

@@ -24,15 +24,15 @@ class DungeonScreen : public ui::FormScreen<Ui::DungeonForm> {
   void 初期設定();
   QString マップ画面作成() const;
 
-  // keyCode: 37..40 are the cursor keys; the shift state is not used.
-  void Form_KeyDown(int keyCode, int shift);
+  // keyCode: 37..40 are the cursor keys, kKeyOther any other key.
+  void Form_KeyDown(int keyCode);
   void 決定ボタン_Click();
   void ボス戦闘へ_Click();
   void Image1_Click();
   void Image2_Click();
 
-  // The key code the handler gets for a key event (Windows virtual-key numbering);
-  // 0 for a modifier pressed on its own, which is not a key press of its own.
+  // The key code the handler gets for a key event: a cursor key's own code, kKeyOther for
+  // any other key, 0 for a modifier pressed on its own (not a key press the screen hears).
   static int keyCodeOf(const QKeyEvent& event);
 
  protected:

@@ -13,6 +13,8 @@ inline constexpr int kKeyLeft = 37;
 inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
+// Every other key the screen hears.
+inline constexpr int kKeyOther = 255;
 
 // Where the character is and where the current key press tries to go. These live as long
 // as the dungeon screen object; the screen sets both cells each time it opens.

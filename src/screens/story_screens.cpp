@@ -47,9 +47,7 @@ void ScenarioEndScreen::Form_Load() {
 
 void ScenarioEndScreen::Image2_Click() {
   record[Scene] = kSceneTown;
-  if (!saveRecord())
-    return;
-  switchTo(ScreenId::Password);
+  saveAndSwitchTo(ScreenId::Password);
 }
 
 }  // namespace kaldren::screens

@@ -189,9 +189,7 @@ void TownScreen::戻るアイコン_Click() {
 
 void TownScreen::Image2_Click() {
   record[Scene] = kSceneTown;
-  if (!saveRecord())
-    return;
-  switchTo(ScreenId::Status);
+  saveAndSwitchTo(ScreenId::Status);
 }
 
 void TownScreen::Image7_Click() {
@@ -210,9 +208,7 @@ void TownScreen::Image7_Click() {
 
 void TownScreen::Image3_Click() {
   record[Scene] = kSceneTown;
-  if (!saveRecord())
-    return;
-  game.endProgram();
+  saveAndEnd();
 }
 
 }  // namespace kaldren::town

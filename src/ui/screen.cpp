@@ -1,7 +1,6 @@
 #include "ui/screen.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QVBoxLayout>
 
 #include "core/save_file.h"
@@ -33,8 +32,7 @@ bool Screen::open() {
     return false;
   }
   show();
-  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-    raise();
+  raise();
   activateWindow();
   return true;
 }
@@ -82,6 +80,16 @@ bool Screen::saveRecord() {
     return false;
   }
   return true;
+}
+
+void Screen::saveAndSwitchTo(ScreenId next) {
+  if (saveRecord())
+    switchTo(next);
+}
+
+void Screen::saveAndEnd() {
+  if (saveRecord())
+    game.endProgram();
 }
 
 void Screen::switchTo(ScreenId next) {

@@ -45,6 +45,10 @@ class Screen : public QWidget {
   bool saveRecord();
   // Closes this screen and opens another.
   void switchTo(ScreenId next);
+  // The usual way out: write the save file, then open next (or end the program). After a
+  // failed write the player has seen why and stays on this screen to try again.
+  void saveAndSwitchTo(ScreenId next);
+  void saveAndEnd();
 
   template <class T>
   T* control(const char* name) const {
