@@ -72,6 +72,7 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
  private:
   // The nine technique icons and the five commands take clicks and drags, or none do.
   void setCommandsEnabled(bool enabled);
+  QLabel* potionCountLabel(character::Potion potion) const;
   // Connects the handlers of the skill, charge, persuasion and item commands.
   void connectSkillHandlers();
   void takeCommand();

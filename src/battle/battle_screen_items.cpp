@@ -15,24 +15,23 @@ using character::PotionDraw;
 using character::potionRestoresHP;
 using character::PotionUse;
 
+QLabel* BattleScreen::potionCountLabel(Potion potion) const {
+  QLabel* const labels[] = {ui->薬Aラベル,     ui->薬Bラベル,     ui->薬Cラベル,
+                            ui->魔法薬Aラベル, ui->魔法薬Bラベル, ui->魔法薬Cラベル};
+  return labels[static_cast<int>(potion)];
+}
+
 void BattleScreen::showItemPanel(bool shown) {
-  QWidget* panel[] = {ui->アイテムシェイプ,
-                      ui->アイテムラベル,
-                      ui->薬A,
-                      ui->薬B,
-                      ui->薬C,
-                      ui->魔法薬A,
-                      ui->魔法薬B,
-                      ui->魔法薬C,
-                      ui->薬Aラベル,
-                      ui->薬Bラベル,
-                      ui->薬Cラベル,
-                      ui->魔法薬Aラベル,
-                      ui->魔法薬Bラベル,
-                      ui->魔法薬Cラベル,
-                      ui->アイテムキャンセル};
-  for (QWidget* control : panel)
+  for (QWidget* control :
+       {static_cast<QWidget*>(ui->アイテムシェイプ), static_cast<QWidget*>(ui->アイテムラベル),
+        static_cast<QWidget*>(ui->薬A), static_cast<QWidget*>(ui->薬B),
+        static_cast<QWidget*>(ui->薬C), static_cast<QWidget*>(ui->魔法薬A),
+        static_cast<QWidget*>(ui->魔法薬B), static_cast<QWidget*>(ui->魔法薬C),
+        static_cast<QWidget*>(ui->アイテムキャンセル)}) {
     control->setVisible(shown);
+  }
+  for (Potion potion : kAllPotions)
+    potionCountLabel(potion)->setVisible(shown);
 }
 
 void BattleScreen::アイテム_Click() {
@@ -40,11 +39,8 @@ void BattleScreen::アイテム_Click() {
   ClearBattleMessages();
   DisableCommands();
   ui->スキル攻撃->setEnabled(false);
-  QLabel* counts[] = {ui->薬Aラベル,     ui->薬Bラベル,     ui->薬Cラベル,
-                      ui->魔法薬Aラベル, ui->魔法薬Bラベル, ui->魔法薬Cラベル};
-  for (Potion potion : kAllPotions) {
-    counts[static_cast<int>(potion)]->setText(QString::number(record[potionCountSlot(potion)]));
-  }
+  for (Potion potion : kAllPotions)
+    potionCountLabel(potion)->setNum(record[potionCountSlot(potion)]);
   showItemPanel(true);
   showMessage(0, QStringLiteral("どのアイテムを使用しますか？"));
 }

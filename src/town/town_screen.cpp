@@ -44,20 +44,28 @@ void TownScreen::Form_Load() {
   ui->お金表示->setText(goldText(record[Gold]));
 }
 
-void TownScreen::LockTownMap() {
+void TownScreen::setTownMapEnabled(bool enabled) {
+  // The six places: status, save and quit, inn, shop, the road to 魔都, temple.
   for (PictureBox* place :
        {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image7, ui->image8}) {
-    place->setEnabled(false);
+    place->setEnabled(enabled);
   }
+}
+
+void TownScreen::LockTownMap() {
+  setTownMapEnabled(false);
 }
 
 void TownScreen::UnlockTownMap() {
   ui->メッセージボックス->hide();
   ui->場所ボックス->hide();
-  for (PictureBox* place :
-       {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image7, ui->image8}) {
-    place->setEnabled(true);
-  }
+  setTownMapEnabled(true);
+}
+
+QLabel* TownScreen::potionCountLabel(Potion potion) const {
+  QLabel* const labels[] = {ui->薬A個数,     ui->薬B個数,     ui->薬C個数,
+                            ui->魔法薬A個数, ui->魔法薬B個数, ui->魔法薬C個数};
+  return labels[static_cast<int>(potion)];
 }
 
 void TownScreen::showGoldAfterPayment() {
@@ -117,21 +125,15 @@ void TownScreen::Image5_Click() {
   setGoodsVisible(true);
   ui->出る->show();
   ui->戻るアイコン->show();
-  ui->薬A個数->setNum(record[HealPotionA]);
-  ui->薬B個数->setNum(record[HealPotionB]);
-  ui->薬C個数->setNum(record[HealPotionC]);
-  ui->魔法薬A個数->setNum(record[MagicPotionA]);
-  ui->魔法薬B個数->setNum(record[MagicPotionB]);
-  ui->魔法薬C個数->setNum(record[MagicPotionC]);
+  for (Potion potion : character::kAllPotions)
+    potionCountLabel(potion)->setNum(record[potionCountSlot(potion)]);
 }
 
 void TownScreen::buy(Potion potion) {
   // Too little gold: the shopkeeper simply ignores the click.
   if (!buyPotion(record, potion))
     return;
-  QLabel* counts[] = {ui->薬A個数,     ui->薬B個数,     ui->薬C個数,
-                      ui->魔法薬A個数, ui->魔法薬B個数, ui->魔法薬C個数};
-  counts[static_cast<int>(potion)]->setNum(record[potionCountSlot(potion)]);
+  potionCountLabel(potion)->setNum(record[potionCountSlot(potion)]);
   showGoldAfterPayment();
 }
 

@@ -35,8 +35,10 @@ class TownScreen : public ui::FormScreen<Ui::TownForm> {
   void Form_Load() override;
 
  private:
+  void setTownMapEnabled(bool enabled);
   void LockTownMap();
   void UnlockTownMap();
+  QLabel* potionCountLabel(character::Potion potion) const;
   void buy(character::Potion potion);
   void showGoldAfterPayment();
   void setGoodsVisible(bool visible);
