@@ -1,23 +1,81 @@
 #include <QApplication>
+#include <QIcon>
+#include <cstdio>
 #include <filesystem>
 
+#include "app/command_line.h"
+#include "app/identity.h"
 #include "state/dialogs.h"
 #include "state/flow.h"
 #include "state/game.h"
 #include "state/random.h"
+#include "state/save_file.h"
 #include "ui/fonts.h"
 
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KALDREN"));
+  QApplication::setApplicationVersion(QStringLiteral(KALDREN_VERSION));
+
+  // The command line is answered before the window system is opened, so that --help,
+  // --version and mistakes work without a display.
+  kaldren::CommandLine line;
+  {
+    QCoreApplication reader(argc, argv);
+    line = kaldren::parseGameCommandLine(QCoreApplication::arguments());
+  }
+  if (line.outcome != kaldren::CommandLine::Outcome::Play) {
+    print(line.outcome == kaldren::CommandLine::Outcome::Error ? stderr : stdout, line.text);
+    return line.exitCode();
+  }
+  const kaldren::SaveFolder folder = kaldren::resolveSaveFolder(line.options);
+  if (!folder) {
+    print(stderr, QStringLiteral("kaldren: %1\n").arg(folder.error));
+    return 1;
+  }
+  // Both are read and checked now but need the single game window to act on.
+  if (line.options.fullscreen || line.options.scale) {
+    print(stderr, QStringLiteral("kaldren: --fullscreen と --scale はまだ効きません。\n"
+                                 "kaldren: --fullscreen and --scale have no effect yet.\n"));
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setWindowIcon(QIcon(QString::fromUtf8(kaldren::kWindowIcon)));
+  // Lets the desktop match the windows to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(kaldren::kDesktopFileName));
   // Screens are hidden, not closed, when the game moves on; only endProgram() quits.
   QApplication::setQuitOnLastWindowClosed(false);
   kaldren::installFontSubstitutions();
 
+  // The game never creates a character, so say where one can be had.
+  if (!std::filesystem::exists(folder.folder / kaldren::kSaveFileName)) {
+    const auto examples =
+        kaldren::examplesFolder(QCoreApplication::applicationDirPath().toStdString(),
+                                KALDREN_EXAMPLES_FROM_PROGRAM, KALDREN_SOURCE_EXAMPLES);
+    const QString where = QString::fromStdString(folder.folder.string());
+    QString hint = QStringLiteral(
+                       "kaldren: %1 にセーブファイル qz_data がありません。\n"
+                       "kaldren: There is no save file qz_data in %1.\n")
+                       .arg(where);
+    if (examples) {
+      hint += QStringLiteral(
+                  "kaldren: 見本のキャラクター %1/qz_data をそこに写すと遊べます。\n"
+                  "kaldren: To play a sample character, copy %1/qz_data there.\n")
+                  .arg(QString::fromStdString(examples->string()));
+    }
+    print(stderr, hint);
+  }
+
   kaldren::GameRandom random;
   kaldren::MessageBoxDialogs dialogs;
-  kaldren::Game game(random, dialogs, std::filesystem::current_path(),
-                     [] { QApplication::quit(); });
+  kaldren::Game game(random, dialogs, folder.folder, [] { QApplication::quit(); });
   game.flow().open(kaldren::ScreenId::Title);
   return app.exec();
 }
