@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct ParseCase {
   std::optional<double> scale;
   const char* textHas;  // a piece the printed text must hold
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const ParseCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ParseGameCommandLine : public ::testing::TestWithParam<ParseCase> {};
 
@@ -167,6 +173,10 @@ struct FolderCase {
   bool userFolderKnown;
   Expect expect;
 };
+
+void PrintTo(const FolderCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ResolveSaveFolder : public ::testing::TestWithParam<FolderCase> {};
 
