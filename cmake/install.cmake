@@ -34,7 +34,8 @@ function(kaldren_gzip source output)
     VERBATIM)
   set(kaldren_gzipped ${kaldren_gzipped} ${output} PARENT_SCOPE)
 endfunction()
-kaldren_gzip(${kaldren_packaging}/kaldren.6 ${kaldren_generated}/kaldren.6.gz)
+configure_file(${kaldren_packaging}/kaldren.6.in ${kaldren_generated}/kaldren.6 @ONLY)
+kaldren_gzip(${kaldren_generated}/kaldren.6 ${kaldren_generated}/kaldren.6.gz)
 
 # Screenshots in the metainfo must be web addresses; they are listed once the pictures in
 # packaging/screenshots/ are published under KALDREN_SCREENSHOT_URL.

@@ -4,7 +4,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStandardPaths>
-#include <cmath>
 #include <system_error>
 
 #include "state/save_file.h"
