@@ -25,6 +25,7 @@ set(KALDREN_PICTURES
   character/道具袋.svg
   dungeon/魔都ステータス.svg
   dungeon/魔都保存終了.svg
+  icon/kaldren.svg
   items/回復薬中.svg
   items/回復薬大.svg
   items/回復薬小.svg

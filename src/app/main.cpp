@@ -1,21 +1,76 @@
 #include <QApplication>
+#include <cstdio>
 #include <filesystem>
 
+#include "core/save_file.h"
 #include "screens/screen_list.h"
 #include "ui/application.h"
+#include "ui/command_line.h"
 #include "ui/dialogs.h"
 #include "ui/flow.h"
 #include "ui/game.h"
 #include "ui/screen.h"
 
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  QApplication::setApplicationName(QStringLiteral("KALDREN"));
+  QApplication::setApplicationVersion(QStringLiteral(KALDREN_VERSION));
+
+  // The command line is answered before the window system is opened, so that --help,
+  // --version and mistakes work without a display.
+  kaldren::ui::CommandLine line;
+  {
+    QCoreApplication reader(argc, argv);
+    line = kaldren::ui::parseGameCommandLine(QCoreApplication::arguments());
+  }
+  if (line.outcome != kaldren::ui::CommandLine::Outcome::Play) {
+    print(line.outcome == kaldren::ui::CommandLine::Outcome::Error ? stderr : stdout, line.text);
+    return line.exitCode();
+  }
+  const kaldren::ui::SaveFolder folder = kaldren::ui::resolveSaveFolder(line.options);
+  if (!folder) {
+    print(stderr, QStringLiteral("kaldren: %1\n").arg(folder.error));
+    return 1;
+  }
+  // Both are read and checked now but need the single game window to act on.
+  if (line.options.fullscreen || line.options.scale) {
+    print(stderr, QStringLiteral("kaldren: --fullscreen と --scale はまだ効きません。\n"
+                                 "kaldren: --fullscreen and --scale have no effect yet.\n"));
+  }
+
   QApplication app(argc, argv);
   kaldren::ui::setUpApplication();
 
+  // The game never creates a character, so say where one can be had.
+  if (!std::filesystem::exists(folder.folder / kaldren::kSaveFileName)) {
+    const auto examples =
+        kaldren::ui::examplesFolder(QCoreApplication::applicationDirPath().toStdString(),
+                                    KALDREN_EXAMPLES_FROM_PROGRAM, KALDREN_SOURCE_EXAMPLES);
+    const QString where = QString::fromStdString(folder.folder.string());
+    QString hint = QStringLiteral(
+                       "kaldren: %1 にセーブファイル qz_data がありません。\n"
+                       "kaldren: There is no save file qz_data in %1.\n")
+                       .arg(where);
+    if (examples) {
+      hint += QStringLiteral(
+                  "kaldren: 見本のキャラクター %1/qz_data をそこに写すと遊べます。\n"
+                  "kaldren: To play a sample character, copy %1/qz_data there.\n")
+                  .arg(QString::fromStdString(examples->string()));
+    }
+    print(stderr, hint);
+  }
+
   kaldren::GameRandom random;
   kaldren::ui::MessageBoxDialogs dialogs;
-  kaldren::ui::Game game(random, dialogs, std::filesystem::current_path(),
-                         kaldren::screens::makeScreen, [] { QApplication::quit(); });
+  kaldren::ui::Game game(random, dialogs, folder.folder, kaldren::screens::makeScreen,
+                         [] { QApplication::quit(); });
   game.flow().open(kaldren::ui::ScreenId::Title);
   return app.exec();
 }

@@ -5,7 +5,7 @@ namespace kaldren::ui {
 // What every program with the game's windows sets up once its QApplication exists: the
 // application's name (the message boxes' title), no quitting when the last screen hides
 // (screens are hidden, not closed, when the game moves on; only endProgram() quits), and
-// the Japanese font substitutions.
+// the window icon and desktop entry, and the Japanese font substitutions.
 void setUpApplication();
 
 }  // namespace kaldren::ui

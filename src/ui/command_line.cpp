@@ -1,0 +1,190 @@
+#include "ui/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <system_error>
+
+#include "core/save_file.h"
+
+namespace kaldren::ui {
+namespace {
+
+const QString kSaveDir = QStringLiteral("save-dir");
+const QString kFullscreen = QStringLiteral("fullscreen");
+const QString kScale = QStringLiteral("scale");
+const QString kHelp = QStringLiteral("help");
+const QString kVersion = QStringLiteral("version");
+
+// Every line a player reads comes in Japanese first, then in English.
+QString bilingual(const QString& japanese, const QString& english) {
+  return japanese + QLatin1Char('\n') + english;
+}
+
+CommandLine failure(const QString& problem) {
+  CommandLine line;
+  line.outcome = CommandLine::Outcome::Error;
+  line.text = QStringLiteral("kaldren: %1\n").arg(problem) +
+              bilingual(QStringLiteral("使い方は kaldren --help で表示できます。"),
+                        QStringLiteral("Try 'kaldren --help' for the options.")) +
+              QLatin1Char('\n');
+  return line;
+}
+
+QString pathText(const std::filesystem::path& path) {
+  return QString::fromStdString(path.string());
+}
+
+// Makes folder exist; an empty text means it does.
+QString ensureFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error))
+    return {};
+  if (std::filesystem::exists(folder, error)) {
+    return bilingual(QStringLiteral("%1 はフォルダではありません。").arg(pathText(folder)),
+                     QStringLiteral("%1 is not a folder.").arg(pathText(folder)));
+  }
+  if (!std::filesystem::create_directories(folder, error) && error) {
+    const QString reason = QString::fromLocal8Bit(error.message());
+    return bilingual(
+        QStringLiteral("セーブ用のフォルダ %1 を作れません: %2").arg(pathText(folder), reason),
+        QStringLiteral("Cannot create the save folder %1: %2").arg(pathText(folder), reason));
+  }
+  return {};
+}
+
+SaveFolder chosen(const std::filesystem::path& folder) {
+  return SaveFolder{folder, ensureFolder(folder)};
+}
+
+}  // namespace
+
+void addSharedOptions(QCommandLineParser& parser) {
+  parser.addOption(QCommandLineOption(
+      kSaveDir,
+      bilingual(QStringLiteral("セーブファイル qz_data を DIR に置きます（なければ作ります）。"),
+                QStringLiteral("Keep the save file qz_data in DIR (created when missing).")),
+      QStringLiteral("DIR")));
+}
+
+CommandLine parseGameCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(bilingual(
+      QStringLiteral("KALDREN ～シナリオ４～ 星砂の門: シリーズ最終話のロールプレイングゲーム"),
+      QStringLiteral("KALDREN Scenario 4, The Star-Sand Gate: the closing episode of a Japanese "
+                     "role-playing series")));
+  // Qt's own help and version options describe themselves in English only.
+  parser.addOption(QCommandLineOption(
+      {QStringLiteral("h"), kHelp},
+      bilingual(QStringLiteral("この説明を表示します。"), QStringLiteral("Show this help."))));
+  parser.addOption(QCommandLineOption(
+      {QStringLiteral("v"), kVersion},
+      bilingual(QStringLiteral("バージョンを表示します。"), QStringLiteral("Show the version."))));
+  addSharedOptions(parser);
+  parser.addOption(QCommandLineOption(
+      kFullscreen,
+      bilingual(QStringLiteral("全画面で始めます。"), QStringLiteral("Start in full screen."))));
+  parser.addOption(
+      QCommandLineOption(kScale,
+                         bilingual(QStringLiteral("画面を N 倍の大きさで表示します（%1〜%2）。")
+                                       .arg(kMinScale)
+                                       .arg(kMaxScale),
+                                   QStringLiteral("Show the screens N times their size (%1 to %2).")
+                                       .arg(kMinScale)
+                                       .arg(kMaxScale)),
+                         QStringLiteral("N")));
+
+  if (!parser.parse(arguments))
+    return failure(parser.errorText());
+
+  CommandLine line;
+  if (parser.isSet(kHelp)) {
+    line.outcome = CommandLine::Outcome::Help;
+    line.text = parser.helpText() + QLatin1Char('\n') +
+                bilingual(QStringLiteral("セーブファイルの場所: --save-dir のフォルダ、なければ "
+                                         "qz_data のある現在のフォルダ、なければ %1"),
+                          QStringLiteral("The save file lives in the --save-dir folder, else in "
+                                         "the current folder if it holds qz_data, else in %1"))
+                    .arg(pathText(userSaveFolder())) +
+                QLatin1Char('\n');
+    return line;
+  }
+  if (parser.isSet(kVersion)) {
+    line.outcome = CommandLine::Outcome::Version;
+    line.text = QStringLiteral("kaldren %1\n").arg(QCoreApplication::applicationVersion());
+    return line;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    const QString extra = parser.positionalArguments().join(QLatin1Char(' '));
+    return failure(bilingual(QStringLiteral("余分な引数があります: %1").arg(extra),
+                             QStringLiteral("Unexpected argument: %1").arg(extra)));
+  }
+  if (parser.isSet(kSaveDir)) {
+    const QString dir = parser.value(kSaveDir);
+    if (dir.isEmpty()) {
+      return failure(bilingual(QStringLiteral("--save-dir にはフォルダを指定します。"),
+                               QStringLiteral("--save-dir needs a folder.")));
+    }
+    line.options.saveDir = std::filesystem::path(dir.toStdString());
+  }
+  line.options.fullscreen = parser.isSet(kFullscreen);
+  if (parser.isSet(kScale)) {
+    const QString text = parser.value(kScale);
+    bool number = false;
+    const double scale = text.toDouble(&number);
+    // The negated test also refuses NaN.
+    if (!number || !(scale >= kMinScale && scale <= kMaxScale)) {
+      return failure(bilingual(QStringLiteral("--scale には %1 から %2 までの数を指定します: %3")
+                                   .arg(kMinScale)
+                                   .arg(kMaxScale)
+                                   .arg(text),
+                               QStringLiteral("--scale needs a number from %1 to %2: %3")
+                                   .arg(kMinScale)
+                                   .arg(kMaxScale)
+                                   .arg(text)));
+    }
+    line.options.scale = scale;
+  }
+  return line;
+}
+
+SaveFolder resolveSaveFolder(const std::optional<std::filesystem::path>& saveDir,
+                             const std::filesystem::path& currentFolder,
+                             const std::filesystem::path& userFolder) {
+  if (saveDir)
+    return chosen(std::filesystem::absolute(*saveDir));
+  std::error_code error;
+  if (std::filesystem::exists(currentFolder / kSaveFileName, error))
+    return SaveFolder{currentFolder, {}};
+  if (userFolder.empty()) {
+    return SaveFolder{{},
+                      bilingual(QStringLiteral("利用者のデータフォルダが分かりません。"
+                                               "--save-dir でフォルダを指定してください。"),
+                                QStringLiteral("No per-user data folder is known; name one with "
+                                               "--save-dir."))};
+  }
+  return chosen(userFolder);
+}
+
+SaveFolder resolveSaveFolder(const GameOptions& options) {
+  return resolveSaveFolder(options.saveDir, std::filesystem::current_path(), userSaveFolder());
+}
+
+std::filesystem::path userSaveFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+std::optional<std::filesystem::path> examplesFolder(const std::filesystem::path& programFolder,
+                                                    const std::filesystem::path& installedRelative,
+                                                    const std::filesystem::path& sourceExamples) {
+  std::error_code error;
+  const std::filesystem::path installed = (programFolder / installedRelative).lexically_normal();
+  if (std::filesystem::is_directory(installed, error))
+    return installed;
+  if (!sourceExamples.empty() && std::filesystem::is_directory(sourceExamples, error))
+    return sourceExamples;
+  return std::nullopt;
+}
+
+}  // namespace kaldren::ui
