@@ -48,44 +48,44 @@ void BattleScreen::showMessage(int line, const QString& message) {
 }
 
 void BattleScreen::Form_Load() {
-  battle::clearBattle(state);
-  beatenLastBoss = false;
+  battle::clearBattle(state_);
+  beatenLastBoss_ = false;
   if (!loadRecord())
     return;
   ui->武器表示->setText(fromUtf8(refreshWeapon(record)));
   fillCharacterPanel(page(), record);
 
   game.random().reseedFromClock();
-  state.Roll = static_cast<std::int16_t>(rollInt(game.random(), 10));
-  int group = battle::chooseEncounterGroup(record[Floor], record[PosX], record[PosY], state.Roll);
+  state_.Roll = static_cast<std::int16_t>(rollInt(game.random(), 10));
+  int group = battle::chooseEncounterGroup(record[Floor], record[PosX], record[PosY], state_.Roll);
   group = battle::applyBossOverride(group, record[BossBattle]);
-  state.EncounterGroup = static_cast<std::int16_t>(group);
+  state_.EncounterGroup = static_cast<std::int16_t>(group);
 
-  battle::placeGroup(state, group);
+  battle::placeGroup(state_, group);
   PictureBox* pictures[] = {ui->モンスター画像1, ui->モンスター画像2, ui->モンスター画像3};
   for (int p = 0; p < battle::kPositions; ++p) {
-    if (state.MonsterPresent[p] != 1)
+    if (state_.MonsterPresent[p] != 1)
       continue;
-    pictures[p]->setPicture(fromUtf8(battle::monsterRoster()[state.MonsterId[p] - 1].RosterName));
+    pictures[p]->setPicture(fromUtf8(battle::monsterRoster()[state_.MonsterId[p] - 1].RosterName));
     pictures[p]->show();
   }
   if (battle::isEscapeBarred(group))
     ui->逃げる->hide();
 
   LoadMonsterRoster();
-  battle::copyMonsterStats(state);
+  battle::copyMonsterStats(state_);
 
   int line = 0;
   for (int p = 0; p < battle::kPositions; ++p) {
-    if (state.MonsterPresent[p] == 1) {
-      showMessage(line++, fromUtf8(state.MonsterName[p]) + QStringLiteral("が現れた"));
+    if (state_.MonsterPresent[p] == 1) {
+      showMessage(line++, fromUtf8(state_.MonsterName[p]) + QStringLiteral("が現れた"));
     }
   }
   showMessage(line, QStringLiteral("どうしますか？"));
 }
 
 void BattleScreen::LoadMonsterRoster() {
-  battle::loadMonsterRoster(state);
+  battle::loadMonsterRoster(state_);
 }
 
 void BattleScreen::ClearBattleMessages() {
@@ -118,9 +118,9 @@ void BattleScreen::ChooseTarget() {
   DisableCommands();
   QPushButton* targets[] = {ui->ボタン1, ui->ボタン2, ui->ボタン3};
   for (int p = 0; p < battle::kPositions; ++p) {
-    if (state.MonsterPresent[p] != 1)
+    if (state_.MonsterPresent[p] != 1)
       continue;
-    targets[p]->setText(fromUtf8(state.MonsterName[p]));
+    targets[p]->setText(fromUtf8(state_.MonsterName[p]));
     targets[p]->show();
   }
   ui->ボタンキャンセル->show();
@@ -130,7 +130,7 @@ void BattleScreen::ChooseTarget() {
 void BattleScreen::HideDeadMonsters() {
   PictureBox* pictures[] = {ui->モンスター画像1, ui->モンスター画像2, ui->モンスター画像3};
   for (int p = 0; p < battle::kPositions; ++p) {
-    if (state.MonsterPresent[p] == 0)
+    if (state_.MonsterPresent[p] == 0)
       pictures[p]->hide();
   }
 }
@@ -138,7 +138,7 @@ void BattleScreen::HideDeadMonsters() {
 void BattleScreen::LeaveBattle() {
   if (!saveRecord())
     return;
-  const bool ending = record[Scene] == kSceneEnding || beatenLastBoss;
+  const bool ending = record[Scene] == kSceneEnding || beatenLastBoss_;
   switchTo(ending ? ScreenId::ScenarioEnd : ScreenId::Dungeon);
 }
 
@@ -156,9 +156,9 @@ void BattleScreen::takeCommand() {
 
 void BattleScreen::hitPosition(int p) {
   ClearBattleMessages();
-  const QString monster = fromUtf8(state.MonsterName[p]);
+  const QString monster = fromUtf8(state_.MonsterName[p]);
   showMessage(0, characterName() + QStringLiteral("は") + monster + QStringLiteral("に攻撃！"));
-  const battle::SingleHit hit = battle::hitOne(state, record, p, game.random());
+  const battle::SingleHit hit = battle::hitOne(state_, record, p, game.random());
   showMessage(1, monster + QStringLiteral("に") + QString::number(hit.damage) +
                      QStringLiteral("ダメージを与えた"));
   if (hit.killed)
@@ -167,8 +167,8 @@ void BattleScreen::hitPosition(int p) {
   HideDeadMonsters();
   for (QPushButton* button : {ui->スキル攻撃, ui->ボタン1, ui->ボタン2, ui->ボタン3})
     button->hide();
-  if (state.anyPresent()) {
-    ui->オーバーブレイク->setText(QString::number(state.Overbreak));
+  if (state_.anyPresent()) {
+    ui->オーバーブレイク->setText(QString::number(state_.Overbreak));
     ui->防御へ->show();
   } else {
     ui->戦闘終了ボタン->show();
@@ -192,17 +192,17 @@ void BattleScreen::全体攻撃_Click() {
   ClearBattleMessages();
   for (QPushButton* button : {ui->スキル攻撃, ui->ボタン1, ui->ボタン2, ui->ボタン3})
     button->hide();
-  const battle::AllHit hits = battle::hitAll(state, record, game.random());
+  const battle::AllHit hits = battle::hitAll(state_, record, game.random());
   // Deliberate: this hit names the damage only; no line announces the dead.
   for (int p = 0; p < battle::kPositions; ++p) {
     if (!hits.hit[p])
       continue;
-    showMessage(hits.line[p], fromUtf8(state.MonsterName[p]) + QStringLiteral("に、") +
+    showMessage(hits.line[p], fromUtf8(state_.MonsterName[p]) + QStringLiteral("に、") +
                                   QString::number(hits.damage[p]) + QStringLiteral("ダメージ！"));
   }
   ui->全体攻撃->hide();
   HideDeadMonsters();
-  if (state.anyPresent()) {
+  if (state_.anyPresent()) {
     ui->防御へ->show();
   } else {
     ui->戦闘終了ボタン->show();
@@ -211,18 +211,18 @@ void BattleScreen::全体攻撃_Click() {
 
 void BattleScreen::防御へ_Click() {
   ClearBattleMessages();
-  const auto attacks = battle::monsterTurn(state, record, game.random());
+  const auto attacks = battle::monsterTurn(state_, record, game.random());
   for (int p = 0; p < battle::kPositions; ++p) {
     const battle::MonsterAttack& attack = attacks[p];
     if (!attack.attacked)
       continue;
-    const QString monster = fromUtf8(state.MonsterName[p]);
+    const QString monster = fromUtf8(state_.MonsterName[p]);
     if (attack.dodged) {
       showMessage(attack.line, characterName() + QStringLiteral("は") + monster +
                                    QStringLiteral("の攻撃をかわした"));
     } else {
       showMessage(attack.line, monster + QStringLiteral("の") +
-                                   fromUtf8(state.MonsterAttackName[p]) + QStringLiteral("で、") +
+                                   fromUtf8(state_.MonsterAttackName[p]) + QStringLiteral("で、") +
                                    QString::number(attack.damage) + QStringLiteral("のダメージ。"));
     }
   }
@@ -256,13 +256,13 @@ void BattleScreen::戦闘終了ボタン_Click() {
   ClearBattleMessages();
   const QString name = characterName();
   showMessage(0, QStringLiteral("モンスターは全滅した・・・"));
-  showMessage(1, name + QStringLiteral("は") + QString::number(state.GoldGained) +
+  showMessage(1, name + QStringLiteral("は") + QString::number(state_.GoldGained) +
                      QStringLiteral("ゴールドを得た"));
-  const battle::Victory victory = battle::claimVictory(state, record, game.random());
+  const battle::Victory victory = battle::claimVictory(state_, record, game.random());
   if (victory.atTopLevel) {
     showMessage(2, name + QStringLiteral("は") + QStringLiteral("これ以上レベルが上がらない！"));
   } else {
-    showMessage(2, name + QStringLiteral("は") + QString::number(state.ExpGained) +
+    showMessage(2, name + QStringLiteral("は") + QString::number(state_.ExpGained) +
                        QStringLiteral("経験値を得た"));
   }
   if (victory.leveledUp) {
@@ -278,7 +278,7 @@ void BattleScreen::戦闘終了ボタン_Click() {
       break;
     case battle::BossItem::DivineSword:
       showMessage(0, QStringLiteral("神剣[闇の殺戮者]を手に入れた！"));
-      beatenLastBoss = true;
+      beatenLastBoss_ = true;
       if (saveRecord()) {
         switchTo(ScreenId::ScenarioEnd);
         return;
@@ -308,7 +308,7 @@ void BattleScreen::逃げる_Click() {
   ui->スキル攻撃->hide();
   ClearBattleMessages();
   DisableCommands();
-  if (battle::escapeRoll(state, record, game.random()) == 1) {
+  if (battle::escapeRoll(state_, record, game.random()) == 1) {
     showMessage(0, characterName() + QStringLiteral("は逃げ出した！"));
     ui->逃げ成功->show();
   } else {

@@ -43,6 +43,7 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   // ---- Skill composition, charge, persuasion and battle items ----
   // Their handlers live in battle_screen_skills.cpp and the files beside it; they are
   // declared here and connected from connectSkillHandlers().
+  // Drops on the three skill slots of the drop area.
   void Image1_DragDrop(ui::PictureBox* source) { dropOnSlot(0, source); }
   void Image2_DragDrop(ui::PictureBox* source) { dropOnSlot(1, source); }
   void Image3_DragDrop(ui::PictureBox* source) { dropOnSlot(2, source); }
@@ -85,9 +86,9 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   void showMessage(int line, const QString& text);
   QString characterName() const;
 
-  battle::BattleState state;
+  battle::BattleState state_;
   // The last boss fell but the save file could not be written yet: leaving goes to the end.
-  bool beatenLastBoss = false;
+  bool beatenLastBoss_ = false;
 };
 
 }  // namespace kaldren::battle

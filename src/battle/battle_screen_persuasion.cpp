@@ -13,9 +13,9 @@ void BattleScreen::説得_Click() {
   ui->スキル攻撃->setEnabled(false);
   QPushButton* choices[] = {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3};
   for (int p = 0; p < battle::kPositions; ++p) {
-    if (state.MonsterPresent[p] != 1)
+    if (state_.MonsterPresent[p] != 1)
       continue;
-    choices[p]->setText(QString::fromStdString(state.MonsterName[p]));
+    choices[p]->setText(QString::fromStdString(state_.MonsterName[p]));
     choices[p]->show();
   }
   ui->ボタンキャンセル->show();
@@ -29,26 +29,26 @@ void BattleScreen::persuadePosition(int k) {
        {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3, ui->ボタンキャンセル, ui->スキル攻撃}) {
     button->hide();
   }
-  const int number = state.MonsterId[k];
+  const int number = state_.MonsterId[k];
   PersuasionTarget target;
   target.monsterNumber = number;
-  target.name = state.MonsterName[k];
-  target.persuadeValue = state.MonsterPersuade[k];
+  target.name = state_.MonsterName[k];
+  target.persuadeValue = state_.MonsterPersuade[k];
   if (number >= 1 && number <= battle::kMonsterCount) {
-    const battle::RosterEntry& entry = state.RosterTable[number - 1];
+    const battle::RosterEntry& entry = state_.RosterTable[number - 1];
     target.bonuses = {entry.RosterBonusAttack, entry.RosterBonusDefense, entry.RosterBonusAgility,
                       entry.RosterBonusSpirit, entry.RosterBonusCharm};
   }
   const PersuasionResult result =
       persuade(record, target, game.random(), characterName().toStdString());
-  state.Roll = static_cast<std::int16_t>(result.roll);
-  state.PersuadeScore = result.score;
+  state_.Roll = static_cast<std::int16_t>(result.roll);
+  state_.PersuadeScore = result.score;
 
   showMessage(0, QString::fromStdString(result.message1));
   if (result.outcome == PersuasionOutcome::Absorbed) {
     showMessage(1, QString::fromStdString(result.message2));
     // The monster leaves without paying EXP or gold.
-    state.MonsterPresent[k] = 0;
+    state_.MonsterPresent[k] = 0;
     HideDeadMonsters();
     ui->説得終了->show();
   } else {
@@ -59,7 +59,7 @@ void BattleScreen::persuadePosition(int k) {
 void BattleScreen::説得終了_Click() {
   ClearBattleMessages();
   ui->説得終了->hide();
-  if (state.anyPresent()) {
+  if (state_.anyPresent()) {
     showMessage(0, QStringLiteral("モンスターの攻撃！"));
     ui->防御へ->show();
   } else {

@@ -44,11 +44,11 @@ void BattleScreen::dropOnSlot(int k, PictureBox* source) {
     return;
   PictureBox* dropSlots[] = {ui->Image1, ui->Image2, ui->Image3};
   dropSlots[k]->setPicture(source->picture());
-  state.SlotCode[k] = static_cast<std::int16_t>(code);
+  state_.SlotCode[k] = static_cast<std::int16_t>(code);
   // Deliberate: a drop counts until the next activation even after another command has
   // emptied the slot's picture.
-  state.SlotFilled[k] = 1;
-  if (state.SlotFilled[0] == 1 && state.SlotFilled[1] == 1 && state.SlotFilled[2] == 1)
+  state_.SlotFilled[k] = 1;
+  if (state_.SlotFilled[0] == 1 && state_.SlotFilled[1] == 1 && state_.SlotFilled[2] == 1)
     ui->ボタンスキル発動->show();
 }
 
@@ -56,15 +56,15 @@ void BattleScreen::ボタンスキル発動_Click() {
   takeCommand();
   ClearBattleMessages();
   DisableCommands();
-  state.SlotFilled = {0, 0, 0};
+  state_.SlotFilled = {0, 0, 0};
   const std::string name = characterName().toStdString();
   const SkillActivation skill =
-      activateSkill(record, {state.SlotCode[0], state.SlotCode[1], state.SlotCode[2]}, name);
+      activateSkill(record, {state_.SlotCode[0], state_.SlotCode[1], state_.SlotCode[2]}, name);
   if (skill.row != nullptr) {
-    state.SkillMatched = 1;
+    state_.SkillMatched = 1;
     ui->キャラクター->showMP(record[MP]);
-    state.SkillPower = skill.power;
-    state.SkillElement = skill.element;
+    state_.SkillPower = skill.power;
+    state_.SkillElement = skill.element;
     showMessage(0, QString::fromStdString(skill.message1));
     // The new skill replaces the one a cancelled choice left pending: only its own
     // follow-up may lead on.
@@ -88,7 +88,7 @@ void BattleScreen::ボタンスキル発動_Click() {
   }
   // Deliberate: a skill already found this turn (the target choice was cancelled) still
   // stands, so a second, failed composition says nothing and changes no button.
-  if (state.SkillMatched == 0) {
+  if (state_.SkillMatched == 0) {
     showMessage(0, QString::fromStdString(nothingHappenedMessage(name)));
     ui->スキル攻撃->hide();
     ui->防御へ->show();
@@ -96,7 +96,7 @@ void BattleScreen::ボタンスキル発動_Click() {
 }
 
 void BattleScreen::スキル攻撃_Click() {
-  state.SlotCode = {0, 0, 0};
+  state_.SlotCode = {0, 0, 0};
   ChooseTarget();
 }
 
@@ -104,12 +104,12 @@ void BattleScreen::ためる_Click() {
   takeCommand();
   ClearBattleMessages();
   const ChargeResult charged =
-      charge(record, state.Overbreak, game.random(), characterName().toStdString());
-  state.Roll = static_cast<std::int16_t>(charged.mpRoll);
+      charge(record, state_.Overbreak, game.random(), characterName().toStdString());
+  state_.Roll = static_cast<std::int16_t>(charged.mpRoll);
   showMessage(0, QString::fromStdString(charged.message1));
   showMessage(1, QString::fromStdString(charged.message2));
   ui->キャラクター->showMP(record[MP]);
-  ui->オーバーブレイク->setText(QString::number(state.Overbreak));
+  ui->オーバーブレイク->setText(QString::number(state_.Overbreak));
   DisableCommands();
   ui->スキル攻撃->hide();
   ui->防御へ->show();

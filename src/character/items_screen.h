@@ -13,12 +13,12 @@ class ItemsScreen : public ui::FormScreen<Ui::ItemsForm> {
  public:
   explicit ItemsScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Items) {}
 
-  void Image1_Click();
-  void Image2_Click();
-  void Image3_Click();
-  void Image4_Click();
-  void Image5_Click();
-  void Image6_Click();
+  void Image1_Click();  // drink a 回復薬A (the six potion pictures, A B C, then 魔法薬)
+  void Image2_Click();  // 回復薬B
+  void Image3_Click();  // 回復薬C
+  void Image4_Click();  // 魔法薬A
+  void Image5_Click();  // 魔法薬B
+  void Image6_Click();  // 魔法薬C
   void 戻るアイコン_Click();
 
  protected:

@@ -26,8 +26,8 @@ class StatusScreen : public ui::FormScreen<Ui::StatusForm> {
   void 水属性アイコン_Click();
   void 風属性アイコン_Click();
   void 土属性アイコン_Click();
-  void Image1_Click();
-  void Image2_Click();
+  void Image1_Click();  // the skill list icon
+  void Image2_Click();  // the spirit body icon
   void アイテムアイコン_Click();
   void 戻るアイコン_Click();
 

@@ -28,8 +28,8 @@ class DungeonScreen : public ui::FormScreen<Ui::DungeonForm> {
   void Form_KeyDown(int keyCode);
   void 決定ボタン_Click();
   void ボス戦闘へ_Click();
-  void Image1_Click();
-  void Image2_Click();
+  void Image1_Click();  // the status icon
+  void Image2_Click();  // 保存終了: save and quit
 
   // The key code the handler gets for a key event: a cursor key's own code, kKeyOther for
   // any other key, 0 for a modifier pressed on its own (not a key press the screen hears).

@@ -13,7 +13,7 @@ class OpeningScreen : public ui::FormScreen<Ui::OpeningForm> {
   Q_OBJECT
  public:
   explicit OpeningScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Opening) {}
-  void next1_Click();
+  void next1_Click();  // the arrow under the story: on to the town
 
  protected:
   void connectHandlers() override;
@@ -24,7 +24,7 @@ class StaffScreen : public ui::FormScreen<Ui::StaffForm> {
   Q_OBJECT
  public:
   explicit StaffScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Staff) {}
-  void Image1_Click();
+  void Image1_Click();  // the back arrow of the credits
 
  protected:
   void connectHandlers() override;
@@ -37,7 +37,7 @@ class VersionScreen : public ui::FormScreen<Ui::VersionForm> {
   Q_OBJECT
  public:
   explicit VersionScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Version) {}
-  void Command1_Click();
+  void Command1_Click();  // the version box's OK button
 
  protected:
   void connectHandlers() override;
@@ -50,7 +50,7 @@ class ScenarioEndScreen : public ui::FormScreen<Ui::ScenarioEndForm> {
   Q_OBJECT
  public:
   explicit ScenarioEndScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::ScenarioEnd) {}
-  void Image2_Click();
+  void Image2_Click();  // the arrow on to the password screen
 
  protected:
   void connectHandlers() override;

@@ -14,21 +14,21 @@ class TownScreen : public ui::FormScreen<Ui::TownForm> {
  public:
   explicit TownScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Town) {}
 
-  void Image4_Click();
+  void Image4_Click();  // the inn sign
   void 寝る_Click();
-  void Image5_Click();
+  void Image5_Click();  // the item shop sign
   void 薬A_Click();
   void 薬B_Click();
   void 薬C_Click();
   void 魔法薬A_Click();
   void 魔法薬B_Click();
   void 魔法薬C_Click();
-  void image8_Click();
+  void image8_Click();  // the temple
   void 寄付_Click();
   void 戻るアイコン_Click();
-  void Image2_Click();
-  void Image7_Click();
-  void Image3_Click();
+  void Image2_Click();  // the status icon
+  void Image7_Click();  // the gate of 魔都: into the dungeon
+  void Image3_Click();  // 保存して終了: save and quit
 
  protected:
   void connectHandlers() override;
