@@ -8,30 +8,30 @@
 
 namespace kaldren {
 
+namespace detail {
+template <class Int, class Value>
+Int clampTo(Value value) {
+  return static_cast<Int>(
+      std::clamp<Value>(value, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
+}
+}  // namespace detail
+
 // Screen and battle values are 16-bit. Sums that play (or a damaged save file) could push
 // past that range stop at its edge instead of wrapping round.
 inline std::int16_t clamp16(long long value) {
-  return static_cast<std::int16_t>(std::clamp<long long>(
-      value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+  return detail::clampTo<std::int16_t>(value);
 }
-// A power computed in double, truncated toward zero inside the 16-bit range.
-inline std::int16_t truncate16(double value) {
-  constexpr double lo = std::numeric_limits<std::int16_t>::min();
-  constexpr double hi = std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(std::clamp(value, lo, hi));
-}
-
 // Record slots are 32-bit; rewards and growth added to them stop at the edge as well.
 inline std::int32_t clamp32(long long value) {
-  return static_cast<std::int32_t>(std::clamp<long long>(
-      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  return detail::clampTo<std::int32_t>(value);
 }
-// A number computed in double (saved stats can be anything), truncated toward zero inside
-// the slot's range.
+// A value computed in double (a skill's power; a stat sum, since saved stats can be
+// anything), truncated toward zero inside the 16- or 32-bit range.
+inline std::int16_t truncate16(double value) {
+  return detail::clampTo<std::int16_t>(value);
+}
 inline std::int32_t truncate32(double value) {
-  constexpr double lo = std::numeric_limits<std::int32_t>::min();
-  constexpr double hi = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(std::clamp(value, lo, hi));
+  return detail::clampTo<std::int32_t>(value);
 }
 
 // Adds amount to a slot; the slot stops at the edge of its range.

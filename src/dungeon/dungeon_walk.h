@@ -8,13 +8,9 @@
 
 namespace kaldren::dungeon {
 
-// Key codes the dungeon's key handler understands.
-inline constexpr int kKeyLeft = 37;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyRight = 39;
-inline constexpr int kKeyDown = 40;
-// Every other key the screen hears.
-inline constexpr int kKeyOther = 255;
+// Key codes the dungeon's key handler understands: the four cursor keys (37..40, their
+// numbers in the series' key handling), and one code for every other key the screen hears.
+enum KeyCode : int { kKeyLeft = 37, kKeyUp, kKeyRight, kKeyDown, kKeyOther = 255 };
 
 // Where the character is and where the current key press tries to go. These live as long
 // as the dungeon screen object; the screen sets both cells each time it opens.

@@ -9,21 +9,9 @@ namespace kaldren::town {
 using character::Potion;
 
 int potionPrice(Potion potion) {
-  switch (potion) {
-    case Potion::HealA:
-      return 10;
-    case Potion::HealB:
-      return 100;
-    case Potion::HealC:
-      return 300;
-    case Potion::MagicA:
-      return 20;
-    case Potion::MagicB:
-      return 150;
-    case Potion::MagicC:
-      return 450;
-  }
-  return 0;
+  // In potion order: 回復薬 A B C, then 魔法薬 A B C.
+  static constexpr int kPrices[] = {10, 100, 300, 20, 150, 450};
+  return kPrices[static_cast<int>(potion)];
 }
 
 bool buyPotion(Record& record, Potion potion) {

@@ -46,21 +46,19 @@ TEST(TownRules, AFullPotionCountKeepsTheGold) {
 }
 
 TEST(TownRules, InnRestoresBothForFiftyGoldOrNothing) {
-  Record r;
-  r[HP] = 3;
-  r[MaxHP] = 90;
-  r[MP] = 0;
-  r[MaxMP] = 40;
-  r[Gold] = 49;
-  EXPECT_FALSE(stayAtInn(r));
-  EXPECT_EQ(r[HP], 3);
-  EXPECT_EQ(r[Gold], 49);
-
-  r[Gold] = 50;
-  EXPECT_TRUE(stayAtInn(r));
-  EXPECT_EQ(r[Gold], 0);
-  EXPECT_EQ(r[HP], 90);
-  EXPECT_EQ(r[MP], 40);
+  for (const int gold : {49, 50, 51}) {
+    SCOPED_TRACE(gold);
+    Record r;
+    r[HP] = 3;
+    r[MaxHP] = 90;
+    r[MaxMP] = 40;
+    r[Gold] = gold;
+    const bool paid = gold >= kInnPrice;
+    EXPECT_EQ(stayAtInn(r), paid);
+    EXPECT_EQ(r[Gold], paid ? gold - 50 : gold);
+    EXPECT_EQ(r[HP], paid ? 90 : 3);
+    EXPECT_EQ(r[MP], paid ? 40 : 0);
+  }
 }
 
 TEST(TownRules, DonationRaisesTheDrawnBonusAndStopsAtTheTop) {
