@@ -70,7 +70,10 @@ std::string refreshWeapon(Record& record) {
   const auto& table = ladders();
   for (size_t i = 0; i < 4; ++i)
     name += word(table[i], record[table[i].tier]);
-  name += "(" + word(table[4], record[table[4].tier]) + ")";
+  // Appended piece by piece: GCC 12 warns wrongly about "(" + std::string at -O2.
+  name += '(';
+  name += word(table[4], record[table[4].tier]);
+  name += ')';
   return name;
 }
 

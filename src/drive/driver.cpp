@@ -28,7 +28,10 @@ std::string showLine(const QJsonObject& state) {
     QByteArray value = QJsonDocument(QJsonArray{state.value(key)}).toJson(QJsonDocument::Compact);
     if (line.size() > 1)
       line += ", ";
-    line += "\"" + std::string(key) + "\": " + value.mid(1, value.size() - 2).toStdString();
+    line += '"';
+    line += key;
+    line += "\": ";
+    line += value.mid(1, value.size() - 2).toStdString();
   }
   return line + "}";
 }

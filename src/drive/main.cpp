@@ -1,44 +1,62 @@
-// kaldren-drive [--dir FOLDER] [--seed N] SCRIPT
+// kaldren-drive [--save-dir DIR] [--seed N] SCRIPT
 // Plays a script against the real screens without a display and prints what `show` sees.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "drive/driver.h"
 #include "ui/application.h"
+#include "ui/command_line.h"
+
+namespace {
+
+// Errors go to standard output, like the script's own "error:" lines, so one stream tells all.
+int usageError(const QString& problem) {
+  std::cout << "error: " << problem.toStdString()
+            << "\nusage: kaldren-drive [--save-dir DIR] [--seed N] SCRIPT\n";
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path folder = std::filesystem::current_path();
-  std::optional<std::uint64_t> seed;
-  std::string script;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--dir" && i + 1 < argc) {
-      folder = argv[++i];
-    } else if (arg == "--seed" && i + 1 < argc) {
-      try {
-        seed = std::stoull(argv[++i]);
-      } catch (const std::exception&) {
-        std::cout << "error: --seed needs a whole number\n";
-        return 2;
-      }
-    } else if (script.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
-      script = arg;
-    } else {
-      std::cout << "error: usage: kaldren-drive [--dir FOLDER] [--seed N] SCRIPT\n";
-      return 2;
-    }
-  }
-  if (script.empty()) {
-    std::cout << "error: usage: kaldren-drive [--dir FOLDER] [--seed N] SCRIPT\n";
-    return 2;
-  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   kaldren::ui::setUpApplication();
 
+  // The game's own options (--save-dir), then the driver's.
+  QCommandLineParser parser;
+  kaldren::ui::addSharedOptions(parser);
+  parser.addOption(QCommandLineOption(QStringLiteral("dir"),
+                                      QStringLiteral("Same as --save-dir (older scripts)."),
+                                      QStringLiteral("DIR")));
+  parser.addOption(QCommandLineOption(QStringLiteral("seed"),
+                                      QStringLiteral("Makes every clock reseed deterministic."),
+                                      QStringLiteral("N")));
+  parser.addPositionalArgument(QStringLiteral("SCRIPT"),
+                               QStringLiteral("The script to play; - reads standard input."));
+  if (!parser.parse(QCoreApplication::arguments()))
+    return usageError(parser.errorText());
+  if (parser.positionalArguments().size() != 1)
+    return usageError(QStringLiteral("one script is needed"));
+
+  std::filesystem::path folder = std::filesystem::current_path();
+  for (const char* option : {"save-dir", "dir"}) {
+    if (parser.isSet(QString::fromLatin1(option)))
+      folder = parser.value(QString::fromLatin1(option)).toStdString();
+  }
+  std::optional<std::uint64_t> seed;
+  if (parser.isSet(QStringLiteral("seed"))) {
+    bool ok = false;
+    seed = parser.value(QStringLiteral("seed")).toULongLong(&ok);
+    if (!ok)
+      return usageError(QStringLiteral("--seed needs a whole number"));
+  }
+
+  const std::string script = parser.positionalArguments().front().toStdString();
   std::ifstream file;
   std::istream* in = &std::cin;
   if (script != "-") {

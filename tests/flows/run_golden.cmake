@@ -16,7 +16,7 @@ file(MAKE_DIRECTORY ${WORK})
 if(save)
   file(COPY_FILE ${EXAMPLES}/${save} ${WORK}/qz_data)
 endif()
-execute_process(COMMAND ${DRIVE} --dir ${WORK} --seed 1 ${SCRIPT}
+execute_process(COMMAND ${DRIVE} --save-dir ${WORK} --seed 1 ${SCRIPT}
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE exit_code)
 
 if(DEFINED ENV{KALDREN_GOLDEN_UPDATE})
