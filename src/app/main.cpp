@@ -48,29 +48,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kaldren::ui::setUpApplication();
 
-  // The game never creates a character, so say where one can be had.
-  if (!std::filesystem::exists(folder.folder / kaldren::kSaveFileName)) {
-    const auto examples =
-        kaldren::ui::examplesFolder(QCoreApplication::applicationDirPath().toStdString(),
-                                    KALDREN_EXAMPLES_FROM_PROGRAM, KALDREN_SOURCE_EXAMPLES);
-    const QString where = QString::fromStdString(folder.folder.string());
-    QString hint = QStringLiteral(
-                       "kaldren: %1 にセーブファイル qz_data がありません。\n"
-                       "kaldren: There is no save file qz_data in %1.\n")
-                       .arg(where);
-    if (examples) {
-      hint += QStringLiteral(
-                  "kaldren: 見本のキャラクター %1/qz_data をそこに写すと遊べます。\n"
-                  "kaldren: To play a sample character, copy %1/qz_data there.\n")
-                  .arg(QString::fromStdString(examples->string()));
-    }
-    print(stderr, hint);
-  }
-
   kaldren::GameRandom random;
   kaldren::ui::MessageBoxDialogs dialogs;
   kaldren::ui::Game game(random, dialogs, folder.folder, kaldren::screens::makeScreen,
                          [] { QApplication::quit(); });
+  // Offered by the title screen to a player who has no save file yet.
+  if (const auto examples =
+          kaldren::ui::examplesFolder(QCoreApplication::applicationDirPath().toStdString(),
+                                      KALDREN_EXAMPLES_FROM_PROGRAM, KALDREN_SOURCE_EXAMPLES)) {
+    game.setSampleCharacter(*examples / kaldren::kSaveFileName);
+  }
   game.flow().open(kaldren::ui::ScreenId::Title);
   return app.exec();
 }

@@ -106,7 +106,8 @@ SaveFileError readWhole(const std::filesystem::path& path, const std::string& fi
     switch (errno) {
       case ENOENT:  // also a link that points nowhere
         return {file + "が見つかりません。シナリオ３のクリアデータをフォルダ（" +
-                fullPath(path).parent_path().string() + "）に移動してください。"};
+                    fullPath(path).parent_path().string() + "）に移動してください。",
+                true};
       case EACCES:
       case EPERM:
         return {file + "を開けません（読み取りの権限がありません）。"};
@@ -166,6 +167,53 @@ bool finalTarget(std::filesystem::path path, std::filesystem::path& target) {
     path = next.is_absolute() ? next : path.parent_path() / next;
   }
   return false;
+}
+
+// Puts bytes in place of the save file at path: a temporary file beside the file really
+// replaced, one write(), flushed, renamed over it, and the folder flushed. Plain POSIX calls
+// rather than a toolkit's save-file class: this code stays free of Qt.
+SaveFileError writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+  const SaveFileError failed{
+      fileLabel(path) + "を書き込めませんでした。ディスクの空きと書き込み権限を確かめてください。"};
+  std::filesystem::path target;
+  if (!finalTarget(path, target))
+    return failed;
+  // Beside the target, so that the rename stays within one file system.
+  const std::filesystem::path temp = target.string() + ".tmp";
+
+  // Never through a link: that would overwrite whatever it points to.
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0)
+    return failed;
+  // One write() for the whole file; the loop only goes round again after a short write.
+  size_t written = 0;
+  while (written < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return failed;
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    ::unlink(temp.c_str());
+    return failed;
+  }
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return failed;
+  }
+  // Make the rename itself durable.
+  std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return {};
 }
 
 }  // namespace
@@ -256,50 +304,18 @@ std::string encodeSaveFile(Record& record, Random& random) {
   return out;
 }
 
-// Plain POSIX calls rather than a toolkit's save-file class: this code stays free of Qt.
 SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, Random& random) {
-  const std::string bytes = encodeSaveFile(record, random);
-  const SaveFileError failed{
-      fileLabel(path) + "を書き込めませんでした。ディスクの空きと書き込み権限を確かめてください。"};
-  std::filesystem::path target;
-  if (!finalTarget(path, target))
-    return failed;
-  // Beside the target, so that the rename stays within one file system.
-  const std::filesystem::path temp = target.string() + ".tmp";
+  return writeBytes(path, encodeSaveFile(record, random));
+}
 
-  // Never through a link: that would overwrite whatever it points to.
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0)
-    return failed;
-  // One write() for the whole file; the loop only goes round again after a short write.
-  size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return failed;
-    }
-    written += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    ::unlink(temp.c_str());
-    return failed;
-  }
-  if (std::rename(temp.c_str(), target.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return failed;
-  }
-  // Make the rename itself durable.
-  std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return {};
+SaveFileError importSaveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  Record checked;
+  if (SaveFileError error = readSaveFile(from, checked))
+    return error;
+  std::string bytes;
+  if (SaveFileError error = readWhole(from, fileLabel(from), bytes))
+    return error;
+  return writeBytes(to, bytes);
 }
 
 }  // namespace kaldren

@@ -13,6 +13,8 @@ inline constexpr const char* kSaveFileName = "qz_data";
 // What went wrong reading the save file, as a message for the player (empty when fine).
 struct SaveFileError {
   std::string message;
+  // The file is simply not there (nothing, or a link to nothing): a first start.
+  bool missing = false;
   explicit operator bool() const { return !message.empty(); }
 };
 
@@ -31,5 +33,10 @@ std::string encodeSaveFile(Record& record, Random& random);
 // then renamed over the old one. On failure the old file stays as it was. A save file that
 // is a symbolic link stays one; the file it finally points to is replaced in the same way.
 SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, Random& random);
+
+// Copies a save file from elsewhere into place, byte for byte, after the same checks a read
+// makes; a refused file gets the reader's message and nothing is written. The copy is
+// written as crash-safely as a save.
+SaveFileError importSaveFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace kaldren

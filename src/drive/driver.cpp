@@ -38,16 +38,43 @@ std::string showLine(const QJsonObject& state) {
 
 }  // namespace
 
+void ScriptedDialogs::unanswered(const QString& text) {
+  if (!unanswered_)
+    unanswered_ = text;
+}
+
 bool ScriptedDialogs::askYesNo(const QString& text) {
   shown_.append(text);
-  if (answers_.empty()) {
-    if (!unanswered_)
-      unanswered_ = text;
+  if (answers_.empty() || (answers_.front() != "yes" && answers_.front() != "no")) {
+    unanswered(text);
     return false;
   }
-  bool yes = answers_.front();
+  const bool yes = answers_.front() == "yes";
   answers_.pop_front();
   return yes;
+}
+
+int ScriptedDialogs::choose(const QString& text, const QStringList& buttons) {
+  shown_.append(text);
+  bool number = false;
+  const int pressed = answers_.empty() ? 0 : answers_.front().toInt(&number);
+  if (!number || pressed < 1 || pressed > buttons.size()) {
+    unanswered(text + " [" + buttons.join(" | ") + "]");
+    return -1;
+  }
+  answers_.pop_front();
+  return pressed - 1;
+}
+
+QString ScriptedDialogs::chooseFile(const QString& caption) {
+  shown_.append(caption);
+  if (files_.empty()) {
+    unanswered(caption);
+    return {};
+  }
+  const QString path = files_.front();
+  files_.pop_front();
+  return path;
 }
 
 QStringList ScriptedDialogs::takeShown() {
@@ -67,6 +94,9 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed)
       base_(seed),
       random_(base_),
       game_(random_, dialogs_, folder_, screens::makeScreen, nullptr) {
+  // The sample character of the source tree, as the game finds it when run from a build.
+  game_.setSampleCharacter(std::filesystem::path(KALDREN_SOURCE_EXAMPLES) / kSaveFileName);
+  game_.setBringsScreensToFront(false);
   game_.flow().open(ScreenId::Title);
   settle();
 }
@@ -197,9 +227,14 @@ std::string Driver::run(const std::string& rawLine) {
     drag(arg(0), arg(1));
   } else if (command == "answer") {
     expectArgs(1);
-    if (args[0] != "yes" && args[0] != "no")
-      throw DriverError("answer yes or answer no");
-    dialogs_.queueAnswer(args[0] == "yes");
+    bool number = false;
+    const int button = arg(0).toInt(&number);
+    if (args[0] != "yes" && args[0] != "no" && !(number && button >= 1))
+      throw DriverError("answer yes, answer no, or answer N for the N-th button of a choice");
+    dialogs_.queueAnswer(arg(0));
+  } else if (command == "file") {
+    expectArgs(1);
+    dialogs_.queueFile(args[0] == "-" ? QString() : arg(0));
   } else if (command == "rolls") {
     if (args.empty())
       throw DriverError("rolls needs at least one number");

@@ -40,21 +40,30 @@ class ScriptedDialogs : public ui::Dialogs {
  public:
   void inform(const QString& text) override { shown_.append(text); }
   bool askYesNo(const QString& text) override;
-  void queueAnswer(bool yes) { answers_.push_back(yes); }
+  int choose(const QString& text, const QStringList& buttons) override;
+  QString chooseFile(const QString& caption) override;
+  // "yes" or "no" for a Yes/No question; "1", "2", ... for the button of a choice.
+  void queueAnswer(const QString& answer) { answers_.push_back(answer); }
+  // The path the next file chooser returns ("" for a cancelled chooser).
+  void queueFile(const QString& path) { files_.push_back(path); }
   QStringList takeShown();
-  // The text of a question that came while no answer was queued (then cleared).
+  // The text of a question or chooser that came without a fitting answer queued (then
+  // cleared).
   std::optional<QString> takeUnanswered();
 
  private:
-  std::deque<bool> answers_;
+  void unanswered(const QString& text);
+
+  std::deque<QString> answers_;
+  std::deque<QString> files_;
   QStringList shown_;
   std::optional<QString> unanswered_;
 };
 
 // Runs the real screens on the current platform (offscreen in tests), starting at the title
 // screen, and plays script lines against them:
-//   click NAME | key LEFT|UP|RIGHT|DOWN|<letter> | drag SOURCE TARGET | answer yes|no |
-//   rolls V1 V2 ... | close | show | snap FILE.png | # comment
+//   click NAME | key LEFT|UP|RIGHT|DOWN|<letter> | drag SOURCE TARGET | answer yes|no|N |
+//   file PATH|- | rolls V1 V2 ... | close | show | snap FILE.png | # comment
 class Driver {
  public:
   explicit Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed = std::nullopt);

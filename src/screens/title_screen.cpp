@@ -25,6 +25,8 @@ void TitleScreen::setButtonsEnabled(bool enabled) {
 void TitleScreen::ボタンcontinue_Click() {
   if (auto error = readSaveFile(game.savePath(), record)) {
     game.dialogs().inform(QString::fromStdString(error.message));
+    if (error.missing)
+      offerFirstStart();
     return;
   }
   // A boss fight armed when the program last ended is dropped.
@@ -52,6 +54,35 @@ void TitleScreen::ボタンcontinue_Click() {
       return;
   }
   switchTo(next);
+}
+
+void TitleScreen::offerFirstStart() {
+  QStringList buttons = {QStringLiteral("ほかの場所から取り込む")};
+  if (game.sampleCharacter())
+    buttons.append(QStringLiteral("見本のキャラクターで始める"));
+  buttons.append(QStringLiteral("やめる"));
+  const int pressed = game.dialogs().choose(
+      QStringLiteral("シナリオ３のクリアデータを別の場所から取り込むか、見本のキャラクターで"
+                     "始めることができます。"),
+      buttons);
+  if (pressed < 0 || pressed == buttons.size() - 1)
+    return;  // Nothing written: the title stays as it was.
+  std::filesystem::path from;
+  if (pressed == 0) {
+    const QString chosen =
+        game.dialogs().chooseFile(QStringLiteral("取り込む保存データ（qz_data）を選んでください"));
+    if (chosen.isEmpty())
+      return;
+    from = chosen.toStdString();
+  } else {
+    from = *game.sampleCharacter();
+  }
+  if (auto error = importSaveFile(from, game.savePath())) {
+    game.dialogs().inform(QString::fromStdString(error.message));
+    return;
+  }
+  // In place now: go on exactly as a continue with that file.
+  ボタンcontinue_Click();
 }
 
 void TitleScreen::ボタンnewgame_Click() {

@@ -22,6 +22,11 @@ class TitleScreen : public ui::FormScreen<Ui::TitleForm> {
 
  protected:
   void connectHandlers() override;
+
+ private:
+  // No save file yet: offer to import one from elsewhere or to start with the sample
+  // character; nothing is written until the player picks one.
+  void offerFirstStart();
 };
 
 }  // namespace kaldren::screens

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/random.h"
 #include "ui/dialogs.h"
@@ -25,6 +26,17 @@ class Game {
   Dialogs& dialogs() { return dialogs_; }
   Flow& flow() const { return *flow_; }
   std::filesystem::path savePath() const;
+  // The sample character a player without a save file may start with (installed with the
+  // game), if there is one.
+  const std::optional<std::filesystem::path>& sampleCharacter() const { return sample_; }
+  void setSampleCharacter(std::optional<std::filesystem::path> sample) {
+    sample_ = std::move(sample);
+  }
+
+  // Whether an opened screen is brought in front of the others. A person's desktop wants
+  // that; the driver's windows are never stacked for anyone to see.
+  bool bringsScreensToFront() const { return bringsToFront_; }
+  void setBringsScreensToFront(bool on) { bringsToFront_ = on; }
 
   // Ends the program at once: every window goes away, nothing is written.
   void endProgram();
@@ -34,8 +46,10 @@ class Game {
   Random& random_;
   Dialogs& dialogs_;
   std::filesystem::path folder_;
+  std::optional<std::filesystem::path> sample_;
   std::function<void()> onEnd_;
   std::unique_ptr<Flow> flow_;
+  bool bringsToFront_ = true;
   bool ended_ = false;
 };
 

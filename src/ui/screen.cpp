@@ -32,7 +32,8 @@ bool Screen::open() {
     return false;
   }
   show();
-  raise();
+  if (game.bringsScreensToFront())
+    raise();
   activateWindow();
   return true;
 }

@@ -54,8 +54,8 @@ status=0
 [ "$status" = 2 ] || fail "unknown option gave exit code $status, not 2"
 grep -q "no-such-option" "$root/error" || fail "unknown option is not named"
 
-# The game starts in an empty home: it makes the per-user save folder, points at the
-# installed samples and keeps running until stopped.
+# The game starts in an empty home: it makes the per-user save folder and keeps running
+# until stopped (the title screen waits for the player).
 home="$root/home"
 mkdir "$home" "$root/elsewhere"
 status=0
@@ -63,6 +63,6 @@ status=0
   timeout 5 "$game" 2>"$root/start.err") || status=$?
 [ "$status" = 124 ] || { cat "$root/start.err" >&2; fail "the game stopped by itself (exit $status)"; }
 [ -d "$home/.local/share/KALDREN" ] || fail "no per-user save folder"
-grep -qF "$usr/share/kaldren/examples/qz_data" "$root/start.err" ||
-  { cat "$root/start.err" >&2; fail "the installed samples are not named"; }
+! grep -qiE 'error|warning|sanitizer' "$root/start.err" ||
+  { cat "$root/start.err" >&2; fail "the game complained while starting"; }
 echo "installed game: files, command line and start all fine"

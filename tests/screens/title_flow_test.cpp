@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/name_codec.h"
+#include "core/save_file.h"
 #include "drive/driver.h"
 #include "support/test_folder.h"
 #include "ui/flow.h"
@@ -96,9 +97,66 @@ TEST(TitleFlow, BadSaveFileGivesAMessageAndLeavesTheFile) {
 
   TempFolder empty;
   Driver missing(empty.path(), 1);
+  missing.run("answer 3");  // the first-start offer that follows: やめる
   missing.run("click ボタンcontinue");
   EXPECT_TRUE(missing.takeDialogs().value(0).contains("見つかりません"));
   EXPECT_FALSE(std::filesystem::exists(empty.saveFile()));
+}
+
+TEST(TitleFlow, WithoutASaveFileThePlayerImportsOneOrTakesTheSample) {
+  const std::filesystem::path examples = std::filesystem::path(KALDREN_SOURCE_DIR) / "examples";
+  TempFolder elsewhere;
+  const std::filesystem::path broken = elsewhere.path() / "broken_qz_data";
+  test_support::writeBytes(broken, "1,2,3\r\n");
+  struct Case {
+    const char* name;
+    std::vector<std::string> answers;  // script lines before the click
+    std::filesystem::path copied;      // the file that must now be in place, or none
+    const char* screen;                // where the player ends up
+    const char* lastDialog;            // part of the last text shown
+  };
+  const Case cases[] = {
+      {"cancel", {"answer 3"}, {}, "タイトル", "取り込むか"},
+      {"sample", {"answer 2"}, examples / "qz_data", "オープニング", "取り込むか"},
+      {"import",
+       {"answer 1", "file " + (examples / "qz_data_dungeon").string()},
+       examples / "qz_data_dungeon",
+       "魔都",
+       "選んでください"},
+      {"chooser cancelled", {"answer 1", "file -"}, {}, "タイトル", "選んでください"},
+      {"refused import", {"answer 1", "file " + broken.string()}, {}, "タイトル", "broken_qz_data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    Driver driver(folder.path(), 1);
+    for (const std::string& line : c.answers)
+      driver.run(line);
+    driver.run("click ボタンcontinue");
+    const QStringList dialogs = driver.takeDialogs();
+    ASSERT_GE(dialogs.size(), 2);
+    EXPECT_TRUE(dialogs[0].contains("見つかりません")) << dialogs[0].toStdString();
+    EXPECT_TRUE(dialogs.last().contains(c.lastDialog)) << dialogs.last().toStdString();
+    EXPECT_EQ(driver.screen(), c.screen);
+    if (c.copied.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(folder.saveFile()));
+    } else {
+      // Byte for byte, as the chosen file was; continuing may only rewrite it afterwards.
+      Record expected, got;
+      ASSERT_FALSE(readSaveFile(c.copied, expected));
+      ASSERT_FALSE(readSaveFile(folder.saveFile(), got));
+      EXPECT_EQ(got.CharacterData, expected.CharacterData);
+      EXPECT_EQ(got.CharacterName, expected.CharacterName);
+    }
+  }
+  EXPECT_EQ(readBytes(broken), "1,2,3\r\n");  // a refused file is left as it was
+}
+
+TEST(TitleFlow, AChoiceWithoutAnAnswerIsAScriptError) {
+  TempFolder folder;
+  Driver driver(folder.path(), 1);
+  EXPECT_THROW(driver.run("click ボタンcontinue"), DriverError);
+  EXPECT_FALSE(std::filesystem::exists(folder.saveFile()));
 }
 
 TEST(TitleFlow, ScenarioEndStoresTheTownOnlyWhenLeft) {
