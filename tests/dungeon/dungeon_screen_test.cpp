@@ -89,10 +89,10 @@ class DungeonScreenTest : public ::testing::Test {
   }
   std::string fileBytes() const { return readBytes(folder.saveFile()); }
 
-  // The next screen opened, or (while it is not built yet) the flow said it would be.
-  void expectOpened(const QString& screen, const QStringList& dialogs) const {
-    EXPECT_TRUE(driver->screen() == screen || dialogs.join("").contains("「" + screen + "」"))
-        << screen.toStdString() << " was not opened";
+  // The screen that is open now, and every message shown on the way to it.
+  void expectOpened(const QString& screen, const QStringList& dialogs = {}) const {
+    EXPECT_EQ(driver->screen(), screen);
+    EXPECT_EQ(driver->takeDialogs(), dialogs);
   }
 
   TempFolder folder;
@@ -199,8 +199,7 @@ TEST_F(DungeonScreenTest, WalkingFloorOneOpensDoorsReadsTheSignTakesATreasureAnd
   EXPECT_EQ(fileBytes(), opened) << "walking writes nothing";
 
   driver->run("click ボス戦闘へ");
-  QStringList dialogs = driver->takeDialogs();
-  expectOpened("戦闘", dialogs);
+  expectOpened("戦闘");
   Record saved = driver->record();
   EXPECT_EQ(saved[BossBattle], kBossCanteenGuard);
   EXPECT_EQ(saved[ThiefRing], markers::kThiefRing);
@@ -254,9 +253,7 @@ TEST_F(DungeonScreenTest, TheFirstFloorsUpStairsLeadToTheTown) {
   open(1, 1, 0, [](Record& r) { r[BossBattle] = kBossNone; });
   driver->run("answer yes");
   walk("L");
-  QStringList dialogs = driver->takeDialogs();
-  EXPECT_EQ(dialogs.value(0), "町に戻る前に内容保存をお勧めします！階段をのぼりますか？");
-  expectOpened("エルサーナ城下町", dialogs);
+  expectOpened("エルサーナ城下町", {"町に戻る前に内容保存をお勧めします！階段をのぼりますか？"});
   Record saved = driver->record();
   EXPECT_EQ(saved[Floor], 1);
   EXPECT_EQ(saved[PosX], 0);
@@ -288,7 +285,7 @@ TEST_F(DungeonScreenTest, AnEncounterLocksTheScreenUntilTheBattle) {
   EXPECT_EQ(fileBytes(), opened);
 
   driver->run("click 決定ボタン");
-  expectOpened("戦闘", driver->takeDialogs());
+  expectOpened("戦闘");
   Record saved = driver->record();
   EXPECT_EQ(saved[Scene], kSceneDungeon);
   EXPECT_EQ(saved[Floor], 1);
@@ -319,14 +316,9 @@ TEST_F(DungeonScreenTest, LeavingStoresTheStepTarget) {
   open(1, 0, 0);
   walk("RR");
   driver->run("click Image1");
-  QStringList dialogs = driver->takeDialogs();
-  expectOpened("ステータス", dialogs);
+  expectOpened("ステータス");
   EXPECT_EQ(driver->record()[PosX], 2);
-  if (driver->screen() == "ステータス") {
-    driver->run("click 戻るアイコン");
-  } else {
-    driver->run("click ボタンcontinue");
-  }
+  driver->run("click 戻るアイコン");
   ASSERT_EQ(driver->screen(), "魔都");
   driver->run("click Image2");
   saved = driver->record();
@@ -462,8 +454,9 @@ TEST_F(DungeonScreenTest, WalksFromTheTownEntranceDownToTheMastersLair) {
       "魔方陣の描いある床の上で、何者かが儀式のような|何かをしている・・・。呪紋師の一族の汚名"
       "である、|「ゾーマ・クライン」である。|");
   EXPECT_EQ(position(), "X = 18, Y = 5, 地下 6 階");
+  EXPECT_EQ(driver->takeDialogs(), QStringList(5, "階段をくだりますか？"));
   driver->run("click ボス戦闘へ");
-  expectOpened("戦闘", driver->takeDialogs());
+  expectOpened("戦闘");
   Record saved = driver->record();
   EXPECT_EQ(saved[BossBattle], kBossZoma);
   EXPECT_EQ(saved[Floor], 6);
