@@ -464,18 +464,40 @@ TEST_F(DungeonScreenTest, WalksFromTheTownEntranceDownToTheMastersLair) {
   EXPECT_EQ(saved[PosY], 125);
 }
 
-TEST_F(DungeonScreenTest, AboutOneStepInFiftyAnnouncesABattle) {
-  open(3, 5, 50);  // the open hall of floor 3
-  int announced = 0;
-  const int steps = 1500;
-  for (int i = 0; i < steps; ++i) {
-    driver->run(i % 2 ? "key LEFT" : "key RIGHT");
-    if (driver->text("メッセージ1") == kEncounter)
-      ++announced;
+// Which steps draw for a battle, against which odds, and on which line it is announced: one
+// step each, with one scripted draw just inside or just outside the roll 1.
+TEST_F(DungeonScreenTest, OnlyFloorWallAndDoorStepsDrawForABattle) {
+  struct Case {
+    const char* what;
+    int posX;
+    int posY;
+    const char* key;
+    double draw;
+    int line;  // the announcing message line, 0 for none
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"open floor, roll 1 of 50", 3, 0, "key LEFT", 0.0199, 1, true},
+      {"open floor, roll 2 of 50", 3, 0, "key LEFT", 0.0201, 0, true},
+      {"wall, roll 1 of 50", 0, 0, "key UP", 0.0199, 1, true},
+      {"wall, roll 2 of 50", 0, 0, "key UP", 0.0201, 0, true},
+      {"door, roll 1 of 3", 14, 2, "key DOWN", 0.333, 2, true},
+      {"door, roll 2 of 3", 14, 2, "key DOWN", 0.334, 0, true},
+      {"sign", 14, 1, "key DOWN", 0.0, 0, false},
+      {"treasure", 10, 12, "key DOWN", 0.0, 0, false},
+      {"story spot", 14, 5, "key UP", 0.0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(1, c.posX, c.posY);
+    driver->random().queue(c.draw);
+    driver->run(c.key);
+    EXPECT_EQ(driver->random().queued(), c.drawn ? 0u : 1u);
+    EXPECT_EQ(driver->text("メッセージ1") == kEncounter, c.line == 1);
+    EXPECT_EQ(driver->text("メッセージ2") == kEncounter, c.line == 2);
+    EXPECT_EQ(driver->visible("決定ボタン"), c.line != 0);
+    EXPECT_EQ(driver->enabled("Image1"), c.line == 0);
   }
-  // 30 expected; the bounds are wide enough for any fair seed.
-  EXPECT_GE(announced, 12);
-  EXPECT_LE(announced, 50);
 }
 
 }  // namespace
