@@ -15,6 +15,7 @@
 #include "drive/driver.h"
 #include "dungeon/dungeon_map.h"
 #include "support/test_folder.h"
+#include "support/write_block.h"
 #include "ui/pictures.h"
 #include "ui/screen.h"
 
@@ -27,6 +28,7 @@ namespace {
 using test_support::exampleRecord;
 using test_support::readBytes;
 using test_support::TempFolder;
+using test_support::WriteBlock;
 using test_support::writeRecord;
 
 const QString kEntranceView = "　　　　　\r\n　■■■■\r\n　■♀　　\r\n　■■■■\r\n　■　　　";
@@ -498,6 +500,83 @@ TEST_F(DungeonScreenTest, OnlyFloorWallAndDoorStepsDrawForABattle) {
     EXPECT_EQ(driver->visible("決定ボタン"), c.line != 0);
     EXPECT_EQ(driver->enabled("Image1"), c.line == 0);
   }
+}
+
+// Every way out of the dungeon writes first. A failed write tells the player, leaves them on
+// the dungeon screen as they were and the file as it was; once writes work, the same click
+// goes on.
+TEST_F(DungeonScreenTest, AFailedWriteOnTheWayOutKeepsThePlayerInTheDungeon) {
+  struct Case {
+    const char* button;
+    bool announced;     // a random battle is announced first
+    const char* opens;  // nullptr: the program ends
+  };
+  const Case cases[] = {
+      {"ボス戦闘へ", false, "戦闘"},
+      {"決定ボタン", true, "戦闘"},
+      {"Image1", false, "ステータス"},
+      {"Image2", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    open(1, 14, 5);  // below the story spot
+    walk("U");       // arms the boss
+    if (c.announced) {
+      driver->run("rolls 0.0");
+      driver->run("key DOWN");
+    }
+    const QString at = position();
+    const QString view = driver->text("マップメイン画面");
+    const std::string click = std::string("click ") + c.button;
+    WriteBlock block(folder);
+    driver->run(click);
+    EXPECT_EQ(driver->takeDialogs(), QStringList{block.message()});
+    EXPECT_EQ(driver->screen(), "魔都");
+    EXPECT_FALSE(driver->ended());
+    EXPECT_TRUE(driver->visible(c.button));
+    EXPECT_TRUE(driver->enabled(c.button));
+    EXPECT_EQ(position(), at);
+    EXPECT_EQ(driver->text("マップメイン画面"), view);
+    EXPECT_TRUE(block.fileUnchanged());
+
+    block.lift();
+    driver->run(click);
+    if (c.opens) {
+      expectOpened(c.opens);
+    } else {
+      EXPECT_TRUE(driver->ended());
+      EXPECT_TRUE(driver->takeDialogs().isEmpty());
+    }
+    const Record saved = driver->record();
+    EXPECT_EQ(saved[PosX], 14);
+    EXPECT_EQ(saved[PosY], c.announced ? 5 : 4);
+    EXPECT_EQ(saved[BossBattle], kBossCanteenGuard);
+  }
+}
+
+// The climb out to the town writes twice, before the question and on the way out. With both
+// failing the character stays on the first floor's stairs; the next climb reaches the town.
+TEST_F(DungeonScreenTest, AFailedWriteOnTheClimbToTheTownKeepsTheCharacterOnTheStairs) {
+  const QString question = "町に戻る前に内容保存をお勧めします！階段をのぼりますか？";
+  open(1, 1, 0);
+  WriteBlock block(folder);
+  driver->run("answer yes");
+  walk("L");
+  EXPECT_EQ(driver->takeDialogs(), (QStringList{block.message(), question, block.message()}));
+  EXPECT_EQ(driver->screen(), "魔都");
+  EXPECT_EQ(position(), "X = 0, Y = 0, 地下 1 階");
+  EXPECT_EQ(driver->text("マップメイン画面"), kEntranceView);
+  EXPECT_TRUE(driver->enabled("Image1"));
+  EXPECT_TRUE(block.fileUnchanged());
+
+  block.lift();
+  driver->run("answer yes");
+  walk("RL");
+  expectOpened("エルサーナ城下町", {question});
+  const Record saved = driver->record();
+  EXPECT_EQ(saved[Floor], 1);
+  EXPECT_EQ(saved[PosX], 0);
+  EXPECT_EQ(saved[PosY], 0);
 }
 
 }  // namespace
