@@ -3,6 +3,19 @@
 #include <QApplication>
 
 #include "ui/application.h"
+#include "ui/pictures.h"
+
+namespace {
+
+// The catalogue's list of missing pictures lives for the whole process; each test starts
+// with it empty, so its check does not depend on which tests ran before it.
+class ClearMissingPictures : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo& /*test*/) override {
+    kaldren::ui::clearMissingPictureRequests();
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Tests run without a display.
@@ -11,5 +24,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   kaldren::ui::setUpApplication();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ClearMissingPictures);
   return RUN_ALL_TESTS();
 }

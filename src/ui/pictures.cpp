@@ -71,4 +71,8 @@ QStringList missingPictureRequests() {
   return missing();
 }
 
+void clearMissingPictureRequests() {
+  missing().clear();
+}
+
 }  // namespace kaldren::ui

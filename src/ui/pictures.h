@@ -21,5 +21,7 @@ QPixmap picturePixmap(const QString& name, QSize size);
 QStringList pictureNames();
 // Names that screens asked for but the catalogue lacks (tests expect this to stay empty).
 QStringList missingPictureRequests();
+// Forgets those names, so that each test sees only what it asked for itself.
+void clearMissingPictureRequests();
 
 }  // namespace kaldren::ui

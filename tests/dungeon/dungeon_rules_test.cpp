@@ -5,6 +5,7 @@
 #include "core/markers.h"
 #include "dungeon/dungeon_events.h"
 #include "dungeon/dungeon_walk.h"
+#include "support/rolls.h"
 
 namespace kaldren::dungeon {
 namespace {
@@ -230,22 +231,30 @@ TEST(DungeonEvents, SignsAndStorySpots) {
   EXPECT_EQ(storyEvent(3, record).boss, kBossNone);
 }
 
-TEST(DungeonEvents, EncounterRatesAreOneInFiftyAndOneInThree) {
-  GameRandom random(20021);
-  const int draws = 60000;
-  int floorFires = 0;
-  int doorFires = 0;
-  int roll = 0;
-  for (int i = 0; i < draws; ++i) {
-    if (encounterCheck(random, kFloorEncounterOdds, roll))
-      ++floorFires;
-    EXPECT_GE(roll, 1);
-    EXPECT_LE(roll, 50);
-    if (encounterCheck(random, kDoorEncounterOdds, roll))
-      ++doorFires;
+// The roll is the integer part of (draw x odds + 1) and only the roll 1 announces a battle:
+// draws just either side of 1/50 and 1/3 tell those odds from their neighbours.
+TEST(DungeonEvents, AnEncounterComesOnTheRollOneOnly) {
+  struct Case {
+    int odds;
+    double draw;
+    int roll;
+    bool fires;
+  };
+  const Case cases[] = {
+      {kFloorEncounterOdds, 0.0, 1, true},     {kFloorEncounterOdds, 0.0199, 1, true},
+      {kFloorEncounterOdds, 0.0201, 2, false}, {kFloorEncounterOdds, 0.9999, 50, false},
+      {kDoorEncounterOdds, 0.0, 1, true},      {kDoorEncounterOdds, 0.333, 1, true},
+      {kDoorEncounterOdds, 0.334, 2, false},   {kDoorEncounterOdds, 0.9999, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "1 in " << c.odds << ", draw " << c.draw);
+    test_support::Rolls rolls;
+    rolls.draw(c.draw);
+    int roll = 0;
+    EXPECT_EQ(encounterCheck(rolls.random(), c.odds, roll), c.fires);
+    EXPECT_EQ(roll, c.roll);
+    EXPECT_EQ(rolls.left(), 0u) << "one draw per check";
   }
-  EXPECT_NEAR(static_cast<double>(floorFires) / draws, 1.0 / 50, 0.004);
-  EXPECT_NEAR(static_cast<double>(doorFires) / draws, 1.0 / 3, 0.02);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "drive/driver.h"
 #include "dungeon/dungeon_map.h"
 #include "support/test_folder.h"
+#include "support/write_block.h"
 #include "ui/pictures.h"
 #include "ui/screen.h"
 
@@ -27,6 +28,7 @@ namespace {
 using test_support::exampleRecord;
 using test_support::readBytes;
 using test_support::TempFolder;
+using test_support::WriteBlock;
 using test_support::writeRecord;
 
 const QString kEntranceView = "　　　　　\r\n　■■■■\r\n　■♀　　\r\n　■■■■\r\n　■　　　";
@@ -89,10 +91,10 @@ class DungeonScreenTest : public ::testing::Test {
   }
   std::string fileBytes() const { return readBytes(folder.saveFile()); }
 
-  // The next screen opened, or (while it is not built yet) the flow said it would be.
-  void expectOpened(const QString& screen, const QStringList& dialogs) const {
-    EXPECT_TRUE(driver->screen() == screen || dialogs.join("").contains("「" + screen + "」"))
-        << screen.toStdString() << " was not opened";
+  // The screen that is open now, and every message shown on the way to it.
+  void expectOpened(const QString& screen, const QStringList& dialogs = {}) const {
+    EXPECT_EQ(driver->screen(), screen);
+    EXPECT_EQ(driver->takeDialogs(), dialogs);
   }
 
   TempFolder folder;
@@ -199,8 +201,7 @@ TEST_F(DungeonScreenTest, WalkingFloorOneOpensDoorsReadsTheSignTakesATreasureAnd
   EXPECT_EQ(fileBytes(), opened) << "walking writes nothing";
 
   driver->run("click ボス戦闘へ");
-  QStringList dialogs = driver->takeDialogs();
-  expectOpened("戦闘", dialogs);
+  expectOpened("戦闘");
   Record saved = driver->record();
   EXPECT_EQ(saved[BossBattle], kBossCanteenGuard);
   EXPECT_EQ(saved[ThiefRing], markers::kThiefRing);
@@ -254,9 +255,7 @@ TEST_F(DungeonScreenTest, TheFirstFloorsUpStairsLeadToTheTown) {
   open(1, 1, 0, [](Record& r) { r[BossBattle] = kBossNone; });
   driver->run("answer yes");
   walk("L");
-  QStringList dialogs = driver->takeDialogs();
-  EXPECT_EQ(dialogs.value(0), "町に戻る前に内容保存をお勧めします！階段をのぼりますか？");
-  expectOpened("エルサーナ城下町", dialogs);
+  expectOpened("エルサーナ城下町", {"町に戻る前に内容保存をお勧めします！階段をのぼりますか？"});
   Record saved = driver->record();
   EXPECT_EQ(saved[Floor], 1);
   EXPECT_EQ(saved[PosX], 0);
@@ -288,7 +287,7 @@ TEST_F(DungeonScreenTest, AnEncounterLocksTheScreenUntilTheBattle) {
   EXPECT_EQ(fileBytes(), opened);
 
   driver->run("click 決定ボタン");
-  expectOpened("戦闘", driver->takeDialogs());
+  expectOpened("戦闘");
   Record saved = driver->record();
   EXPECT_EQ(saved[Scene], kSceneDungeon);
   EXPECT_EQ(saved[Floor], 1);
@@ -319,14 +318,9 @@ TEST_F(DungeonScreenTest, LeavingStoresTheStepTarget) {
   open(1, 0, 0);
   walk("RR");
   driver->run("click Image1");
-  QStringList dialogs = driver->takeDialogs();
-  expectOpened("ステータス", dialogs);
+  expectOpened("ステータス");
   EXPECT_EQ(driver->record()[PosX], 2);
-  if (driver->screen() == "ステータス") {
-    driver->run("click 戻るアイコン");
-  } else {
-    driver->run("click ボタンcontinue");
-  }
+  driver->run("click 戻るアイコン");
   ASSERT_EQ(driver->screen(), "魔都");
   driver->run("click Image2");
   saved = driver->record();
@@ -462,8 +456,9 @@ TEST_F(DungeonScreenTest, WalksFromTheTownEntranceDownToTheMastersLair) {
       "魔方陣の描いある床の上で、何者かが儀式のような|何かをしている・・・。呪紋師の一族の汚名"
       "である、|「ゾーマ・クライン」である。|");
   EXPECT_EQ(position(), "X = 18, Y = 5, 地下 6 階");
+  EXPECT_EQ(driver->takeDialogs(), QStringList(5, "階段をくだりますか？"));
   driver->run("click ボス戦闘へ");
-  expectOpened("戦闘", driver->takeDialogs());
+  expectOpened("戦闘");
   Record saved = driver->record();
   EXPECT_EQ(saved[BossBattle], kBossZoma);
   EXPECT_EQ(saved[Floor], 6);
@@ -471,18 +466,117 @@ TEST_F(DungeonScreenTest, WalksFromTheTownEntranceDownToTheMastersLair) {
   EXPECT_EQ(saved[PosY], 125);
 }
 
-TEST_F(DungeonScreenTest, AboutOneStepInFiftyAnnouncesABattle) {
-  open(3, 5, 50);  // the open hall of floor 3
-  int announced = 0;
-  const int steps = 1500;
-  for (int i = 0; i < steps; ++i) {
-    driver->run(i % 2 ? "key LEFT" : "key RIGHT");
-    if (driver->text("メッセージ1") == kEncounter)
-      ++announced;
+// Which steps draw for a battle, against which odds, and on which line it is announced: one
+// step each, with one scripted draw just inside or just outside the roll 1.
+TEST_F(DungeonScreenTest, OnlyFloorWallAndDoorStepsDrawForABattle) {
+  struct Case {
+    const char* what;
+    int posX;
+    int posY;
+    const char* key;
+    double draw;
+    int line;  // the announcing message line, 0 for none
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"open floor, roll 1 of 50", 3, 0, "key LEFT", 0.0199, 1, true},
+      {"open floor, roll 2 of 50", 3, 0, "key LEFT", 0.0201, 0, true},
+      {"wall, roll 1 of 50", 0, 0, "key UP", 0.0199, 1, true},
+      {"wall, roll 2 of 50", 0, 0, "key UP", 0.0201, 0, true},
+      {"door, roll 1 of 3", 14, 2, "key DOWN", 0.333, 2, true},
+      {"door, roll 2 of 3", 14, 2, "key DOWN", 0.334, 0, true},
+      {"sign", 14, 1, "key DOWN", 0.0, 0, false},
+      {"treasure", 10, 12, "key DOWN", 0.0, 0, false},
+      {"story spot", 14, 5, "key UP", 0.0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(1, c.posX, c.posY);
+    driver->random().queue(c.draw);
+    driver->run(c.key);
+    EXPECT_EQ(driver->random().queued(), c.drawn ? 0u : 1u);
+    EXPECT_EQ(driver->text("メッセージ1") == kEncounter, c.line == 1);
+    EXPECT_EQ(driver->text("メッセージ2") == kEncounter, c.line == 2);
+    EXPECT_EQ(driver->visible("決定ボタン"), c.line != 0);
+    EXPECT_EQ(driver->enabled("Image1"), c.line == 0);
   }
-  // 30 expected; the bounds are wide enough for any fair seed.
-  EXPECT_GE(announced, 12);
-  EXPECT_LE(announced, 50);
+}
+
+// Every way out of the dungeon writes first. A failed write tells the player, leaves them on
+// the dungeon screen as they were and the file as it was; once writes work, the same click
+// goes on.
+TEST_F(DungeonScreenTest, AFailedWriteOnTheWayOutKeepsThePlayerInTheDungeon) {
+  struct Case {
+    const char* button;
+    bool announced;     // a random battle is announced first
+    const char* opens;  // nullptr: the program ends
+  };
+  const Case cases[] = {
+      {"ボス戦闘へ", false, "戦闘"},
+      {"決定ボタン", true, "戦闘"},
+      {"Image1", false, "ステータス"},
+      {"Image2", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    open(1, 14, 5);  // below the story spot
+    walk("U");       // arms the boss
+    if (c.announced) {
+      driver->run("rolls 0.0");
+      driver->run("key DOWN");
+    }
+    const QString at = position();
+    const QString view = driver->text("マップメイン画面");
+    const std::string click = std::string("click ") + c.button;
+    WriteBlock block(folder);
+    driver->run(click);
+    EXPECT_EQ(driver->takeDialogs(), QStringList{block.message()});
+    EXPECT_EQ(driver->screen(), "魔都");
+    EXPECT_FALSE(driver->ended());
+    EXPECT_TRUE(driver->visible(c.button));
+    EXPECT_TRUE(driver->enabled(c.button));
+    EXPECT_EQ(position(), at);
+    EXPECT_EQ(driver->text("マップメイン画面"), view);
+    EXPECT_TRUE(block.fileUnchanged());
+
+    block.lift();
+    driver->run(click);
+    if (c.opens) {
+      expectOpened(c.opens);
+    } else {
+      EXPECT_TRUE(driver->ended());
+      EXPECT_TRUE(driver->takeDialogs().isEmpty());
+    }
+    const Record saved = driver->record();
+    EXPECT_EQ(saved[PosX], 14);
+    EXPECT_EQ(saved[PosY], c.announced ? 5 : 4);
+    EXPECT_EQ(saved[BossBattle], kBossCanteenGuard);
+  }
+}
+
+// The climb out to the town writes twice, before the question and on the way out. With both
+// failing the character stays on the first floor's stairs; the next climb reaches the town.
+TEST_F(DungeonScreenTest, AFailedWriteOnTheClimbToTheTownKeepsTheCharacterOnTheStairs) {
+  const QString question = "町に戻る前に内容保存をお勧めします！階段をのぼりますか？";
+  open(1, 1, 0);
+  WriteBlock block(folder);
+  driver->run("answer yes");
+  walk("L");
+  EXPECT_EQ(driver->takeDialogs(), (QStringList{block.message(), question, block.message()}));
+  EXPECT_EQ(driver->screen(), "魔都");
+  EXPECT_EQ(position(), "X = 0, Y = 0, 地下 1 階");
+  EXPECT_EQ(driver->text("マップメイン画面"), kEntranceView);
+  EXPECT_TRUE(driver->enabled("Image1"));
+  EXPECT_TRUE(block.fileUnchanged());
+
+  block.lift();
+  driver->run("answer yes");
+  walk("RL");
+  expectOpened("エルサーナ城下町", {question});
+  const Record saved = driver->record();
+  EXPECT_EQ(saved[Floor], 1);
+  EXPECT_EQ(saved[PosX], 0);
+  EXPECT_EQ(saved[PosY], 0);
 }
 
 }  // namespace

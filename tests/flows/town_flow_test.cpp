@@ -3,6 +3,7 @@
 #include "character/weapon.h"
 #include "core/name_codec.h"
 #include "flows/character_flow_support.h"
+#include "support/write_block.h"
 #include "ui/pictures.h"
 
 namespace kaldren {
@@ -12,6 +13,7 @@ namespace {
 
 using test_support::continueInTown;
 using test_support::TempFolder;
+using test_support::WriteBlock;
 
 const char* const kPlaces[] = {"Image2", "Image3", "Image4", "Image5", "Image7", "image8"};
 
@@ -183,6 +185,49 @@ TEST(TownFlow, TheDungeonRoadAlwaysStartsAtTheEntrance) {
   EXPECT_EQ(saved[PosY], 0);
   EXPECT_EQ(saved[Scene], kSceneDungeon);
   EXPECT_EQ(driver->screen(), "魔都");
+}
+
+// The road to the dungeon writes first. A failed write tells the player and keeps them in
+// town with the file as it was; once writes work, the road leads on.
+TEST(TownFlow, AFailedWriteOnTheDungeonRoadKeepsTheCharacterInTown) {
+  TempFolder folder;
+  auto driver = continueInTown(folder);
+  WriteBlock block(folder);
+  driver->run("click Image7");
+  EXPECT_EQ(driver->takeDialogs(), QStringList{block.message()});
+  EXPECT_EQ(driver->screen(), "エルサーナ城下町");
+  for (const char* place : kPlaces)
+    EXPECT_TRUE(driver->enabled(place)) << place;
+  EXPECT_TRUE(block.fileUnchanged());
+
+  block.lift();
+  driver->run("click Image7");
+  EXPECT_EQ(driver->screen(), "魔都");
+  EXPECT_TRUE(driver->takeDialogs().isEmpty());
+  EXPECT_EQ(driver->record()[Scene], kSceneDungeon);
+}
+
+// The trip that could not be written leaves nothing of itself behind: saving in town
+// afterwards stores the old dungeon position and the town.
+TEST(TownFlow, AFailedDungeonRoadLeavesTheRecordAsItWas) {
+  TempFolder folder;
+  auto driver = continueInTown(folder, [](Record& r) {
+    r[Floor] = 4;
+    r[PosX] = 7;
+    r[PosY] = 30;
+  });
+  {
+    WriteBlock block(folder);
+    driver->run("click Image7");
+    EXPECT_EQ(driver->takeDialogs(), QStringList{block.message()});
+  }
+  driver->run("click Image3");
+  ASSERT_TRUE(driver->ended());
+  const Record saved = driver->record();
+  EXPECT_EQ(saved[Scene], kSceneTown);
+  EXPECT_EQ(saved[Floor], 4);
+  EXPECT_EQ(saved[PosX], 7);
+  EXPECT_EQ(saved[PosY], 30);
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ class Rolls {
     random_.queue((value + 0.5) / n);
     return *this;
   }
+  // A draw given as it is, for the edges of a rule.
+  Rolls& draw(double value) {
+    random_.queue(value);
+    return *this;
+  }
   ScriptedRandom& random() { return random_; }
   std::size_t left() const { return random_.queued(); }
 
