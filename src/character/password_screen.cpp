@@ -14,7 +14,7 @@ void PasswordScreen::Form_Load() {
   SkillCount = 0;
   fillCharacterPanel(page(), record);
   // The tiers are refreshed in memory only: this screen never writes the file.
-  WeaponName = fillCharacterSheet(page(), record);
+  WeaponName = ui->キャラクターシート->fill(record);
 
   const EventItemList items = eventItemList(record);
   ItemCount = static_cast<std::int16_t>(items.counted);

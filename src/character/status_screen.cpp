@@ -9,14 +9,15 @@ namespace kaldren::character {
 using ui::PictureBox;
 using ui::ScreenId;
 void StatusScreen::connectHandlers() {
-  connect(ui->剣アイコン, &PictureBox::clicked, this, &StatusScreen::剣アイコン_Click);
-  connect(ui->盾アイコン, &PictureBox::clicked, this, &StatusScreen::盾アイコン_Click);
-  connect(ui->パンチアイコン, &PictureBox::clicked, this, &StatusScreen::パンチアイコン_Click);
-  connect(ui->キックアイコン, &PictureBox::clicked, this, &StatusScreen::キックアイコン_Click);
-  connect(ui->火属性アイコン, &PictureBox::clicked, this, &StatusScreen::火属性アイコン_Click);
-  connect(ui->水属性アイコン, &PictureBox::clicked, this, &StatusScreen::水属性アイコン_Click);
-  connect(ui->風属性アイコン, &PictureBox::clicked, this, &StatusScreen::風属性アイコン_Click);
-  connect(ui->土属性アイコン, &PictureBox::clicked, this, &StatusScreen::土属性アイコン_Click);
+  const CharacterSheet* sheet = ui->キャラクターシート;
+  connect(sheet->icon(SwordPower), &PictureBox::clicked, this, &StatusScreen::剣アイコン_Click);
+  connect(sheet->icon(ShieldPower), &PictureBox::clicked, this, &StatusScreen::盾アイコン_Click);
+  connect(sheet->icon(PunchPower), &PictureBox::clicked, this, &StatusScreen::パンチアイコン_Click);
+  connect(sheet->icon(KickPower), &PictureBox::clicked, this, &StatusScreen::キックアイコン_Click);
+  connect(sheet->icon(Fire), &PictureBox::clicked, this, &StatusScreen::火属性アイコン_Click);
+  connect(sheet->icon(Water), &PictureBox::clicked, this, &StatusScreen::水属性アイコン_Click);
+  connect(sheet->icon(Wind), &PictureBox::clicked, this, &StatusScreen::風属性アイコン_Click);
+  connect(sheet->icon(Earth), &PictureBox::clicked, this, &StatusScreen::土属性アイコン_Click);
   connect(ui->Image1, &PictureBox::clicked, this, &StatusScreen::Image1_Click);
   connect(ui->Image2, &PictureBox::clicked, this, &StatusScreen::Image2_Click);
   connect(ui->アイテムアイコン, &PictureBox::clicked, this, &StatusScreen::アイテムアイコン_Click);
@@ -34,7 +35,7 @@ void StatusScreen::Form_Load() {
   ui->メッセージ->setText(QStringLiteral("戦闘能力のアイコンをクリックすると") +
                           QStringLiteral("アイコンの意味が表示されます。"));
   // The tiers follow the stats now; the attack power catches up at the next town visit.
-  WeaponName = fillCharacterSheet(page(), record);
+  WeaponName = ui->キャラクターシート->fill(record);
 }
 
 void StatusScreen::剣アイコン_Click() {
