@@ -240,11 +240,15 @@ void BattleScreen::防御終了_Click() {
     return;
   }
   // The fallen character wakes up in town with 1 HP; the gains of this battle are lost.
+  const Record fallen = record;
   record[Scene] = kSceneTown;
   record[HP] = 1;
-  // On a failed write 防御終了 stays, so the player can try again.
-  if (!saveRecord())
+  // On a failed write 防御終了 stays and the character is still down, so the next try
+  // writes the fall again rather than fighting on with 1 HP.
+  if (!saveRecord()) {
+    record = fallen;
     return;
+  }
   showMessage(0, characterName() + QStringLiteral("はこの世を去りました・・・"));
   ui->ゲームオーバー->show();
   DisableCommands();

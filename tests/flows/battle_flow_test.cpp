@@ -179,9 +179,9 @@ TEST(BattleFlow, AFailedWriteAtDeathIsReportedAndKeepsTheTurnsEnd) {
   EXPECT_TRUE(block.fileUnchanged());
 }
 
-// Disabled: a known fault. The failed write has already set HP to 1 in the screen's record,
-// so the next 防御終了 takes the character back to the command choice instead of the fall.
-TEST(BattleFlow, DISABLED_AfterAFailedWriteAtDeathTheNextTryWritesTheFall) {
+// The failed write must not leave HP at 1 in the screen's record: the next 防御終了 would
+// take the character back to the command choice instead of the fall.
+TEST(BattleFlow, AfterAFailedWriteAtDeathTheNextTryWritesTheFall) {
   TempFolder folder;
   auto driver = downToZeroHP(folder);
   {
