@@ -1,6 +1,8 @@
 #include "ui/language.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
 #include <QSettings>
 #include <QTranslator>
 #include <memory>
@@ -78,6 +80,13 @@ void applyLanguage(Language language) {
   }
   current = language;
   installFontSubstitutions(language);
+  // Controls without a face of their own take the application's; in English that is the
+  // Latin companion of the forms' faces rather than whatever the system offers.
+  static const QFont systemFont = QApplication::font();
+  QFont font = systemFont;
+  if (language == Language::English)
+    font.setFamilies({QStringLiteral("Linux Biolinum O"), systemFont.family()});
+  QApplication::setFont(font);
 }
 
 Language currentLanguage() {
