@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>武器</source>
-        <translation>Weapon</translation>
+        <translation>Arms</translation>
     </message>
     <message>
         <source>オーバーブレイク</source>
@@ -2131,7 +2131,7 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>錆びにうもれた</source>
-        <translation>Rust-Caked</translation>
+        <translation>Rusted</translation>
     </message>
     <message>
         <source>見えない</source>
@@ -2139,7 +2139,7 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>暗闇の</source>
-        <translation>Shadowed</translation>
+        <translation>Shaded</translation>
     </message>
     <message>
         <source>暗黒の</source>
@@ -2151,11 +2151,11 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>大いなる闇に棲む</source>
-        <translation>Abyss-Dwelling</translation>
+        <translation>Abyssal</translation>
     </message>
     <message>
         <source>大空の</source>
-        <translation>Skyborne</translation>
+        <translation>Skyward</translation>
     </message>
     <message>
         <source>天空の</source>
@@ -2171,11 +2171,11 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>神の宿りし</source>
-        <translation>God-Touched</translation>
+        <translation>Blessed</translation>
     </message>
     <message>
         <source>大天使の</source>
-        <translation>Archangelic</translation>
+        <translation>Seraphic</translation>
     </message>
     <message>
         <source>意思をもつ</source>
@@ -2187,7 +2187,7 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>白刃の</source>
-        <translation>Bright-Edged</translation>
+        <translation>Bright</translation>
     </message>
     <message>
         <source>青白い</source>
@@ -2199,11 +2199,11 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>血吸いの</source>
-        <translation>Blood-Drinking</translation>
+        <translation>Vampiric</translation>
     </message>
     <message>
         <source>宝石のちりばめられた</source>
-        <translation>Jewel-Studded</translation>
+        <translation>Jeweled</translation>
     </message>
     <message>
         <source>飾り立てられた</source>
@@ -2211,7 +2211,7 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>宝石細工の</source>
-        <translation>Gemwrought</translation>
+        <translation>Inlaid</translation>
     </message>
     <message>
         <source>光輝く</source>
@@ -2231,7 +2231,7 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>大魔道の</source>
-        <translation>Archmage&apos;s</translation>
+        <translation>Arcane</translation>
     </message>
     <message>
         <source>刃こぼれの</source>
@@ -2239,7 +2239,7 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>護身用の</source>
-        <translation>Sidearm</translation>
+        <translation>Defender&apos;s</translation>
     </message>
     <message>
         <source>愛用の</source>
@@ -2267,7 +2267,7 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>殺戮者の</source>
-        <translation>Slaughterer&apos;s</translation>
+        <translation>Butcher&apos;s</translation>
     </message>
     <message>
         <source>暗殺者の</source>
@@ -2283,19 +2283,19 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>悪魔殺しの</source>
-        <translation>Demonslaying</translation>
+        <translation>Demonbane</translation>
     </message>
     <message>
         <source>竜殺しの</source>
-        <translation>Dragonslaying</translation>
+        <translation>Dragonbane</translation>
     </message>
     <message>
         <source>邪神殺しの</source>
-        <translation>Fiendgod-Slaying</translation>
+        <translation>Fiendbane</translation>
     </message>
     <message>
         <source>神殺しの</source>
-        <translation>Godslaying</translation>
+        <translation>Godbane</translation>
     </message>
     <message>
         <source>短剣</source>
@@ -2315,7 +2315,7 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>両刃の剣</source>
-        <translation>Double-Edged Sword</translation>
+        <translation>Twinblade</translation>
     </message>
     <message>
         <source>大剣</source>
@@ -2323,11 +2323,11 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>殺人剣</source>
-        <translation>Murder Blade</translation>
+        <translation>Deathblade</translation>
     </message>
     <message>
         <source>魔法剣</source>
-        <translation>Magic Sword</translation>
+        <translation>Runesword</translation>
     </message>
     <message>
         <source>神剣</source>
@@ -2335,7 +2335,7 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>大精霊の剣</source>
-        <translation>Great Spirit Sword</translation>
+        <translation>Spirit Blade</translation>
     </message>
     <message>
         <source>粗末</source>
