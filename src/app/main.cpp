@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/flow.h"
 #include "ui/game.h"
+#include "ui/language.h"
 #include "ui/screen.h"
 
 namespace {
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   kaldren::ui::setUpApplication();
+  // The command line chooses for this run; otherwise the choice made in the version box.
+  kaldren::ui::applyLanguage(line.options.language.value_or(kaldren::ui::rememberedLanguage()));
 
   kaldren::GameRandom random;
   kaldren::ui::MessageBoxDialogs dialogs;

@@ -1,5 +1,6 @@
 #include "battle/battle_screen.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -41,6 +42,10 @@ QString BattleScreen::characterName() const {
   return fromUtf8(characterNameText(record));
 }
 
+QString BattleScreen::monsterName(int position) const {
+  return ui::translatedName("Monster", state_.MonsterName[position]);
+}
+
 void BattleScreen::showMessage(int line, const QString& message) {
   QLabel* labels[] = {ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
   if (line >= 0 && line < 4)
@@ -78,10 +83,10 @@ void BattleScreen::Form_Load() {
   int line = 0;
   for (int p = 0; p < battle::kPositions; ++p) {
     if (state_.MonsterPresent[p] == 1) {
-      showMessage(line++, fromUtf8(state_.MonsterName[p]) + QStringLiteral("が現れた"));
+      showMessage(line++, QCoreApplication::translate("Battle", "%1が現れた").arg(monsterName(p)));
     }
   }
-  showMessage(line, QStringLiteral("どうしますか？"));
+  showMessage(line, QCoreApplication::translate("Battle", "どうしますか？"));
 }
 
 void BattleScreen::LoadMonsterRoster() {
@@ -120,11 +125,11 @@ void BattleScreen::ChooseTarget() {
   for (int p = 0; p < battle::kPositions; ++p) {
     if (state_.MonsterPresent[p] != 1)
       continue;
-    targets[p]->setText(fromUtf8(state_.MonsterName[p]));
+    targets[p]->setText(monsterName(p));
     targets[p]->show();
   }
   ui->ボタンキャンセル->show();
-  showMessage(0, QStringLiteral("攻撃対象を選択してください"));
+  showMessage(0, QCoreApplication::translate("Battle", "攻撃対象を選択してください"));
 }
 
 void BattleScreen::HideDeadMonsters() {
@@ -156,13 +161,14 @@ void BattleScreen::takeCommand() {
 
 void BattleScreen::hitPosition(int p) {
   ClearBattleMessages();
-  const QString monster = fromUtf8(state_.MonsterName[p]);
-  showMessage(0, characterName() + QStringLiteral("は") + monster + QStringLiteral("に攻撃！"));
+  const QString monster = monsterName(p);
+  showMessage(
+      0, QCoreApplication::translate("Battle", "%1は%2に攻撃！").arg(characterName(), monster));
   const battle::SingleHit hit = battle::hitOne(state_, record, p, game.random());
-  showMessage(1, monster + QStringLiteral("に") + QString::number(hit.damage) +
-                     QStringLiteral("ダメージを与えた"));
+  showMessage(1, QCoreApplication::translate("Battle", "%1に%2ダメージを与えた")
+                     .arg(monster, QString::number(hit.damage)));
   if (hit.killed)
-    showMessage(2, monster + QStringLiteral("は死んだ・・・"));
+    showMessage(2, QCoreApplication::translate("Battle", "%1は死んだ・・・").arg(monster));
   ui->ボタンキャンセル->hide();
   HideDeadMonsters();
   for (QPushButton* button : {ui->スキル攻撃, ui->ボタン1, ui->ボタン2, ui->ボタン3})
@@ -177,7 +183,7 @@ void BattleScreen::hitPosition(int p) {
 
 void BattleScreen::ボタンキャンセル_Click() {
   ClearBattleMessages();
-  showMessage(0, QStringLiteral("どうしますか？"));
+  showMessage(0, QCoreApplication::translate("Battle", "どうしますか？"));
   EnableCommands();
   for (QPushButton* button : {ui->ボタン1, ui->ボタン2, ui->ボタン3, ui->ボタン説得1,
                               ui->ボタン説得2, ui->ボタン説得3, ui->ボタンキャンセル}) {
@@ -197,8 +203,8 @@ void BattleScreen::全体攻撃_Click() {
   for (int p = 0; p < battle::kPositions; ++p) {
     if (!hits.hit[p])
       continue;
-    showMessage(hits.line[p], fromUtf8(state_.MonsterName[p]) + QStringLiteral("に、") +
-                                  QString::number(hits.damage[p]) + QStringLiteral("ダメージ！"));
+    showMessage(hits.line[p], QCoreApplication::translate("Battle", "%1に、%2ダメージ！")
+                                  .arg(monsterName(p), QString::number(hits.damage[p])));
   }
   ui->全体攻撃->hide();
   HideDeadMonsters();
@@ -216,14 +222,16 @@ void BattleScreen::防御へ_Click() {
     const battle::MonsterAttack& attack = attacks[p];
     if (!attack.attacked)
       continue;
-    const QString monster = fromUtf8(state_.MonsterName[p]);
+    const QString monster = monsterName(p);
     if (attack.dodged) {
-      showMessage(attack.line, characterName() + QStringLiteral("は") + monster +
-                                   QStringLiteral("の攻撃をかわした"));
+      showMessage(attack.line, QCoreApplication::translate("Battle", "%1は%2の攻撃をかわした")
+                                   .arg(characterName(), monster));
     } else {
-      showMessage(attack.line, monster + QStringLiteral("の") +
-                                   fromUtf8(state_.MonsterAttackName[p]) + QStringLiteral("で、") +
-                                   QString::number(attack.damage) + QStringLiteral("のダメージ。"));
+      showMessage(
+          attack.line,
+          QCoreApplication::translate("Battle", "%1の%2で、%3のダメージ。")
+              .arg(monster, ui::translatedName("MonsterAttack", state_.MonsterAttackName[p]),
+                   QString::number(attack.damage)));
     }
   }
   ui->キャラクター->showHP(record[HP]);
@@ -234,7 +242,7 @@ void BattleScreen::防御へ_Click() {
 void BattleScreen::防御終了_Click() {
   ClearBattleMessages();
   if (record[HP] >= 1) {
-    showMessage(0, QStringLiteral("どうしますか？"));
+    showMessage(0, QCoreApplication::translate("Battle", "どうしますか？"));
     EnableCommands();
     ui->防御終了->hide();
     return;
@@ -249,7 +257,9 @@ void BattleScreen::防御終了_Click() {
     record = fallen;
     return;
   }
-  showMessage(0, characterName() + QStringLiteral("はこの世を去りました・・・"));
+  showMessage(
+      0,
+      QCoreApplication::translate("Battle", "%1はこの世を去りました・・・").arg(characterName()));
   ui->ゲームオーバー->show();
   DisableCommands();
   ui->防御終了->hide();
@@ -259,29 +269,30 @@ void BattleScreen::防御終了_Click() {
 void BattleScreen::戦闘終了ボタン_Click() {
   ClearBattleMessages();
   const QString name = characterName();
-  showMessage(0, QStringLiteral("モンスターは全滅した・・・"));
-  showMessage(1, name + QStringLiteral("は") + QString::number(state_.GoldGained) +
-                     QStringLiteral("ゴールドを得た"));
+  showMessage(0, QCoreApplication::translate("Battle", "モンスターは全滅した・・・"));
+  showMessage(1, QCoreApplication::translate("Battle", "%1は%2ゴールドを得た")
+                     .arg(name, QString::number(state_.GoldGained)));
   const battle::Victory victory = battle::claimVictory(state_, record, game.random());
   if (victory.atTopLevel) {
-    showMessage(2, name + QStringLiteral("は") + QStringLiteral("これ以上レベルが上がらない！"));
+    showMessage(
+        2, QCoreApplication::translate("Battle", "%1はこれ以上レベルが上がらない！").arg(name));
   } else {
-    showMessage(2, name + QStringLiteral("は") + QString::number(state_.ExpGained) +
-                       QStringLiteral("経験値を得た"));
+    showMessage(2, QCoreApplication::translate("Battle", "%1は%2経験値を得た")
+                       .arg(name, QString::number(state_.ExpGained)));
   }
   if (victory.leveledUp) {
-    showMessage(3, name + QStringLiteral("はレベルが上がった！"));
+    showMessage(3, QCoreApplication::translate("Battle", "%1はレベルが上がった！").arg(name));
     fillCharacterPanel(page(), record);
   }
   switch (victory.item) {
     case battle::BossItem::MealTicket:
-      showMessage(0, QStringLiteral("お食事券を手に入れた！"));
+      showMessage(0, QCoreApplication::translate("Battle", "お食事券を手に入れた！"));
       break;
     case battle::BossItem::SupremeArtifact:
-      showMessage(0, QStringLiteral("至高の魔道具を手に入れた！"));
+      showMessage(0, QCoreApplication::translate("Battle", "至高の魔道具を手に入れた！"));
       break;
     case battle::BossItem::DivineSword:
-      showMessage(0, QStringLiteral("神剣[闇の殺戮者]を手に入れた！"));
+      showMessage(0, QCoreApplication::translate("Battle", "神剣[闇の殺戮者]を手に入れた！"));
       beatenLastBoss_ = true;
       if (saveRecord()) {
         switchTo(ScreenId::ScenarioEnd);
@@ -313,10 +324,10 @@ void BattleScreen::逃げる_Click() {
   ClearBattleMessages();
   DisableCommands();
   if (battle::escapeRoll(state_, record, game.random()) == 1) {
-    showMessage(0, characterName() + QStringLiteral("は逃げ出した！"));
+    showMessage(0, QCoreApplication::translate("Battle", "%1は逃げ出した！").arg(characterName()));
     ui->逃げ成功->show();
   } else {
-    showMessage(0, QStringLiteral("逃げられなかった・・・"));
+    showMessage(0, QCoreApplication::translate("Battle", "逃げられなかった・・・"));
     ui->防御へ->show();
   }
 }

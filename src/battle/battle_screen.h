@@ -85,6 +85,8 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   void hitPosition(int p);
   void showMessage(int line, const QString& text);
   QString characterName() const;
+  // The monster at a position as the player reads it.
+  QString monsterName(int position) const;
 
   battle::BattleState state_;
   // The last boss fell but the save file could not be written yet: leaving goes to the end.

@@ -1,4 +1,5 @@
 // The battle's potion panel.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,13 +43,13 @@ void BattleScreen::アイテム_Click() {
   for (Potion potion : kAllPotions)
     potionCountLabel(potion)->setNum(record[potionCountSlot(potion)]);
   showItemPanel(true);
-  showMessage(0, QStringLiteral("どのアイテムを使用しますか？"));
+  showMessage(0, QCoreApplication::translate("Battle", "どのアイテムを使用しますか？"));
 }
 
 void BattleScreen::CloseItemPanel() {
   ClearBattleMessages();
   ui->アイテム終了->hide();
-  showMessage(0, QStringLiteral("どうしますか？"));
+  showMessage(0, QCoreApplication::translate("Battle", "どうしますか？"));
   showItemPanel(false);
   EnableCommands();
   ui->スキル攻撃->setEnabled(true);
@@ -59,15 +60,18 @@ void BattleScreen::drinkFromPanel(Potion potion) {
   const PotionUse use = drinkPotion(record, potion, game.random(), PotionDraw::Continue);
   if (!use.used) {
     // Nothing was drunk, so the turn is not spent: the commands stay free.
-    showMessage(0, QStringLiteral("アイテムがありません"));
+    showMessage(0, QCoreApplication::translate("Battle", "アイテムがありません"));
     ui->アイテム終了->show();
     return;
   }
   const bool hp = potionRestoresHP(potion);
-  const QString what =
-      characterName() + (hp ? QStringLiteral("のＨＰが") : QStringLiteral("のＭＰが"));
-  showMessage(0, use.full ? what + QStringLiteral("全回復した")
-                          : what + QString::number(use.amount) + QStringLiteral("回復した"));
+  const QString pattern =
+      use.full ? (hp ? QCoreApplication::translate("Battle", "%1のＨＰが全回復した")
+                     : QCoreApplication::translate("Battle", "%1のＭＰが全回復した"))
+               : (hp ? QCoreApplication::translate("Battle", "%1のＨＰが%2回復した")
+                     : QCoreApplication::translate("Battle", "%1のＭＰが%2回復した"));
+  showMessage(0, use.full ? pattern.arg(characterName())
+                          : pattern.arg(characterName(), QString::number(use.amount)));
   DisableCommands();
   // The drink ends the turn: a skill attack left from a cancelled choice goes.
   ui->スキル攻撃->hide();

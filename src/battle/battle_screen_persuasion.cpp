@@ -1,4 +1,5 @@
 // Persuasion on the battle screen: choosing a monster and absorbing its spirit body.
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "battle/battle_screen.h"
@@ -15,11 +16,11 @@ void BattleScreen::説得_Click() {
   for (int p = 0; p < battle::kPositions; ++p) {
     if (state_.MonsterPresent[p] != 1)
       continue;
-    choices[p]->setText(QString::fromStdString(state_.MonsterName[p]));
+    choices[p]->setText(monsterName(p));
     choices[p]->show();
   }
   ui->ボタンキャンセル->show();
-  showMessage(0, QStringLiteral("説得対象を選択してください"));
+  showMessage(0, QCoreApplication::translate("Battle", "説得対象を選択してください"));
 }
 
 void BattleScreen::persuadePosition(int k) {
@@ -60,10 +61,10 @@ void BattleScreen::説得終了_Click() {
   ClearBattleMessages();
   ui->説得終了->hide();
   if (state_.anyPresent()) {
-    showMessage(0, QStringLiteral("モンスターの攻撃！"));
+    showMessage(0, QCoreApplication::translate("Battle", "モンスターの攻撃！"));
     ui->防御へ->show();
   } else {
-    showMessage(0, QStringLiteral("モンスターは全滅した"));
+    showMessage(0, QCoreApplication::translate("Battle", "モンスターは全滅した"));
     ui->戦闘終了ボタン->show();
   }
 }

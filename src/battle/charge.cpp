@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/text.h"
 
 namespace kaldren::battle {
 
@@ -22,8 +23,10 @@ ChargeResult charge(Record& record, std::int16_t& overbreak, Random& random,
   record[MP] = addUpTo(record[MP], result.mpRoll, record[MaxMP]);
 
   const std::string name(characterName);
-  result.message1 = name + "のオーバーブレイクは、" + std::to_string(result.raise) + "上昇した";
-  result.message2 = name + "のＭＰは" + std::to_string(result.mpRoll) + "回復した";
+  result.message1 = formatText(translate("Battle", "%1のオーバーブレイクは、%2上昇した"),
+                               {name, std::to_string(result.raise)});
+  result.message2 = formatText(translate("Battle", "%1のＭＰは%2回復した"),
+                               {name, std::to_string(result.mpRoll)});
   return result;
 }
 

@@ -1,6 +1,7 @@
 #include "battle/persuasion.h"
 
 #include "core/numbers.h"
+#include "core/text.h"
 
 namespace kaldren::battle {
 
@@ -20,21 +21,22 @@ PersuasionResult persuade(Record& record, const PersuasionTarget& target, Random
   // The score is kept in 16 bits; bounding it keeps its side of the threshold.
   result.score = clamp16(score);
 
-  const std::string monster(target.name);
+  const std::string monster = translate("Monster", std::string(target.name));
   if (target.persuadeValue == 0) {
     result.outcome = PersuasionOutcome::Refused;
-    result.message1 = monster + "は説得できません！";
+    result.message1 = formatText(translate("Battle", "%1は説得できません！"), {monster});
     return result;
   }
   if (target.persuadeValue < 0 || result.score <= 10) {
     result.outcome = PersuasionOutcome::Failed;
-    result.message1 = monster + "は説得されなかった・・・";
+    result.message1 = formatText(translate("Battle", "%1は説得されなかった・・・"), {monster});
     return result;
   }
 
   result.outcome = PersuasionOutcome::Absorbed;
-  result.message1 = std::string(characterName) + "は今までの精神体を解放し、";
-  result.message2 = monster + "の精神体をとりこんだ";
+  result.message1 =
+      formatText(translate("Battle", "%1は今までの精神体を解放し、"), {characterName});
+  result.message2 = formatText(translate("Battle", "%1の精神体をとりこんだ"), {monster});
   ReleaseSpirit(record);
   record[SpiritBody] = target.monsterNumber;
   record[SpiritPlace] = kSpiritPlaceCapital;

@@ -1,6 +1,7 @@
 #include "battle/skill_use.h"
 
 #include "core/numbers.h"
+#include "core/text.h"
 
 namespace kaldren::battle {
 
@@ -22,25 +23,26 @@ SkillActivation activateSkill(Record& record, const std::array<int, 3>& codes,
   result.element = std::string(row->element);
 
   const std::string name(characterName);
-  const std::string skill(row->name);
+  const std::string skill = translate("Skill", std::string(row->name));
   if (row->learning == SkillLearning::ByUse && !character::skillKnown(*row, record)) {
     record[row->slot] = row->marker;
     result.learnedNow = true;
-    result.message1 = name + "は、" + skill + "を会得した。";
-    result.message2 = name + "は、" + skill + "を試してみた！";
+    result.message1 = formatText(translate("Battle", "%1は、%2を会得した。"), {name, skill});
+    result.message2 = formatText(translate("Battle", "%1は、%2を試してみた！"), {name, skill});
   } else {
-    result.message1 = name + "は、" + skill + "を放った！";
+    result.message1 = formatText(translate("Battle", "%1は、%2を放った！"), {name, skill});
   }
 
   if (row->heals) {
-    result.message2 = name + "は、ＨＰが" + std::to_string(result.power) + "回復した。";
+    result.message2 = formatText(translate("Battle", "%1は、ＨＰが%2回復した。"),
+                                 {name, std::to_string(result.power)});
     record[HP] = addUpTo(record[HP], result.power, record[MaxHP]);
   }
   return result;
 }
 
 std::string nothingHappenedMessage(std::string_view characterName) {
-  return std::string(characterName) + "は何もできなかった。";
+  return formatText(translate("Battle", "%1は何もできなかった。"), {characterName});
 }
 
 }  // namespace kaldren::battle

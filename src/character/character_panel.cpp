@@ -1,5 +1,6 @@
 #include "character/character_panel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "core/name_codec.h"
@@ -12,7 +13,7 @@ namespace {
 
 QLabel* addLabel(QWidget* parent, const char* name, const char* text, QRect geometry,
                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  auto* label = new QLabel(QCoreApplication::translate("Panel", text), parent);
   label->setObjectName(QString::fromUtf8(name));
   label->setGeometry(geometry);
   label->setAlignment(align);
@@ -37,15 +38,15 @@ CharacterPanel::CharacterPanel(QWidget* parent) : QWidget(parent) {
   bold.setBold(true);
   bold.setPointSize(12);
   name->setFont(bold);
-  addLabel(this, "性別", "性別 ：", QRect(116, 28, 90, 20));
-  addLabel(this, "レベルlabel", "レベル：", QRect(206, 28, 64, 20));
+  addLabel(this, "性別", QT_TRANSLATE_NOOP("Panel", "性別 ："), QRect(116, 28, 90, 20));
+  addLabel(this, "レベルlabel", QT_TRANSLATE_NOOP("Panel", "レベル："), QRect(206, 28, 64, 20));
   addLabel(this, "レベル", "", QRect(268, 28, 32, 20));
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-  addLabel(this, "HPlabel", "ＨＰ：", QRect(116, 56, 48, 22));
+  addLabel(this, "HPlabel", QT_TRANSLATE_NOOP("Panel", "ＨＰ："), QRect(116, 56, 48, 22));
   addLabel(this, "現在HP表示", "000", QRect(164, 56, 56, 22), right);
   addLabel(this, "スラッシュ1", "/", QRect(222, 56, 12, 22), Qt::AlignCenter);
   addLabel(this, "最大HP表示", "000", QRect(236, 56, 56, 22), right);
-  addLabel(this, "MPlabel", "ＭＰ：", QRect(116, 82, 48, 22));
+  addLabel(this, "MPlabel", QT_TRANSLATE_NOOP("Panel", "ＭＰ："), QRect(116, 82, 48, 22));
   addLabel(this, "現在MP表示", "000", QRect(164, 82, 56, 22), right);
   addLabel(this, "スラッシュ2", "/", QRect(222, 82, 12, 22), Qt::AlignCenter);
   addLabel(this, "最大MP表示", "000", QRect(236, 82, 56, 22), right);
@@ -64,9 +65,9 @@ void CharacterPanel::fill(const Record& record) {
   }
   label("名前")->setText(QString::fromStdString(characterNameText(record)));
   if (record[Gender] == 0)
-    label("性別")->setText(QStringLiteral("性別 : 男"));
+    label("性別")->setText(QCoreApplication::translate("Panel", "性別 : 男"));
   if (record[Gender] == 1)
-    label("性別")->setText(QStringLiteral("性別 : 女"));
+    label("性別")->setText(QCoreApplication::translate("Panel", "性別 : 女"));
   showHP(record[HP]);
   label("最大HP表示")->setText(QString::number(record[MaxHP]));
   showMP(record[MP]);

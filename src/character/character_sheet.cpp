@@ -1,5 +1,6 @@
 #include "character/character_sheet.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "character/combat_abilities.h"
@@ -19,11 +20,15 @@ struct Stat {
   Slot slot;
 };
 constexpr Stat kStats[] = {
-    {"腕力", "腕力label", "腕   力", Strength},   {"知力", "知力label", "知   力", Intellect},
-    {"敏捷値", "敏捷値label", "敏捷値", Agility}, {"体力", "体力label", "体   力", Vitality},
-    {"魔力", "魔力label", "魔   力", Magic},      {"洞察力", "洞察力label", "洞察力", Insight},
-    {"精神力", "精神力label", "精神力", Spirit},  {"集中力", "集中力label", "集中力", Focus},
-    {"魅力", "魅力label", "魅   力", Charm},
+    {"腕力", "腕力label", QT_TRANSLATE_NOOP("Sheet", "腕   力"), Strength},
+    {"知力", "知力label", QT_TRANSLATE_NOOP("Sheet", "知   力"), Intellect},
+    {"敏捷値", "敏捷値label", QT_TRANSLATE_NOOP("Sheet", "敏捷値"), Agility},
+    {"体力", "体力label", QT_TRANSLATE_NOOP("Sheet", "体   力"), Vitality},
+    {"魔力", "魔力label", QT_TRANSLATE_NOOP("Sheet", "魔   力"), Magic},
+    {"洞察力", "洞察力label", QT_TRANSLATE_NOOP("Sheet", "洞察力"), Insight},
+    {"精神力", "精神力label", QT_TRANSLATE_NOOP("Sheet", "精神力"), Spirit},
+    {"集中力", "集中力label", QT_TRANSLATE_NOOP("Sheet", "集中力"), Focus},
+    {"魅力", "魅力label", QT_TRANSLATE_NOOP("Sheet", "魅   力"), Charm},
 };
 
 // 剣 盾 パンチ キック in the left column, the elements in the right one. x, y place the icon;
@@ -48,7 +53,7 @@ constexpr Figure kFigures[] = {
 
 QLabel* addLabel(QWidget* parent, const char* name, const char* role, const char* text,
                  QRect geometry) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  auto* label = new QLabel(QCoreApplication::translate("Sheet", text), parent);
   label->setObjectName(QString::fromUtf8(name));
   label->setProperty("role", QString::fromUtf8(role));
   label->setGeometry(geometry);
@@ -67,38 +72,45 @@ QFont boldFont(int pointSize = 0) {
 }  // namespace
 
 QString statText(int value) {
-  return QStringLiteral("：　%1").arg(value);
+  return QCoreApplication::translate("Sheet", "：　%1").arg(value);
 }
 
 QString goldText(int gold) {
-  return QStringLiteral("ＧＯＬＤ：%1").arg(gold);
+  return QCoreApplication::translate("Sheet", "ＧＯＬＤ：%1").arg(gold);
 }
 
 CharacterSheet::CharacterSheet(QWidget* parent) : QWidget(parent) {
   setFixedSize(614, 374);
-  addLabel(this, "経験値label", "caption", "経験値：", QRect(314, 0, 76, 22));
+  addLabel(this, "経験値label", "caption", QT_TRANSLATE_NOOP("Sheet", "経験値："),
+           QRect(314, 0, 76, 22));
   addLabel(this, "経験値現在", "value", "0", QRect(386, 0, 76, 22))
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   addLabel(this, "スラッシュ3", "caption", "/", QRect(464, 0, 14, 22))
       ->setAlignment(Qt::AlignCenter);
   addLabel(this, "経験値最大", "value", "0", QRect(480, 0, 84, 22));
-  addLabel(this, "お金表示", "gold", "ＧＯＬＤ：000", QRect(314, 28, 262, 26))
+  addLabel(this, "お金表示", "gold", QT_TRANSLATE_NOOP("Sheet", "ＧＯＬＤ：000"),
+           QRect(314, 28, 262, 26))
       ->setFont(boldFont(13));
-  addLabel(this, "武器label", "heading", "武器", QRect(314, 60, 262, 20));
+  addLabel(this, "武器label", "heading", QT_TRANSLATE_NOOP("Sheet", "武器"),
+           QRect(314, 60, 262, 20));
   addLabel(this, "武器表示", "value", "", QRect(314, 82, 300, 22))->setFont(boldFont());
-  addLabel(this, "武器攻撃力label", "caption", "武器攻撃力　：", QRect(314, 106, 112, 22));
+  addLabel(this, "武器攻撃力label", "caption", QT_TRANSLATE_NOOP("Sheet", "武器攻撃力　："),
+           QRect(314, 106, 112, 22));
   addLabel(this, "武器攻撃力表示", "value", "0", QRect(426, 106, 60, 22));
 
-  addLabel(this, "能力値label", "heading", "能力値", QRect(0, 126, 190, 20));
+  addLabel(this, "能力値label", "heading", QT_TRANSLATE_NOOP("Sheet", "能力値"),
+           QRect(0, 126, 190, 20));
   int y = 152;
   for (const Stat& stat : kStats) {
     addLabel(this, stat.captionName, "caption", stat.caption, QRect(8, y, 64, 22));
-    addLabel(this, stat.name, "value", "：　0", QRect(72, y, 110, 22));
+    addLabel(this, stat.name, "value", QT_TRANSLATE_NOOP("Sheet", "：　0"), QRect(72, y, 110, 22));
     y += 25;
   }
 
-  addLabel(this, "戦闘能力label", "heading", "戦闘能力", QRect(214, 126, 190, 20));
-  addLabel(this, "属性label", "heading", "精霊力", QRect(416, 126, 160, 20));
+  addLabel(this, "戦闘能力label", "heading", QT_TRANSLATE_NOOP("Sheet", "戦闘能力"),
+           QRect(214, 126, 190, 20));
+  addLabel(this, "属性label", "heading", QT_TRANSLATE_NOOP("Sheet", "精霊力"),
+           QRect(416, 126, 160, 20));
   for (const Figure& figure : kFigures) {
     auto* icon = new PictureBox(this);
     icon->setObjectName(QString::fromUtf8(figure.icon));

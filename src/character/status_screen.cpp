@@ -1,5 +1,7 @@
 #include "character/status_screen.h"
 
+#include <QCoreApplication>
+
 #include "character/character_panel.h"
 #include "character/character_sheet.h"
 #include "ui/flow.h"
@@ -32,35 +34,36 @@ void StatusScreen::Form_Load() {
   if (!初期化())
     return;
   fillCharacterPanel(page(), record);
-  ui->メッセージ->setText(QStringLiteral("戦闘能力のアイコンをクリックすると") +
-                          QStringLiteral("アイコンの意味が表示されます。"));
+  ui->メッセージ->setText(QCoreApplication::translate("Status",
+                                                      "戦闘能力のアイコンをクリックすると"
+                                                      "アイコンの意味が表示されます。"));
   // The tiers follow the stats now; the attack power catches up at the next town visit.
   WeaponName = ui->キャラクターシート->fill(record);
 }
 
 void StatusScreen::剣アイコン_Click() {
-  game.dialogs().inform(QStringLiteral("剣を使っての攻撃力です。"));
+  game.dialogs().inform(QCoreApplication::translate("Status", "剣を使っての攻撃力です。"));
 }
 void StatusScreen::盾アイコン_Click() {
-  game.dialogs().inform(QStringLiteral("基本防御力です。"));
+  game.dialogs().inform(QCoreApplication::translate("Status", "基本防御力です。"));
 }
 void StatusScreen::パンチアイコン_Click() {
-  game.dialogs().inform(QStringLiteral("体術・掌技の攻撃力です。"));
+  game.dialogs().inform(QCoreApplication::translate("Status", "体術・掌技の攻撃力です。"));
 }
 void StatusScreen::キックアイコン_Click() {
-  game.dialogs().inform(QStringLiteral("体術・蹴技の攻撃力です。"));
+  game.dialogs().inform(QCoreApplication::translate("Status", "体術・蹴技の攻撃力です。"));
 }
 void StatusScreen::火属性アイコン_Click() {
-  game.dialogs().inform(QStringLiteral("火の精霊力です。"));
+  game.dialogs().inform(QCoreApplication::translate("Status", "火の精霊力です。"));
 }
 void StatusScreen::水属性アイコン_Click() {
-  game.dialogs().inform(QStringLiteral("水の精霊力です。"));
+  game.dialogs().inform(QCoreApplication::translate("Status", "水の精霊力です。"));
 }
 void StatusScreen::風属性アイコン_Click() {
-  game.dialogs().inform(QStringLiteral("風の精霊力です。"));
+  game.dialogs().inform(QCoreApplication::translate("Status", "風の精霊力です。"));
 }
 void StatusScreen::土属性アイコン_Click() {
-  game.dialogs().inform(QStringLiteral("土の精霊力です。"));
+  game.dialogs().inform(QCoreApplication::translate("Status", "土の精霊力です。"));
 }
 
 void StatusScreen::leaveFor(ScreenId next) {

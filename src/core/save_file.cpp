@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/name_codec.h"
+#include "core/text.h"
 
 namespace kaldren {
 namespace {
@@ -30,11 +31,12 @@ std::filesystem::path fullPath(const std::filesystem::path& path) {
 }
 
 std::string fileLabel(const std::filesystem::path& path) {
-  return "保存データ（" + fullPath(path).string() + "）";
+  return formatText(translate("SaveFile", "保存データ（%1）"), {fullPath(path).string()});
 }
 
-std::string lineError(const std::string& file, int line, const std::string& what) {
-  return file + "の" + std::to_string(line) + "行目" + what;
+// The pattern names the file (%1) and the line (%2).
+std::string lineError(const std::string& file, int line, const std::string& pattern) {
+  return formatText(pattern, {file, std::to_string(line)});
 }
 
 std::string_view trim(std::string_view s) {
@@ -86,14 +88,14 @@ class FileDescriptor {
 
 const char* notAFile(mode_t mode) {
   if (S_ISDIR(mode))
-    return "はファイルではなくフォルダです。";
+    return QT_TRANSLATE_NOOP("SaveFile", "%1はファイルではなくフォルダです。");
   if (S_ISFIFO(mode))
-    return "はファイルではなく名前付きパイプです。";
+    return QT_TRANSLATE_NOOP("SaveFile", "%1はファイルではなく名前付きパイプです。");
   if (S_ISCHR(mode) || S_ISBLK(mode))
-    return "はファイルではなくデバイスです。";
+    return QT_TRANSLATE_NOOP("SaveFile", "%1はファイルではなくデバイスです。");
   if (S_ISSOCK(mode))
-    return "はファイルではなくソケットです。";
-  return "は普通のファイルではありません。";
+    return QT_TRANSLATE_NOOP("SaveFile", "%1はファイルではなくソケットです。");
+  return QT_TRANSLATE_NOOP("SaveFile", "%1は普通のファイルではありません。");
 }
 
 // Reads the whole file into text, or says why not. Only a regular file of a plausible size
@@ -105,24 +107,30 @@ SaveFileError readWhole(const std::filesystem::path& path, const std::string& fi
   if (fd.get() < 0) {
     switch (errno) {
       case ENOENT:  // also a link that points nowhere
-        return {file + "が見つかりません。シナリオ３のクリアデータをフォルダ（" +
-                    fullPath(path).parent_path().string() + "）に移動してください。",
+        return {formatText(translate("SaveFile",
+                                     "%1が見つかりません。シナリオ３のクリアデータを"
+                                     "フォルダ（%2）に移動してください。"),
+                           {file, fullPath(path).parent_path().string()}),
                 true};
       case EACCES:
       case EPERM:
-        return {file + "を開けません（読み取りの権限がありません）。"};
+        return {formatText(translate("SaveFile", "%1を開けません（読み取りの権限がありません）。"),
+                           {file})};
       case ELOOP:
-        return {file + "を開けません（シンボリックリンクが循環しています）。"};
+        return {formatText(
+            translate("SaveFile", "%1を開けません（シンボリックリンクが循環しています）。"),
+            {file})};
       default:
-        return {file + "を開けません。"};
+        return {formatText(translate("SaveFile", "%1を開けません。"), {file})};
     }
   }
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0)
-    return {file + "を読み込めません。"};
+    return {formatText(translate("SaveFile", "%1を読み込めません。"), {file})};
   if (!S_ISREG(info.st_mode))
-    return {file + notAFile(info.st_mode)};
-  const SaveFileError tooLarge{file + "が大きすぎます（1MBを超えています）。"};
+    return {formatText(translate("SaveFile", notAFile(info.st_mode)), {file})};
+  const SaveFileError tooLarge{
+      formatText(translate("SaveFile", "%1が大きすぎます（1MBを超えています）。"), {file})};
   if (info.st_size > static_cast<off_t>(kMaxFileBytes))
     return tooLarge;
 
@@ -137,7 +145,7 @@ SaveFileError readWhole(const std::filesystem::path& path, const std::string& fi
     if (n < 0 && errno == EINTR)
       continue;
     if (n < 0)
-      return {file + "を読み込めません。"};
+      return {formatText(translate("SaveFile", "%1を読み込めません。"), {file})};
     if (n == 0)
       return {};
     text.append(buffer, static_cast<size_t>(n));
@@ -174,7 +182,10 @@ bool finalTarget(std::filesystem::path path, std::filesystem::path& target) {
 // rather than a toolkit's save-file class: this code stays free of Qt.
 SaveFileError writeBytes(const std::filesystem::path& path, const std::string& bytes) {
   const SaveFileError failed{
-      fileLabel(path) + "を書き込めませんでした。ディスクの空きと書き込み権限を確かめてください。"};
+      formatText(translate("SaveFile",
+                           "%1を書き込めませんでした。ディスクの空きと書き込み権限を"
+                           "確かめてください。"),
+                 {fileLabel(path)})};
   std::filesystem::path target;
   if (!finalTarget(path, target))
     return failed;
@@ -231,7 +242,8 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
   // Numbers may be separated by commas or by line breaks.
   while (count < kNumberCount) {
     if (lineIndex >= lines.size()) {
-      return {file + "が途中で終わっています（" + std::to_string(lineIndex + 1) + "行目）。"};
+      return {lineError(file, static_cast<int>(lineIndex) + 1,
+                        translate("SaveFile", "%1が途中で終わっています（%2行目）。"))};
     }
     const int lineNo = static_cast<int>(lineIndex) + 1;
     std::string_view line = lines[lineIndex++];
@@ -241,17 +253,18 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
       std::string_view token = line.substr(
           start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
       if (count == kNumberCount)
-        return {lineError(file, lineNo, "に余分な値があります。")};
+        return {lineError(file, lineNo, translate("SaveFile", "%1の%2行目に余分な値があります。"))};
       long long value = 0;
       if (!parseNumber(token, value))
-        return {lineError(file, lineNo, "に数値でない値があります。")};
+        return {
+            lineError(file, lineNo, translate("SaveFile", "%1の%2行目に数値でない値があります。"))};
       const bool middle = count % 3 == 1;
       const long long lo = middle ? std::numeric_limits<std::int32_t>::min()
                                   : std::numeric_limits<std::int16_t>::min();
       const long long hi = middle ? std::numeric_limits<std::int32_t>::max()
                                   : std::numeric_limits<std::int16_t>::max();
       if (value < lo || value > hi)
-        return {lineError(file, lineNo, "の値が範囲外です。")};
+        return {lineError(file, lineNo, translate("SaveFile", "%1の%2行目の値が範囲外です。"))};
       const int slot = count / 3;
       if (count % 3 == 0)
         loaded.NoiseA[slot] = static_cast<std::int16_t>(value);
@@ -267,17 +280,22 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
   }
 
   if (lineIndex >= lines.size()) {
-    return {file + "に名前の行（" + std::to_string(lineIndex + 1) + "行目）がありません。"};
+    return {lineError(file, static_cast<int>(lineIndex) + 1,
+                      translate("SaveFile", "%1に名前の行（%2行目）がありません。"))};
   }
   const int nameLineNo = static_cast<int>(lineIndex) + 1;
   std::string_view nameLine = trim(lines[lineIndex]);
   if (nameLine.size() < 2 || nameLine.front() != '"' || nameLine.back() != '"' ||
       nameLine.substr(1, nameLine.size() - 2).find('"') != std::string_view::npos) {
-    return {lineError(file, nameLineNo, "の名前が引用符（\"）で正しく囲まれていません。")};
+    return {lineError(
+        file, nameLineNo,
+        translate("SaveFile", "%1の%2行目の名前が引用符（\"）で正しく囲まれていません。"))};
   }
   std::string name(nameLine.substr(1, nameLine.size() - 2));
   if (!cp932ToUtf8(name)) {
-    return {lineError(file, nameLineNo, "の名前がShift_JISの文字として読めません。")};
+    return {
+        lineError(file, nameLineNo,
+                  translate("SaveFile", "%1の%2行目の名前がShift_JISの文字として読めません。"))};
   }
   loaded.CharacterName = std::move(name);
   record = std::move(loaded);

@@ -89,7 +89,8 @@ std::optional<QString> ScriptedDialogs::takeUnanswered() {
   return text;
 }
 
-Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed)
+Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
+               std::optional<ui::Language> language)
     : folder_(std::move(folder)),
       base_(seed),
       random_(base_),
@@ -97,6 +98,9 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed)
   // The sample character of the source tree, as the game finds it when run from a build.
   game_.setSampleCharacter(std::filesystem::path(KALDREN_SOURCE_EXAMPLES) / kSaveFileName);
   game_.setBringsScreensToFront(false);
+  // The driver remembers its choices in its own folder, never in the player's settings.
+  ui::useSettingsFile(QString::fromStdString((folder_ / kSettingsFileName).string()));
+  ui::applyLanguage(language.value_or(ui::rememberedLanguage()));
   game_.flow().open(ScreenId::Title);
   settle();
 }
@@ -104,6 +108,9 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed)
 Driver::~Driver() {
   game_.flow().hideAll();
   settle();
+  // The next driver in the same process starts from the default again.
+  ui::applyLanguage(ui::Language::Japanese);
+  ui::useSettingsFile(QString());
 }
 
 void Driver::settle() {

@@ -18,6 +18,7 @@
 #include "core/scripted_random.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
+#include "ui/language.h"
 
 class QWidget;
 
@@ -29,6 +30,9 @@ namespace kaldren::drive {
 
 using ui::Game;
 using ui::Screen;
+
+// The driver's own settings file, kept in its folder.
+inline constexpr const char* kSettingsFileName = "kaldren.ini";
 
 class DriverError : public std::runtime_error {
  public:
@@ -66,7 +70,9 @@ class ScriptedDialogs : public ui::Dialogs {
 //   file PATH|- | rolls V1 V2 ... | close | show | snap FILE.png | # comment
 class Driver {
  public:
-  explicit Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed = std::nullopt);
+  // Without a language the one remembered in the folder's settings (Japanese when none).
+  explicit Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed = std::nullopt,
+                  std::optional<ui::Language> language = std::nullopt);
   ~Driver();
 
   // Runs one line; returns what it prints ("" or the JSON line of `show`).

@@ -1,4 +1,4 @@
-// kaldren-drive [--save-dir DIR] [--seed N] SCRIPT
+// kaldren-drive [--save-dir DIR] [--seed N] [--language ja|en] SCRIPT
 // Plays a script against the real screens without a display and prints what `show` sees.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,7 +15,7 @@ namespace {
 // Errors go to standard output, like the script's own "error:" lines, so one stream tells all.
 int usageError(const QString& problem) {
   std::cout << "error: " << problem.toStdString()
-            << "\nusage: kaldren-drive [--save-dir DIR] [--seed N] SCRIPT\n";
+            << "\nusage: kaldren-drive [--save-dir DIR] [--seed N] [--language ja|en] SCRIPT\n";
   return 2;
 }
 
@@ -48,6 +48,12 @@ int main(int argc, char** argv) {
     if (parser.isSet(QString::fromLatin1(option)))
       folder = parser.value(QString::fromLatin1(option)).toStdString();
   }
+  std::optional<kaldren::ui::Language> language;
+  if (parser.isSet(QStringLiteral("language"))) {
+    language = kaldren::ui::languageFromCode(parser.value(QStringLiteral("language")));
+    if (!language)
+      return usageError(QStringLiteral("--language needs ja or en"));
+  }
   std::optional<std::uint64_t> seed;
   if (parser.isSet(QStringLiteral("seed"))) {
     bool ok = false;
@@ -67,6 +73,6 @@ int main(int argc, char** argv) {
     }
     in = &file;
   }
-  kaldren::drive::Driver driver(folder, seed);
+  kaldren::drive::Driver driver(folder, seed, language);
   return driver.runScript(*in, std::cout) ? 0 : 1;
 }

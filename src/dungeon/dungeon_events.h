@@ -5,18 +5,22 @@
 
 #include "core/random.h"
 #include "core/record.h"
+#include "core/text.h"
 
 namespace kaldren::dungeon {
 
 // The four message lines of the dungeon screen (メッセージ1..4); an empty line shows nothing.
 using Messages = std::array<std::string, 4>;
 
-inline constexpr const char* kDoorOpened = "扉を開けました。";
-inline constexpr const char* kEncounterText = "モンスターと遭遇した！";
-inline constexpr const char* kCursorKeyHint = "カーソルキーで移動します";
+inline constexpr const char* kDoorOpened = QT_TRANSLATE_NOOP("Dungeon", "扉を開けました。");
+inline constexpr const char* kEncounterText =
+    QT_TRANSLATE_NOOP("Dungeon", "モンスターと遭遇した！");
+inline constexpr const char* kCursorKeyHint =
+    QT_TRANSLATE_NOOP("Dungeon", "カーソルキーで移動します");
 inline constexpr const char* kClimbQuestion =
-    "町に戻る前に内容保存をお勧めします！階段をのぼりますか？";
-inline constexpr const char* kDescendQuestion = "階段をくだりますか？";
+    QT_TRANSLATE_NOOP("Dungeon", "町に戻る前に内容保存をお勧めします！階段をのぼりますか？");
+inline constexpr const char* kDescendQuestion =
+    QT_TRANSLATE_NOOP("Dungeon", "階段をくだりますか？");
 
 // A treasure spot (cell code 3, 4 or 5) on a floor: the first visit gives the item and its
 // stat gains, later visits find the box empty. Spots without an entry give nothing.

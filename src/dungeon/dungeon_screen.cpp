@@ -163,7 +163,7 @@ void DungeonScreen::Form_KeyDown(int keyCode) {
   if (!dungeon::moveTarget(walk_, keyCode)) {
     // Deliberate: any other key is a step of length zero, so the event of the cell the
     // character stands on runs again after the hint.
-    game.dialogs().inform(QString::fromUtf8(dungeon::kCursorKeyHint));
+    game.dialogs().inform(QCoreApplication::translate("Dungeon", dungeon::kCursorKeyHint));
   }
   showTargetLabels();
   if (dungeon::targetOffMap(walk_)) {
@@ -189,7 +189,7 @@ void DungeonScreen::Form_KeyDown(int keyCode) {
       map_.setCell(walk_.targetColumn, walk_.targetRow, dungeon::kOpenFloor);
       dungeon::stepOnto(walk_);
       showView();
-      ui->メッセージ1->setText(QString::fromUtf8(dungeon::kDoorOpened));
+      ui->メッセージ1->setText(QCoreApplication::translate("Dungeon", dungeon::kDoorOpened));
       checkEncounter(dungeon::kDoorEncounterOdds, ui->メッセージ2);
       break;
     case dungeon::kTreasureFirst:
@@ -229,7 +229,7 @@ void DungeonScreen::Form_KeyDown(int keyCode) {
 void DungeonScreen::checkEncounter(int odds, QLabel* line) {
   if (!dungeon::encounterCheck(game.random(), odds, encounterRoll_))
     return;
-  line->setText(QString::fromUtf8(dungeon::kEncounterText));
+  line->setText(QCoreApplication::translate("Dungeon", dungeon::kEncounterText));
   // The only way on is the battle: status and save-and-quit wait until it is fought.
   ui->Image1->setEnabled(false);
   ui->Image2->setEnabled(false);
@@ -244,7 +244,7 @@ void DungeonScreen::climbStairs() {
   saveRecord();
   dungeon::stepOnto(walk_);
   showView();
-  if (!game.dialogs().askYesNo(QString::fromUtf8(dungeon::kClimbQuestion)))
+  if (!game.dialogs().askYesNo(QCoreApplication::translate("Dungeon", dungeon::kClimbQuestion)))
     return;
   dungeon::climb(walk_);
   ui->階数label->setText(fromUtf8(dungeon::floorLabelText(walk_.floor)));
@@ -270,7 +270,7 @@ void DungeonScreen::climbStairs() {
 void DungeonScreen::descendStairs() {
   dungeon::stepOnto(walk_);
   showView();
-  if (!game.dialogs().askYesNo(QString::fromUtf8(dungeon::kDescendQuestion)))
+  if (!game.dialogs().askYesNo(QCoreApplication::translate("Dungeon", dungeon::kDescendQuestion)))
     return;
   dungeon::descend(walk_);
   ui->階数label->setText(fromUtf8(dungeon::floorLabelText(walk_.floor)));

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/numbers.h"
+#include "core/text.h"
 
 namespace kaldren::dungeon {
 namespace {
@@ -125,7 +126,7 @@ std::string yLabelText(long long y) {
   return "Y = " + std::to_string(y);
 }
 std::string floorLabelText(long long floor) {
-  return "地下 " + std::to_string(floor) + " 階";
+  return formatText(translate("Dungeon", "地下 %1 階"), {std::to_string(floor)});
 }
 
 std::optional<long long> floorY(long long row, int floor) {

@@ -1,6 +1,7 @@
 #include "screens/story_screens.h"
 
 #include "ui/flow.h"
+#include "ui/language.h"
 
 namespace kaldren::screens {
 
@@ -26,6 +27,22 @@ void StaffScreen::Image1_Click() {
 
 void VersionScreen::connectHandlers() {
   connect(ui->Command1, &QPushButton::clicked, this, &VersionScreen::Command1_Click);
+  connect(ui->日本語選択, &QRadioButton::clicked, this,
+          [this] { 言語選択_Click(ui::Language::Japanese); });
+  connect(ui->英語選択, &QRadioButton::clicked, this,
+          [this] { 言語選択_Click(ui::Language::English); });
+}
+
+void VersionScreen::Form_Load() {
+  const bool english = ui::currentLanguage() == ui::Language::English;
+  ui->英語選択->setChecked(english);
+  ui->日本語選択->setChecked(!english);
+}
+
+// Remembered for later runs; the box itself stays as it is and the next screen follows.
+void VersionScreen::言語選択_Click(ui::Language language) {
+  ui::rememberLanguage(language);
+  ui::applyLanguage(language);
 }
 
 void VersionScreen::Command1_Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/language.h"
 #include "ui/screen.h"
 #include "ui_opening_screen.h"
 #include "ui_scenario_end_screen.h"
@@ -37,10 +38,12 @@ class VersionScreen : public ui::FormScreen<Ui::VersionForm> {
   Q_OBJECT
  public:
   explicit VersionScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Version) {}
-  void Command1_Click();  // the version box's OK button
+  void Command1_Click();                       // the version box's OK button
+  void 言語選択_Click(ui::Language language);  // English or 日本語, from the next screen on
 
  protected:
   void connectHandlers() override;
+  void Form_Load() override;
   // Closing the box must give the title its buttons back, as OK does.
   void windowClosedByPlayer() override { Command1_Click(); }
 };

@@ -1,5 +1,7 @@
 #include "screens/title_screen.h"
 
+#include <QCoreApplication>
+
 #include "core/save_file.h"
 #include "ui/flow.h"
 
@@ -48,29 +50,32 @@ void TitleScreen::ボタンcontinue_Click() {
       next = ScreenId::ScenarioEnd;
       break;
     default:
-      game.dialogs().inform(
-          QStringLiteral("保存データが一致しません！。シナリオ３のクリアデータを同一フォルダに移動"
-                         "してください。"));
+      game.dialogs().inform(QCoreApplication::translate(
+          "Title",
+          "保存データが一致しません！。シナリオ３のクリアデータを同一フォルダに移動"
+          "してください。"));
       return;
   }
   switchTo(next);
 }
 
 void TitleScreen::offerFirstStart() {
-  QStringList buttons = {QStringLiteral("ほかの場所から取り込む")};
+  QStringList buttons = {QCoreApplication::translate("Title", "ほかの場所から取り込む")};
   if (game.sampleCharacter())
-    buttons.append(QStringLiteral("見本のキャラクターで始める"));
-  buttons.append(QStringLiteral("やめる"));
+    buttons.append(QCoreApplication::translate("Title", "見本のキャラクターで始める"));
+  buttons.append(QCoreApplication::translate("Title", "やめる"));
   const int pressed = game.dialogs().choose(
-      QStringLiteral("シナリオ３のクリアデータを別の場所から取り込むか、見本のキャラクターで"
-                     "始めることができます。"),
+      QCoreApplication::translate(
+          "Title",
+          "シナリオ３のクリアデータを別の場所から取り込むか、見本のキャラクターで"
+          "始めることができます。"),
       buttons);
   if (pressed < 0 || pressed == buttons.size() - 1)
     return;  // Nothing written: the title stays as it was.
   std::filesystem::path from;
   if (pressed == 0) {
-    const QString chosen =
-        game.dialogs().chooseFile(QStringLiteral("取り込む保存データ（qz_data）を選んでください"));
+    const QString chosen = game.dialogs().chooseFile(
+        QCoreApplication::translate("Title", "取り込む保存データ（qz_data）を選んでください"));
     if (chosen.isEmpty())
       return;
     from = chosen.toStdString();
@@ -86,8 +91,8 @@ void TitleScreen::offerFirstStart() {
 }
 
 void TitleScreen::ボタンnewgame_Click() {
-  game.dialogs().inform(
-      QStringLiteral("キャラクターの新規作成は、シナリオ１「灰の旅人」で作成してください。"));
+  game.dialogs().inform(QCoreApplication::translate(
+      "Title", "キャラクターの新規作成は、シナリオ１「灰の旅人」で作成してください。"));
 }
 
 void TitleScreen::ボタンstaff_Click() {

@@ -1,5 +1,7 @@
 #include "town/town_screen.h"
 
+#include <QCoreApplication>
+
 #include "character/character_panel.h"
 #include "character/character_sheet.h"
 #include "character/weapon.h"
@@ -70,7 +72,7 @@ QLabel* TownScreen::potionCountLabel(Potion potion) const {
 
 void TownScreen::showGoldAfterPayment() {
   // Deliberate: after a payment the gold line shows a half-width colon, unlike on opening.
-  ui->お金表示->setText(QStringLiteral("ＧＯＬＤ:%1").arg(record[Gold]));
+  ui->お金表示->setText(QCoreApplication::translate("Town", "ＧＯＬＤ:%1").arg(record[Gold]));
 }
 
 void TownScreen::setGoodsVisible(bool visible) {
@@ -90,9 +92,9 @@ void TownScreen::setGoodsVisible(bool visible) {
 void TownScreen::Image4_Click() {
   LockTownMap();
   ui->エルサーナ宿屋->show();
-  ui->場所ボックス->setText(QStringLiteral("宿屋"));
+  ui->場所ボックス->setText(QCoreApplication::translate("Town", "宿屋"));
   ui->場所ボックス->show();
-  ui->メッセージボックス->setText(QStringLiteral("５０GOLDになりますよ。"));
+  ui->メッセージボックス->setText(QCoreApplication::translate("Town", "５０GOLDになりますよ。"));
   ui->メッセージボックス->show();
   ui->寝る->show();
   ui->出る->show();
@@ -101,13 +103,15 @@ void TownScreen::Image4_Click() {
 
 void TownScreen::寝る_Click() {
   if (!stayAtInn(record)) {
-    ui->メッセージボックス->setText(QStringLiteral("お金ないのでおいだされた！"));
+    ui->メッセージボックス->setText(
+        QCoreApplication::translate("Town", "お金ないのでおいだされた！"));
     ui->寝る->hide();
     return;
   }
   showGoldAfterPayment();
-  ui->メッセージボックス->setText(QString::fromStdString(characterNameText(record)) +
-                                  QStringLiteral("のＨＰとＭＰは全回復した！"));
+  ui->メッセージボックス->setText(
+      QCoreApplication::translate("Town", "%1のＨＰとＭＰは全回復した！")
+          .arg(QString::fromStdString(characterNameText(record))));
   ui->寝る->hide();
   if (auto* panel = page()->findChild<CharacterPanel*>()) {
     panel->showHP(record[HP]);
@@ -118,9 +122,10 @@ void TownScreen::寝る_Click() {
 void TownScreen::Image5_Click() {
   LockTownMap();
   ui->道具屋->show();
-  ui->メッセージボックス->setText(QStringLiteral("いらっしゃいませ。何を買っていかれますか？"));
+  ui->メッセージボックス->setText(
+      QCoreApplication::translate("Town", "いらっしゃいませ。何を買っていかれますか？"));
   ui->メッセージボックス->show();
-  ui->場所ボックス->setText(QStringLiteral("道具屋"));
+  ui->場所ボックス->setText(QCoreApplication::translate("Town", "道具屋"));
   ui->場所ボックス->show();
   setGoodsVisible(true);
   ui->出る->show();
@@ -161,20 +166,21 @@ void TownScreen::image8_Click() {
   ui->戻るアイコン->show();
   ui->出る->show();
   ui->寺院->show();
-  ui->メッセージボックス->setText(
-      QStringLiteral("寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。"));
+  ui->メッセージボックス->setText(QCoreApplication::translate(
+      "Town", "寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。"));
   ui->メッセージボックス->show();
   ui->寄付->show();
 }
 
 void TownScreen::寄付_Click() {
   if (!donateToTemple(record, game.random())) {
-    ui->メッセージボックス->setText(QStringLiteral("寄付金がたりないようじゃのぉ"));
+    ui->メッセージボックス->setText(
+        QCoreApplication::translate("Town", "寄付金がたりないようじゃのぉ"));
     return;
   }
   showGoldAfterPayment();
   ui->メッセージボックス->setText(
-      QStringLiteral("祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。"));
+      QCoreApplication::translate("Town", "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。"));
 }
 
 void TownScreen::戻るアイコン_Click() {

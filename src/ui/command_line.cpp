@@ -14,6 +14,7 @@ namespace {
 const QString kSaveDir = QStringLiteral("save-dir");
 const QString kFullscreen = QStringLiteral("fullscreen");
 const QString kScale = QStringLiteral("scale");
+const QString kLanguage = QStringLiteral("language");
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
 
@@ -66,6 +67,11 @@ void addSharedOptions(QCommandLineParser& parser) {
       bilingual(QStringLiteral("セーブファイル qz_data を DIR に置きます（なければ作ります）。"),
                 QStringLiteral("Keep the save file qz_data in DIR (created when missing).")),
       QStringLiteral("DIR")));
+  parser.addOption(QCommandLineOption(
+      kLanguage,
+      bilingual(QStringLiteral("言語を選びます: ja（日本語、既定）または en（英語）。"),
+                QStringLiteral("Choose the language: ja (Japanese, the default) or en (English).")),
+      QStringLiteral("LANG")));
 }
 
 CommandLine parseGameCommandLine(const QStringList& arguments) {
@@ -127,6 +133,15 @@ CommandLine parseGameCommandLine(const QStringList& arguments) {
                                QStringLiteral("--save-dir needs a folder.")));
     }
     line.options.saveDir = std::filesystem::path(dir.toStdString());
+  }
+  if (parser.isSet(kLanguage)) {
+    const QString code = parser.value(kLanguage);
+    line.options.language = languageFromCode(code);
+    if (!line.options.language) {
+      return failure(
+          bilingual(QStringLiteral("--language には ja か en を指定します: %1").arg(code),
+                    QStringLiteral("--language needs ja or en: %1").arg(code)));
+    }
   }
   line.options.fullscreen = parser.isSet(kFullscreen);
   if (parser.isSet(kScale)) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "ui/language.h"
+
 class QCommandLineParser;
 
 namespace kaldren::ui {
@@ -14,6 +16,7 @@ struct GameOptions {
   std::optional<std::filesystem::path> saveDir;  // --save-dir, as given
   bool fullscreen = false;                       // --fullscreen
   std::optional<double> scale;                   // --scale
+  std::optional<Language> language;              // --language, for this run only
 };
 
 inline constexpr double kMinScale = 0.5;

@@ -6,16 +6,25 @@
 
 namespace kaldren::ui {
 
-void installFontSubstitutions() {
-  const QStringList mincho = {"IPAMincho", "IPA明朝", "Noto Serif CJK JP"};
-  const QStringList gothic = {"IPAGothic", "IPAゴシック", "Noto Sans CJK JP"};
-  const QStringList pgothic = {"IPAPGothic", "IPAPゴシック", "Noto Sans CJK JP"};
-  QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), mincho);
-  QFont::insertSubstitutions(QStringLiteral("MS Mincho"), mincho);
-  QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);
-  QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
-  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), pgothic);
-  QFont::insertSubstitutions(QStringLiteral("MS PGothic"), pgothic);
+void installFontSubstitutions(Language language) {
+  QStringList mincho = {"IPAMincho", "IPA明朝", "Noto Serif CJK JP"};
+  QStringList gothic = {"IPAGothic", "IPAゴシック", "Noto Sans CJK JP"};
+  QStringList pgothic = {"IPAPGothic", "IPAPゴシック", "Noto Sans CJK JP"};
+  if (language == Language::English) {
+    // Libertine's serif suits the painted art; Biolinum is its companion for the plain faces.
+    mincho.prepend(QStringLiteral("Linux Libertine O"));
+    gothic.prepend(QStringLiteral("Linux Biolinum O"));
+    pgothic.prepend(QStringLiteral("Linux Biolinum O"));
+  }
+  const std::pair<QString, const QStringList*> faces[] = {
+      {QStringLiteral("ＭＳ 明朝"), &mincho},        {QStringLiteral("MS Mincho"), &mincho},
+      {QStringLiteral("ＭＳ ゴシック"), &gothic},    {QStringLiteral("MS Gothic"), &gothic},
+      {QStringLiteral("ＭＳ Ｐゴシック"), &pgothic}, {QStringLiteral("MS PGothic"), &pgothic},
+  };
+  for (const auto& [name, substitutes] : faces) {
+    QFont::removeSubstitutions(name);
+    QFont::insertSubstitutions(name, *substitutes);
+  }
 }
 
 }  // namespace kaldren::ui

@@ -7,10 +7,18 @@
 #include <QtDebug>
 #include <memory>
 
+#include "ui/language.h"
+
 namespace kaldren::ui {
 namespace {
 
 QString resourcePath(const QString& name) {
+  // A picture with words has an English drawing beside it; the name stays the same.
+  if (currentLanguage() == Language::English) {
+    const QString english = QStringLiteral(":/pictures/en/%1.svg").arg(name);
+    if (QFile::exists(english))
+      return english;
+  }
   return QStringLiteral(":/pictures/%1.svg").arg(name);
 }
 
@@ -34,7 +42,9 @@ QSvgRenderer* pictureRenderer(const QString& name) {
   if (name.isEmpty())
     return nullptr;
   auto& cache = renderers();
-  auto it = cache.find(name);
+  // Cached by file, so that a change of language finds the other drawing.
+  const QString path = resourcePath(name);
+  auto it = cache.find(path);
   if (it != cache.end())
     return it->get();
   if (!pictureExists(name)) {
@@ -44,8 +54,8 @@ QSvgRenderer* pictureRenderer(const QString& name) {
     }
     return nullptr;
   }
-  auto renderer = std::make_shared<QSvgRenderer>(resourcePath(name));
-  cache.insert(name, renderer);
+  auto renderer = std::make_shared<QSvgRenderer>(path);
+  cache.insert(path, renderer);
   return renderer.get();
 }
 

@@ -1,0 +1,96 @@
+#include "ui/language.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFont>
+#include <QSettings>
+#include <QTranslator>
+#include <memory>
+
+#include "core/text.h"
+#include "ui/fonts.h"
+
+namespace kaldren::ui {
+namespace {
+
+const QString kLanguageKey = QStringLiteral("language");
+
+QString& settingsFile() {
+  static QString path;
+  return path;
+}
+
+std::unique_ptr<QSettings> openSettings() {
+  if (!settingsFile().isEmpty())
+    return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
+  return std::make_unique<QSettings>(QStringLiteral("KALDREN"), QStringLiteral("KALDREN"));
+}
+
+std::string translateForRules(const char* context, const char* source) {
+  return QCoreApplication::translate(context, source).toStdString();
+}
+
+Language current = Language::Japanese;
+std::unique_ptr<QTranslator> english;
+
+}  // namespace
+
+std::optional<Language> languageFromCode(const QString& code) {
+  if (code == QLatin1String("ja"))
+    return Language::Japanese;
+  if (code == QLatin1String("en"))
+    return Language::English;
+  return std::nullopt;
+}
+
+QString languageCode(Language language) {
+  return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
+}
+
+void useSettingsFile(const QString& path) {
+  settingsFile() = path;
+}
+
+Language rememberedLanguage() {
+  const auto settings = openSettings();
+  return languageFromCode(settings->value(kLanguageKey).toString()).value_or(Language::Japanese);
+}
+
+void rememberLanguage(Language language) {
+  const auto settings = openSettings();
+  settings->setValue(kLanguageKey, languageCode(language));
+}
+
+void applyLanguage(Language language) {
+  // The rules ask the same translator as the screens.
+  setTranslator(&translateForRules);
+  if (english) {
+    QCoreApplication::removeTranslator(english.get());
+    english.reset();
+  }
+  if (language == Language::English) {
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral(":/i18n/kaldren_en.qm")) &&
+        QCoreApplication::installTranslator(translator.get())) {
+      english = std::move(translator);
+    } else {
+      qWarning("kaldren: the English translation is missing; the game stays in Japanese");
+      language = Language::Japanese;
+    }
+  }
+  current = language;
+  installFontSubstitutions(language);
+  // Controls without a face of their own take the application's; in English that is the
+  // Latin companion of the forms' faces rather than whatever the system offers.
+  static const QFont systemFont = QApplication::font();
+  QFont font = systemFont;
+  if (language == Language::English)
+    font.setFamilies({QStringLiteral("Linux Biolinum O"), systemFont.family()});
+  QApplication::setFont(font);
+}
+
+Language currentLanguage() {
+  return current;
+}
+
+}  // namespace kaldren::ui
