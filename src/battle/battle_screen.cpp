@@ -118,17 +118,20 @@ void BattleScreen::EnableCommands() {
   setCommandsEnabled(true);
 }
 
-void BattleScreen::ChooseTarget() {
-  ClearBattleMessages();
-  DisableCommands();
-  QPushButton* targets[] = {ui->ボタン1, ui->ボタン2, ui->ボタン3};
+void BattleScreen::showChoiceButtons(const std::array<QPushButton*, battle::kPositions>& buttons) {
   for (int p = 0; p < battle::kPositions; ++p) {
     if (state_.MonsterPresent[p] != 1)
       continue;
-    targets[p]->setText(monsterName(p));
-    targets[p]->show();
+    buttons[p]->setText(monsterName(p));
+    buttons[p]->show();
   }
   ui->ボタンキャンセル->show();
+}
+
+void BattleScreen::ChooseTarget() {
+  ClearBattleMessages();
+  DisableCommands();
+  showChoiceButtons({ui->ボタン1, ui->ボタン2, ui->ボタン3});
   showMessage(0, QCoreApplication::translate("Battle", "攻撃対象を選択してください"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 #include "battle/battle_state.h"
 #include "character/potions.h"
@@ -73,6 +74,9 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
  private:
   // The nine technique icons and the five commands take clicks and drags, or none do.
   void setCommandsEnabled(bool enabled);
+  // One button per living monster, named after it, and キャンセル: a target or persuasion
+  // choice.
+  void showChoiceButtons(const std::array<QPushButton*, battle::kPositions>& buttons);
   QLabel* potionCountLabel(character::Potion potion) const;
   // Connects the handlers of the skill, charge, persuasion and item commands.
   void connectSkillHandlers();

@@ -12,14 +12,7 @@ void BattleScreen::説得_Click() {
   ClearBattleMessages();
   DisableCommands();
   ui->スキル攻撃->setEnabled(false);
-  QPushButton* choices[] = {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3};
-  for (int p = 0; p < battle::kPositions; ++p) {
-    if (state_.MonsterPresent[p] != 1)
-      continue;
-    choices[p]->setText(monsterName(p));
-    choices[p]->show();
-  }
-  ui->ボタンキャンセル->show();
+  showChoiceButtons({ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3});
   showMessage(0, QCoreApplication::translate("Battle", "説得対象を選択してください"));
 }
 

@@ -1,6 +1,9 @@
 #include "screens/title_screen.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "core/save_file.h"
 #include "ui/flow.h"
@@ -35,28 +38,22 @@ void TitleScreen::ボタンcontinue_Click() {
   record[BossBattle] = kBossNone;
   if (!saveRecord())
     return;
-  ScreenId next;
-  switch (record[Scene]) {
-    case kSceneOpening:
-      next = ScreenId::Opening;
-      break;
-    case kSceneTown:
-      next = ScreenId::Town;
-      break;
-    case kSceneDungeon:
-      next = ScreenId::Dungeon;
-      break;
-    case kSceneEnding:
-      next = ScreenId::ScenarioEnd;
-      break;
-    default:
-      game.dialogs().inform(QCoreApplication::translate(
-          "Title",
-          "保存データが一致しません！。シナリオ３のクリアデータを同一フォルダに移動"
-          "してください。"));
-      return;
+  // Where each scene of the file goes on.
+  static constexpr std::pair<int, ScreenId> kSceneScreens[] = {
+      {kSceneOpening, ScreenId::Opening},
+      {kSceneTown, ScreenId::Town},
+      {kSceneDungeon, ScreenId::Dungeon},
+      {kSceneEnding, ScreenId::ScenarioEnd}};
+  const auto* next = std::find_if(std::begin(kSceneScreens), std::end(kSceneScreens),
+                                  [&](const auto& entry) { return entry.first == record[Scene]; });
+  if (next == std::end(kSceneScreens)) {
+    game.dialogs().inform(QCoreApplication::translate(
+        "Title",
+        "保存データが一致しません！。シナリオ３のクリアデータを同一フォルダに移動"
+        "してください。"));
+    return;
   }
-  switchTo(next);
+  switchTo(next->second);
 }
 
 void TitleScreen::offerFirstStart() {
