@@ -2,11 +2,13 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -41,20 +43,26 @@ class ScriptedDialogs : public ui::Dialogs {
   void inform(const QString& text) override { shown_.append(text); }
   bool askYesNo(const QString& text) override;
   void queueAnswer(bool yes) { answers_.push_back(yes); }
+  // Answers every question that finds no answer queued (instead of noting it as unanswered).
+  void answerOthersWith(std::function<bool(const QString&)> answer) { others_ = answer; }
   QStringList takeShown();
   // The text of a question that came while no answer was queued (then cleared).
   std::optional<QString> takeUnanswered();
 
  private:
   std::deque<bool> answers_;
+  std::function<bool(const QString&)> others_;
   QStringList shown_;
   std::optional<QString> unanswered_;
 };
 
-// Runs the real screens on the current platform (offscreen in tests), starting at the title
-// screen, and plays script lines against them:
-//   click NAME | key LEFT|UP|RIGHT|DOWN|<letter> | drag SOURCE TARGET | answer yes|no |
-//   rolls V1 V2 ... | close | show | snap FILE.png | # comment
+// Runs the real screens on the offscreen platform, starting at the title screen, and plays
+// script lines against them:
+//   click NAME | key KEY | drag SOURCE TARGET | answer yes|no | rolls V1 V2 ... | close |
+//   show | snap FILE.png | # comment
+// Clicks, keys and drags are a player's input: mouse presses and releases at a point of a
+// window and key presses to the window, delivered through Qt's window-system input path, so
+// whatever lies on top at that point, or holds the keyboard focus, gets them.
 class Driver {
  public:
   explicit Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed = std::nullopt);
@@ -79,14 +87,24 @@ class Driver {
   bool ended() const { return game_.ended(); }
   Game& game() { return game_; }
   ScriptedRandom& random() { return random_; }
+  ScriptedDialogs& dialogs() { return dialogs_; }
   Screen* activeScreen() const;
+
+  // The player's input, below the script lines (the input storm sends these directly).
+  // A left click (or a double click) at a point of a screen's window.
+  void clickAt(QWidget* window, QPoint at, bool twice = false);
+  // A key by its script name (keyNames()), to the window that has the keyboard.
+  void pressKey(const QString& name);
+  // Presses the mouse on source, moves it to target and releases it there.
+  void dragBetween(QWidget* source, QWidget* target);
+  // The window that gets the keys: the active one among the visible screens.
+  QWidget* keyWindow() const;
+  static QStringList keyNames();
 
  private:
   QWidget* findControl(const QString& name) const;
   QWidget* requireVisible(const QString& name) const;
-  void click(const QString& name);
-  void key(const QString& name);
-  void drag(const QString& source, const QString& target);
+  void activate(QWidget* window);
   void settle();
 
   std::filesystem::path folder_;
