@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ui/fonts.h"
+#include "ui/input_guard.h"
 
 namespace kaldren::ui {
 
@@ -10,6 +11,7 @@ void setUpApplication() {
   QApplication::setApplicationName(QStringLiteral("KALDREN"));
   QApplication::setQuitOnLastWindowClosed(false);
   installFontSubstitutions();
+  installInputGuard();
 }
 
 }  // namespace kaldren::ui
