@@ -54,6 +54,10 @@ void BattleScreen::showMessage(int line, const QString& message) {
 void BattleScreen::Form_Load() {
   battle::clearBattle(state);
   beatenLastBoss = false;
+  openChoice = Choice::None;
+  hitOnAllDue = false;
+  monsterTurnDue = false;
+  victoryPaid = false;
   if (!loadRecord())
     return;
   ui->武器表示->setText(text(refreshWeapon(record)));
@@ -128,6 +132,7 @@ void BattleScreen::ChooseTarget() {
   }
   ui->ボタンキャンセル->show();
   showMessage(0, QStringLiteral("攻撃対象を選択してください"));
+  openChoice = Choice::Target;
 }
 
 void BattleScreen::HideDeadMonsters() {
@@ -136,6 +141,11 @@ void BattleScreen::HideDeadMonsters() {
     if (state.MonsterPresent[p] == 0)
       pictures[p]->hide();
   }
+}
+
+void BattleScreen::OfferMonsterTurn() {
+  monsterTurnDue = true;
+  ui->防御へ->show();
 }
 
 void BattleScreen::LeaveBattle() {
@@ -158,6 +168,9 @@ void BattleScreen::takeCommand() {
 }
 
 void BattleScreen::hitPosition(int p) {
+  if (openChoice != Choice::Target || state.MonsterPresent[p] != 1)
+    return;
+  openChoice = Choice::None;
   ClearBattleMessages();
   const QString monster = text(state.MonsterName[p]);
   showMessage(0, characterName() + QStringLiteral("は") + monster + QStringLiteral("に攻撃！"));
@@ -172,13 +185,14 @@ void BattleScreen::hitPosition(int p) {
     button->hide();
   if (state.anyPresent()) {
     ui->オーバーブレイク->setText(QString::number(state.Overbreak));
-    ui->防御へ->show();
+    OfferMonsterTurn();
   } else {
     ui->戦闘終了ボタン->show();
   }
 }
 
 void BattleScreen::ボタンキャンセル_Click() {
+  openChoice = Choice::None;
   ClearBattleMessages();
   showMessage(0, QStringLiteral("どうしますか？"));
   EnableCommands();
@@ -192,6 +206,9 @@ void BattleScreen::ボタンキャンセル_Click() {
 }
 
 void BattleScreen::全体攻撃_Click() {
+  if (!hitOnAllDue)
+    return;
+  hitOnAllDue = false;
   ClearBattleMessages();
   for (QPushButton* button : {ui->スキル攻撃, ui->ボタン1, ui->ボタン2, ui->ボタン3})
     button->hide();
@@ -206,13 +223,16 @@ void BattleScreen::全体攻撃_Click() {
   ui->全体攻撃->hide();
   HideDeadMonsters();
   if (state.anyPresent()) {
-    ui->防御へ->show();
+    OfferMonsterTurn();
   } else {
     ui->戦闘終了ボタン->show();
   }
 }
 
 void BattleScreen::防御へ_Click() {
+  if (!monsterTurnDue)
+    return;
+  monsterTurnDue = false;
   ClearBattleMessages();
   const auto attacks = battle::monsterTurn(state, record, game.random());
   for (int p = 0; p < battle::kPositions; ++p) {
@@ -256,6 +276,9 @@ void BattleScreen::防御終了_Click() {
 }
 
 void BattleScreen::戦闘終了ボタン_Click() {
+  if (victoryPaid || state.anyPresent())
+    return;
+  victoryPaid = true;
   ClearBattleMessages();
   const QString name = characterName();
   showMessage(0, QStringLiteral("モンスターは全滅した・・・"));
@@ -316,7 +339,7 @@ void BattleScreen::逃げる_Click() {
     ui->逃げ成功->show();
   } else {
     showMessage(0, QStringLiteral("逃げられなかった・・・"));
-    ui->防御へ->show();
+    OfferMonsterTurn();
   }
 }
 

@@ -27,6 +27,8 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   void HideDeadMonsters();
   void LeaveBattle();
   void LoadMonsterRoster();
+  // Shows 次へ (防御へ), which hands the turn to the monsters.
+  void OfferMonsterTurn();
 
   // Attacks, the monster turn and the end of the battle (battle_screen.cpp).
   void 普通攻撃_Click();
@@ -88,6 +90,15 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   battle::BattleState state;
   // The last boss fell but the save file could not be written yet: leaving goes to the end.
   bool beatenLastBoss = false;
+
+  // Guards against a handler running twice for one command (a button pressed again after it
+  // hid itself): a hit or a persuasion needs its own choice open, the hit on all monsters
+  // its own skill, the monsters act once per offer, and the victory pays once.
+  enum class Choice { None, Target, Persuasion };
+  Choice openChoice = Choice::None;
+  bool hitOnAllDue = false;
+  bool monsterTurnDue = false;
+  bool victoryPaid = false;
 };
 
 }  // namespace kaldren::battle

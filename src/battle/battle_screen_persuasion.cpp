@@ -20,9 +20,13 @@ void BattleScreen::説得_Click() {
   }
   ui->ボタンキャンセル->show();
   showMessage(0, QStringLiteral("説得対象を選択してください"));
+  openChoice = Choice::Persuasion;
 }
 
 void BattleScreen::persuadePosition(int k) {
+  if (openChoice != Choice::Persuasion || state.MonsterPresent[k] != 1)
+    return;
+  openChoice = Choice::None;
   ClearBattleMessages();
   // The attempt ends the turn: a skill attack left from a cancelled choice goes too.
   for (QPushButton* button :
@@ -52,7 +56,7 @@ void BattleScreen::persuadePosition(int k) {
     HideDeadMonsters();
     ui->説得終了->show();
   } else {
-    ui->防御へ->show();
+    OfferMonsterTurn();
   }
 }
 
@@ -61,7 +65,7 @@ void BattleScreen::説得終了_Click() {
   ui->説得終了->hide();
   if (state.anyPresent()) {
     showMessage(0, QStringLiteral("モンスターの攻撃！"));
-    ui->防御へ->show();
+    OfferMonsterTurn();
   } else {
     showMessage(0, QStringLiteral("モンスターは全滅した"));
     ui->戦闘終了ボタン->show();

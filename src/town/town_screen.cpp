@@ -35,6 +35,7 @@ void TownScreen::connectHandlers() {
 }
 
 void TownScreen::Form_Load() {
+  place = Place::Map;
   if (!loadRecord())
     return;
   record[Scene] = kSceneTown;
@@ -80,6 +81,8 @@ void TownScreen::setGoodsVisible(bool visible) {
 }
 
 void TownScreen::Image4_Click() {
+  place = Place::Inn;
+  nightSpent = false;
   LockTownMap();
   ui->エルサーナ宿屋->show();
   ui->場所ボックス->setText(QStringLiteral("宿屋"));
@@ -92,6 +95,9 @@ void TownScreen::Image4_Click() {
 }
 
 void TownScreen::寝る_Click() {
+  if (place != Place::Inn || nightSpent)
+    return;
+  nightSpent = true;
   if (!stayAtInn(record)) {
     ui->メッセージボックス->setText(QStringLiteral("お金ないのでおいだされた！"));
     ui->寝る->hide();
@@ -108,6 +114,7 @@ void TownScreen::寝る_Click() {
 }
 
 void TownScreen::Image5_Click() {
+  place = Place::Shop;
   LockTownMap();
   ui->道具屋->show();
   ui->メッセージボックス->setText(QStringLiteral("いらっしゃいませ。何を買っていかれますか？"));
@@ -126,6 +133,8 @@ void TownScreen::Image5_Click() {
 }
 
 void TownScreen::buy(Potion potion) {
+  if (place != Place::Shop)
+    return;
   // Too little gold: the shopkeeper simply ignores the click.
   if (!buyPotion(record, potion))
     return;
@@ -155,6 +164,7 @@ void TownScreen::魔法薬C_Click() {
 }
 
 void TownScreen::image8_Click() {
+  place = Place::Temple;
   LockTownMap();
   ui->戻るアイコン->show();
   ui->出る->show();
@@ -166,6 +176,8 @@ void TownScreen::image8_Click() {
 }
 
 void TownScreen::寄付_Click() {
+  if (place != Place::Temple)
+    return;
   if (!donateToTemple(record, game.random())) {
     ui->メッセージボックス->setText(QStringLiteral("寄付金がたりないようじゃのぉ"));
     return;
@@ -176,6 +188,7 @@ void TownScreen::寄付_Click() {
 }
 
 void TownScreen::戻るアイコン_Click() {
+  place = Place::Map;
   setGoodsVisible(false);
   ui->出る->hide();
   ui->戻るアイコン->hide();
