@@ -55,6 +55,10 @@ void BattleScreen::showMessage(int line, const QString& message) {
 void BattleScreen::Form_Load() {
   battle::clearBattle(state_);
   beatenLastBoss_ = false;
+  openChoice_ = Choice::None;
+  hitOnAllDue_ = false;
+  monsterTurnDue_ = false;
+  victoryPaid_ = false;
   if (!loadRecord())
     return;
   ui->武器表示->setText(fromUtf8(refreshWeapon(record)));
@@ -133,6 +137,7 @@ void BattleScreen::ChooseTarget() {
   DisableCommands();
   showChoiceButtons({ui->ボタン1, ui->ボタン2, ui->ボタン3});
   showMessage(0, QCoreApplication::translate("Battle", "攻撃対象を選択してください"));
+  openChoice_ = Choice::Target;
 }
 
 void BattleScreen::HideDeadMonsters() {
@@ -141,6 +146,11 @@ void BattleScreen::HideDeadMonsters() {
     if (state_.MonsterPresent[p] == 0)
       pictures[p]->hide();
   }
+}
+
+void BattleScreen::OfferMonsterTurn() {
+  monsterTurnDue_ = true;
+  ui->防御へ->show();
 }
 
 void BattleScreen::LeaveBattle() {
@@ -163,6 +173,9 @@ void BattleScreen::takeCommand() {
 }
 
 void BattleScreen::hitPosition(int p) {
+  if (openChoice_ != Choice::Target || state_.MonsterPresent[p] != 1)
+    return;
+  openChoice_ = Choice::None;
   ClearBattleMessages();
   const QString monster = monsterName(p);
   showMessage(
@@ -178,13 +191,14 @@ void BattleScreen::hitPosition(int p) {
     button->hide();
   if (state_.anyPresent()) {
     ui->オーバーブレイク->setText(QString::number(state_.Overbreak));
-    ui->防御へ->show();
+    OfferMonsterTurn();
   } else {
     ui->戦闘終了ボタン->show();
   }
 }
 
 void BattleScreen::ボタンキャンセル_Click() {
+  openChoice_ = Choice::None;
   ClearBattleMessages();
   showMessage(0, QCoreApplication::translate("Battle", "どうしますか？"));
   EnableCommands();
@@ -198,6 +212,9 @@ void BattleScreen::ボタンキャンセル_Click() {
 }
 
 void BattleScreen::全体攻撃_Click() {
+  if (!hitOnAllDue_)
+    return;
+  hitOnAllDue_ = false;
   ClearBattleMessages();
   for (QPushButton* button : {ui->スキル攻撃, ui->ボタン1, ui->ボタン2, ui->ボタン3})
     button->hide();
@@ -212,13 +229,16 @@ void BattleScreen::全体攻撃_Click() {
   ui->全体攻撃->hide();
   HideDeadMonsters();
   if (state_.anyPresent()) {
-    ui->防御へ->show();
+    OfferMonsterTurn();
   } else {
     ui->戦闘終了ボタン->show();
   }
 }
 
 void BattleScreen::防御へ_Click() {
+  if (!monsterTurnDue_)
+    return;
+  monsterTurnDue_ = false;
   ClearBattleMessages();
   const auto attacks = battle::monsterTurn(state_, record, game.random());
   for (int p = 0; p < battle::kPositions; ++p) {
@@ -270,6 +290,9 @@ void BattleScreen::防御終了_Click() {
 }
 
 void BattleScreen::戦闘終了ボタン_Click() {
+  if (victoryPaid_ || state_.anyPresent())
+    return;
+  victoryPaid_ = true;
   ClearBattleMessages();
   const QString name = characterName();
   showMessage(0, QCoreApplication::translate("Battle", "モンスターは全滅した・・・"));
@@ -331,7 +354,7 @@ void BattleScreen::逃げる_Click() {
     ui->逃げ成功->show();
   } else {
     showMessage(0, QCoreApplication::translate("Battle", "逃げられなかった・・・"));
-    ui->防御へ->show();
+    OfferMonsterTurn();
   }
 }
 

@@ -17,6 +17,9 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
  public:
   explicit BattleScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Battle) {}
 
+  // The fight as it stands, for the input storm's checks of what a victory pays.
+  const battle::BattleState& battleState() const { return state_; }
+
   // Shared steps every command uses.
   void ClearBattleMessages();
   void DisableCommands();
@@ -25,6 +28,8 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   void HideDeadMonsters();
   void LeaveBattle();
   void LoadMonsterRoster();
+  // Shows 次へ (防御へ), which hands the turn to the monsters.
+  void OfferMonsterTurn();
 
   // Attacks, the monster turn and the end of the battle (battle_screen.cpp).
   void 普通攻撃_Click();
@@ -95,6 +100,15 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   battle::BattleState state_;
   // The last boss fell but the save file could not be written yet: leaving goes to the end.
   bool beatenLastBoss_ = false;
+
+  // Guards against a handler running twice for one command (a button pressed again after it
+  // hid itself): a hit or a persuasion needs its own choice open, the hit on all monsters
+  // its own skill, the monsters act once per offer, and the victory pays once.
+  enum class Choice { None, Target, Persuasion };
+  Choice openChoice_ = Choice::None;
+  bool hitOnAllDue_ = false;
+  bool monsterTurnDue_ = false;
+  bool victoryPaid_ = false;
 };
 
 }  // namespace kaldren::battle

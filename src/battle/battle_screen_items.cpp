@@ -79,7 +79,7 @@ void BattleScreen::drinkFromPanel(Potion potion) {
     ui->キャラクター->showHP(record[HP]);
   else
     ui->キャラクター->showMP(record[MP]);
-  ui->防御へ->show();
+  OfferMonsterTurn();
 }
 
 void BattleScreen::アイテムキャンセル_Click() {

@@ -14,9 +14,13 @@ void BattleScreen::説得_Click() {
   ui->スキル攻撃->setEnabled(false);
   showChoiceButtons({ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3});
   showMessage(0, QCoreApplication::translate("Battle", "説得対象を選択してください"));
+  openChoice_ = Choice::Persuasion;
 }
 
 void BattleScreen::persuadePosition(int k) {
+  if (openChoice_ != Choice::Persuasion || state_.MonsterPresent[k] != 1)
+    return;
+  openChoice_ = Choice::None;
   ClearBattleMessages();
   // The attempt ends the turn: a skill attack left from a cancelled choice goes too.
   for (QPushButton* button :
@@ -46,7 +50,7 @@ void BattleScreen::persuadePosition(int k) {
     HideDeadMonsters();
     ui->説得終了->show();
   } else {
-    ui->防御へ->show();
+    OfferMonsterTurn();
   }
 }
 
@@ -55,7 +59,7 @@ void BattleScreen::説得終了_Click() {
   ui->説得終了->hide();
   if (state_.anyPresent()) {
     showMessage(0, QCoreApplication::translate("Battle", "モンスターの攻撃！"));
-    ui->防御へ->show();
+    OfferMonsterTurn();
   } else {
     showMessage(0, QCoreApplication::translate("Battle", "モンスターは全滅した"));
     ui->戦闘終了ボタン->show();

@@ -53,6 +53,9 @@ void BattleScreen::dropOnSlot(int k, PictureBox* source) {
 }
 
 void BattleScreen::ボタンスキル発動_Click() {
+  // The button shows only once all three slots are filled; the activation pays its MP once.
+  if (state_.SlotFilled[0] != 1 || state_.SlotFilled[1] != 1 || state_.SlotFilled[2] != 1)
+    return;
   takeCommand();
   ClearBattleMessages();
   DisableCommands();
@@ -79,10 +82,11 @@ void BattleScreen::ボタンスキル発動_Click() {
         ui->スキル攻撃->show();
         break;
       case SkillFollowUp::AllMonsters:
+        hitOnAllDue_ = true;
         ui->全体攻撃->show();
         break;
       case SkillFollowUp::MonsterTurn:
-        ui->防御へ->show();
+        OfferMonsterTurn();
         break;
     }
   }
@@ -91,7 +95,7 @@ void BattleScreen::ボタンスキル発動_Click() {
   if (state_.SkillMatched == 0) {
     showMessage(0, QString::fromStdString(nothingHappenedMessage(name)));
     ui->スキル攻撃->hide();
-    ui->防御へ->show();
+    OfferMonsterTurn();
   }
 }
 
@@ -112,7 +116,7 @@ void BattleScreen::ためる_Click() {
   ui->オーバーブレイク->setText(QString::number(state_.Overbreak));
   DisableCommands();
   ui->スキル攻撃->hide();
-  ui->防御へ->show();
+  OfferMonsterTurn();
 }
 
 }  // namespace kaldren::battle

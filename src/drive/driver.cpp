@@ -2,11 +2,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QWindow>
+#include <memory>
 #include <sstream>
 
 #include "core/save_file.h"
@@ -36,6 +40,91 @@ std::string showLine(const QJsonObject& state) {
   return line + "}";
 }
 
+struct KeyName {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+// The keys a player's keyboard sends, by script name. Shift+Tab arrives as Backtab with
+// Shift held; the keypad's Enter carries the keypad modifier.
+const KeyName kNamedKeys[] = {
+    {"SPACE", Qt::Key_Space, Qt::NoModifier},     {"RETURN", Qt::Key_Return, Qt::NoModifier},
+    {"ENTER", Qt::Key_Enter, Qt::KeypadModifier}, {"ESCAPE", Qt::Key_Escape, Qt::NoModifier},
+    {"TAB", Qt::Key_Tab, Qt::NoModifier},         {"BACKTAB", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"LEFT", Qt::Key_Left, Qt::NoModifier},       {"UP", Qt::Key_Up, Qt::NoModifier},
+    {"RIGHT", Qt::Key_Right, Qt::NoModifier},     {"DOWN", Qt::Key_Down, Qt::NoModifier},
+};
+
+std::optional<KeyName> keyByName(const QString& name) {
+  for (const KeyName& key : kNamedKeys) {
+    if (name == QLatin1String(key.name))
+      return key;
+  }
+  bool isNumber = false;
+  const int function = name.startsWith('F') ? name.mid(1).toInt(&isNumber) : 0;
+  if (isNumber && function >= 1 && function <= 12)
+    return KeyName{"", static_cast<Qt::Key>(Qt::Key_F1 + function - 1), Qt::NoModifier};
+  if (name.size() == 1 && name.at(0).unicode() < 128) {
+    const char c = static_cast<char>(name.at(0).toUpper().unicode());
+    if (c >= 'A' && c <= 'Z')
+      return KeyName{"", static_cast<Qt::Key>(Qt::Key_A + (c - 'A')), Qt::NoModifier};
+    if (c >= '0' && c <= '9')
+      return KeyName{"", static_cast<Qt::Key>(Qt::Key_0 + (c - '0')), Qt::NoModifier};
+  }
+  return std::nullopt;
+}
+
+// Offscreen Qt has no drag session: QDrag::exec() returns at once and the drag is deleted
+// later. Its deferred deletion is the one event the drag object receives, and where this
+// reads what the drag carries, as a window system would take it over.
+class DragCatcher : public QObject {
+ public:
+  DragCatcher() { qApp->installEventFilter(this); }
+  ~DragCatcher() override { qApp->removeEventFilter(this); }
+
+  std::unique_ptr<QMimeData> data;
+  Qt::DropActions actions;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent*) override {
+    auto* drag = qobject_cast<QDrag*>(watched);
+    if (drag && !data && drag->mimeData()) {
+      data = std::make_unique<QMimeData>();
+      for (const QString& format : drag->mimeData()->formats())
+        data->setData(format, drag->mimeData()->data(format));
+      actions = drag->supportedActions();
+    }
+    return false;
+  }
+};
+
+// The window system's part of a drop at a point of a window, as Qt's own platform drags do
+// it: enter and move, then the drop if the widget there took the drag, else leave.
+void dropAt(QWindow* window, QPoint at, const QMimeData& data, Qt::DropActions actions) {
+  QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &enter);
+  QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+  if (enter.isAccepted() && (actions & enter.dropAction())) {
+    move.setDropAction(enter.dropAction());
+    move.accept();
+  } else {
+    move.ignore();
+  }
+  QCoreApplication::sendEvent(window, &move);
+  if (move.isAccepted() && move.dropAction() != Qt::IgnoreAction) {
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+  } else {
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(window, &leave);
+  }
+}
+
+QPoint centreIn(const QWidget* widget, const QWidget* window) {
+  return widget->mapTo(window, widget->rect().center());
+}
+
 }  // namespace
 
 void ScriptedDialogs::unanswered(const QString& text) {
@@ -45,6 +134,8 @@ void ScriptedDialogs::unanswered(const QString& text) {
 
 bool ScriptedDialogs::askYesNo(const QString& text) {
   shown_.append(text);
+  if (answers_.empty() && others_)
+    return others_(text);
   if (answers_.empty() || (answers_.front() != "yes" && answers_.front() != "no")) {
     unanswered(text);
     return false;
@@ -56,6 +147,8 @@ bool ScriptedDialogs::askYesNo(const QString& text) {
 
 int ScriptedDialogs::choose(const QString& text, const QStringList& buttons) {
   shown_.append(text);
+  if (answers_.empty() && others_)
+    return -1;
   bool number = false;
   const int pressed = answers_.empty() ? 0 : answers_.front().toInt(&number);
   if (!number || pressed < 1 || pressed > buttons.size()) {
@@ -68,6 +161,8 @@ int ScriptedDialogs::choose(const QString& text, const QStringList& buttons) {
 
 QString ScriptedDialogs::chooseFile(const QString& caption) {
   shown_.append(caption);
+  if (files_.empty() && others_)
+    return {};
   if (files_.empty()) {
     unanswered(caption);
     return {};
@@ -114,7 +209,10 @@ Driver::~Driver() {
 }
 
 void Driver::settle() {
-  // Screens drop their old controls with deleteLater(); run those deletions now.
+  // What the event loop does between two inputs: window-system events (a window the game
+  // activated becomes the one with the keyboard), posted events, and the deletion of the
+  // controls screens dropped with deleteLater().
+  QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -146,62 +244,80 @@ QWidget* Driver::requireVisible(const QString& name) const {
   return widget;
 }
 
-void Driver::click(const QString& name) {
-  QWidget* widget = requireVisible(name);
-  if (auto* picture = qobject_cast<PictureBox*>(widget)) {
-    picture->click();
-  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->click();  // does nothing while disabled, as for a real click
-  } else if (widget->isEnabled()) {
-    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
-    const QPointF global = widget->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
+QWidget* Driver::keyWindow() const {
+  const QWindow* focus = QGuiApplication::focusWindow();
+  for (Screen* screen : game_.flow().visibleScreens()) {
+    if (screen->windowHandle() == focus)
+      return screen;
+  }
+  return activeScreen();
+}
+
+void Driver::activate(QWidget* window) {
+  // Click to focus, as window managers do: the window pressed on gets the keyboard.
+  if (window->windowHandle() && QGuiApplication::focusWindow() != window->windowHandle()) {
+    window->activateWindow();
+    settle();
   }
 }
 
-void Driver::key(const QString& name) {
-  int code = 0;
-  QString text;
-  if (name == "LEFT")
-    code = Qt::Key_Left;
-  if (name == "UP")
-    code = Qt::Key_Up;
-  if (name == "RIGHT")
-    code = Qt::Key_Right;
-  if (name == "DOWN")
-    code = Qt::Key_Down;
-  if (code == 0 && name.size() == 1 && name.at(0).isLetter()) {
-    code = Qt::Key_A + (name.toUpper().at(0).unicode() - 'A');
-    text = name.toLower();
-  }
-  if (code == 0)
+void Driver::clickAt(QWidget* window, QPoint at, bool twice) {
+  activate(window);
+  if (twice)
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  else
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  settle();
+}
+
+void Driver::pressKey(const QString& name) {
+  const std::optional<KeyName> key = keyByName(name);
+  if (!key)
     throw DriverError("unknown key " + name.toStdString());
-  Screen* screen = activeScreen();
-  if (!screen)
+  QWidget* window = keyWindow();
+  if (!window)
     throw DriverError("no active window for a key press");
-  screen->activateWindow();
-  QWidget* target = screen->focusWidget();
-  if (!target || !screen->isAncestorOf(target))
-    target = screen;
-  QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-  QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &press);
-  if (!game_.ended())
-    QApplication::sendEvent(target, &release);
+  QTest::keyClick(window->windowHandle(), key->key, key->modifiers);
+  settle();
 }
 
-void Driver::drag(const QString& sourceName, const QString& targetName) {
-  auto* source = qobject_cast<PictureBox*>(requireVisible(sourceName));
-  auto* target = qobject_cast<PictureBox*>(requireVisible(targetName));
-  if (!source || !target)
-    throw DriverError("drag needs two picture controls");
-  // Like a real press: a control that cannot be dragged right now just does nothing.
-  target->dropFrom(source);
+void Driver::dragBetween(QWidget* source, QWidget* target) {
+  QWidget* from = source->window();
+  QWidget* to = target->window();
+  const QPoint start = centreIn(source, from);
+  const QPoint end = centreIn(target, to);
+  activate(from);
+  std::unique_ptr<QMimeData> data;
+  Qt::DropActions actions;
+  {
+    DragCatcher catcher;
+    QTest::mousePress(from->windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    data = std::move(catcher.data);
+    actions = catcher.actions;
+  }
+  if (data && to->windowHandle()) {
+    dropAt(to->windowHandle(), end, *data, actions);
+  } else {
+    // The press started no drag (something else lay on top, or the picture cannot be
+    // dragged now): just a press, a move and a release elsewhere.
+    QTest::mouseMove(to->windowHandle(), end);
+  }
+  QTest::mouseRelease(to->windowHandle(), Qt::LeftButton, Qt::NoModifier, end);
+  settle();
+}
+
+QStringList Driver::keyNames() {
+  QStringList names;
+  for (const KeyName& key : kNamedKeys)
+    names.append(QLatin1String(key.name));
+  for (int n = 1; n <= 12; ++n)
+    names.append(QStringLiteral("F%1").arg(n));
+  for (char c = '0'; c <= '9'; ++c)
+    names.append(QString(QLatin1Char(c)));
+  for (char c = 'A'; c <= 'Z'; ++c)
+    names.append(QString(QLatin1Char(c)));
+  return names;
 }
 
 std::string Driver::run(const std::string& rawLine) {
@@ -225,13 +341,18 @@ std::string Driver::run(const std::string& rawLine) {
   std::string output;
   if (command == "click") {
     expectArgs(1);
-    click(arg(0));
+    QWidget* control = requireVisible(arg(0));
+    clickAt(control->window(), centreIn(control, control->window()));
   } else if (command == "key") {
     expectArgs(1);
-    key(arg(0));
+    pressKey(arg(0));
   } else if (command == "drag") {
     expectArgs(2);
-    drag(arg(0), arg(1));
+    QWidget* source = requireVisible(arg(0));
+    QWidget* target = requireVisible(arg(1));
+    if (!qobject_cast<PictureBox*>(source) || !qobject_cast<PictureBox*>(target))
+      throw DriverError("drag needs two picture controls");
+    dragBetween(source, target);
   } else if (command == "answer") {
     expectArgs(1);
     bool number = false;
@@ -261,9 +382,10 @@ std::string Driver::run(const std::string& rawLine) {
   } else if (command == "close") {
     expectArgs(0);
     Screen* screen = activeScreen();
-    if (!screen)
+    if (!screen || !screen->windowHandle())
       throw DriverError("no active window to close");
-    screen->close();
+    // The window manager's close button: a close request through the window system.
+    screen->windowHandle()->close();
   } else if (command == "snap") {
     // Not part of replays: saves a picture of the active window for a person to look at.
     expectArgs(1);

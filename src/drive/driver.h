@@ -2,11 +2,13 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -50,6 +52,9 @@ class ScriptedDialogs : public ui::Dialogs {
   void queueAnswer(const QString& answer) { answers_.push_back(answer); }
   // The path the next file chooser returns ("" for a cancelled chooser).
   void queueFile(const QString& path) { files_.push_back(path); }
+  // Answers every Yes/No question that finds no answer queued (instead of noting it as
+  // unanswered); choices and file choosers without an answer are then cancelled.
+  void answerOthersWith(std::function<bool(const QString&)> answer) { others_ = answer; }
   QStringList takeShown();
   // The text of a question or chooser that came without a fitting answer queued (then
   // cleared).
@@ -60,14 +65,18 @@ class ScriptedDialogs : public ui::Dialogs {
 
   std::deque<QString> answers_;
   std::deque<QString> files_;
+  std::function<bool(const QString&)> others_;
   QStringList shown_;
   std::optional<QString> unanswered_;
 };
 
-// Runs the real screens on the current platform (offscreen in tests), starting at the title
-// screen, and plays script lines against them:
-//   click NAME | key LEFT|UP|RIGHT|DOWN|<letter> | drag SOURCE TARGET | answer yes|no|N |
-//   file PATH|- | rolls V1 V2 ... | close | show | snap FILE.png | # comment
+// Runs the real screens on the offscreen platform, starting at the title screen, and plays
+// script lines against them:
+//   click NAME | key KEY | drag SOURCE TARGET | answer yes|no|N | file PATH|- |
+//   rolls V1 V2 ... | close | show | snap FILE.png | # comment
+// Clicks, keys and drags are a player's input: mouse presses and releases at a point of a
+// window and key presses to the window, delivered through Qt's window-system input path, so
+// whatever lies on top at that point, or holds the keyboard focus, gets them.
 class Driver {
  public:
   // Without a language the one remembered in the folder's settings (Japanese when none).
@@ -94,14 +103,24 @@ class Driver {
   bool ended() const { return game_.ended(); }
   Game& game() { return game_; }
   ScriptedRandom& random() { return random_; }
+  ScriptedDialogs& dialogs() { return dialogs_; }
   Screen* activeScreen() const;
+
+  // The player's input, below the script lines (the input storm sends these directly).
+  // A left click (or a double click) at a point of a screen's window.
+  void clickAt(QWidget* window, QPoint at, bool twice = false);
+  // A key by its script name (keyNames()), to the window that has the keyboard.
+  void pressKey(const QString& name);
+  // Presses the mouse on source, moves it to target and releases it there.
+  void dragBetween(QWidget* source, QWidget* target);
+  // The window that gets the keys: the active one among the visible screens.
+  QWidget* keyWindow() const;
+  static QStringList keyNames();
 
  private:
   QWidget* findControl(const QString& name) const;
   QWidget* requireVisible(const QString& name) const;
-  void click(const QString& name);
-  void key(const QString& name);
-  void drag(const QString& source, const QString& target);
+  void activate(QWidget* window);
   void settle();
 
   std::filesystem::path folder_;

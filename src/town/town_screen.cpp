@@ -37,6 +37,7 @@ void TownScreen::connectHandlers() {
 }
 
 void TownScreen::Form_Load() {
+  place = Place::Map;
   if (!loadRecord())
     return;
   record[Scene] = kSceneTown;
@@ -90,6 +91,8 @@ void TownScreen::setGoodsVisible(bool visible) {
 }
 
 void TownScreen::Image4_Click() {
+  place = Place::Inn;
+  nightSpent = false;
   LockTownMap();
   ui->エルサーナ宿屋->show();
   ui->場所ボックス->setText(QCoreApplication::translate("Town", "宿屋"));
@@ -102,6 +105,9 @@ void TownScreen::Image4_Click() {
 }
 
 void TownScreen::寝る_Click() {
+  if (place != Place::Inn || nightSpent)
+    return;
+  nightSpent = true;
   if (!stayAtInn(record)) {
     ui->メッセージボックス->setText(
         QCoreApplication::translate("Town", "お金ないのでおいだされた！"));
@@ -120,6 +126,7 @@ void TownScreen::寝る_Click() {
 }
 
 void TownScreen::Image5_Click() {
+  place = Place::Shop;
   LockTownMap();
   ui->道具屋->show();
   ui->メッセージボックス->setText(
@@ -135,6 +142,8 @@ void TownScreen::Image5_Click() {
 }
 
 void TownScreen::buy(Potion potion) {
+  if (place != Place::Shop)
+    return;
   // Too little gold: the shopkeeper simply ignores the click.
   if (!buyPotion(record, potion))
     return;
@@ -162,6 +171,7 @@ void TownScreen::魔法薬C_Click() {
 }
 
 void TownScreen::image8_Click() {
+  place = Place::Temple;
   LockTownMap();
   ui->戻るアイコン->show();
   ui->出る->show();
@@ -173,6 +183,8 @@ void TownScreen::image8_Click() {
 }
 
 void TownScreen::寄付_Click() {
+  if (place != Place::Temple)
+    return;
   if (!donateToTemple(record, game.random())) {
     ui->メッセージボックス->setText(
         QCoreApplication::translate("Town", "寄付金がたりないようじゃのぉ"));
@@ -184,6 +196,7 @@ void TownScreen::寄付_Click() {
 }
 
 void TownScreen::戻るアイコン_Click() {
+  place = Place::Map;
   setGoodsVisible(false);
   ui->出る->hide();
   ui->戻るアイコン->hide();

@@ -42,6 +42,12 @@ class TownScreen : public ui::FormScreen<Ui::TownForm> {
   void buy(character::Potion potion);
   void showGoldAfterPayment();
   void setGoodsVisible(bool visible);
+
+  // The place open over the town map. A payment is taken only in its own place, and the
+  // inn's bed only once per stay there, so a handler run again cannot pay again.
+  enum class Place { Map, Inn, Shop, Temple };
+  Place place = Place::Map;
+  bool nightSpent = false;
 };
 
 }  // namespace kaldren::town

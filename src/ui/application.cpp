@@ -5,6 +5,7 @@
 
 #include "ui/fonts.h"
 #include "ui/identity.h"
+#include "ui/input_guard.h"
 
 namespace kaldren::ui {
 
@@ -15,6 +16,7 @@ void setUpApplication() {
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
   installFontSubstitutions();
+  installInputGuard();
 }
 
 }  // namespace kaldren::ui

@@ -37,14 +37,6 @@ bool PictureBox::canDragNow() const {
   return dragSource_ && isVisible() && isEnabled();
 }
 
-bool PictureBox::dropFrom(PictureBox* source) {
-  if (!source || !source->canDragNow() || !dropTarget_ || !isVisible() || !isEnabled()) {
-    return false;
-  }
-  emit dropped(source);
-  return true;
-}
-
 void PictureBox::paintEvent(QPaintEvent*) {
   QSvgRenderer* renderer = pictureRenderer(picture_);
   if (!renderer)
@@ -88,16 +80,29 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
 }
 
-void PictureBox::dragEnterEvent(QDragEnterEvent* event) {
-  auto* source = qobject_cast<PictureBox*>(event->source());
-  if (dropTarget_ && source && source->dragSource_ && event->mimeData()->hasFormat(kMimeType)) {
-    event->acceptProposedAction();
+PictureBox* PictureBox::dropSource(const QDropEvent* event) const {
+  // The drag names its source: QDropEvent::source() is filled in only while this process runs
+  // the drag session itself, which the offscreen platform (the driver's) does not.
+  if (!dropTarget_ || !event->mimeData()->hasFormat(kMimeType))
+    return nullptr;
+  const QString name = QString::fromUtf8(event->mimeData()->data(kMimeType));
+  // Screens sharing a window may share control names; the source is the one on show that can
+  // be dragged.
+  for (PictureBox* source : window()->findChildren<PictureBox*>(name)) {
+    if (source->dragSource_ && source->isVisible())
+      return source;
   }
+  return nullptr;
+}
+
+void PictureBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (dropSource(event))
+    event->acceptProposedAction();
 }
 
 void PictureBox::dropEvent(QDropEvent* event) {
-  auto* source = qobject_cast<PictureBox*>(event->source());
-  if (!dropTarget_ || !source)
+  PictureBox* source = dropSource(event);
+  if (!source)
     return;
   event->acceptProposedAction();
   emit dropped(source);

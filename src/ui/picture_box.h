@@ -25,9 +25,6 @@ class PictureBox : public QWidget {
 
   // A player's click: nothing happens while the control is hidden or disabled.
   void click();
-  // Drops source on this control as a player's drag would; false when that drag could not
-  // happen (source not draggable now, or this control takes no drops).
-  bool dropFrom(PictureBox* source);
 
  signals:
   void clicked();
@@ -42,6 +39,9 @@ class PictureBox : public QWidget {
 
  private:
   bool canDragNow() const;
+  // The picture control a drop comes from: the drag names it, and it must be one of this
+  // window's drag sources.
+  PictureBox* dropSource(const QDropEvent* event) const;
 
   QString picture_;
   bool dragSource_ = false;

@@ -22,6 +22,8 @@ class Screen : public QWidget {
   ScreenId id() const { return id_; }
   // The widget that holds this visit's controls (nullptr while closed).
   QWidget* page() const { return page_; }
+  // This screen's copy of the record as it stands (what the next write would store).
+  const Record& heldRecord() const { return record; }
 
   // Builds fresh controls, runs the load step and shows the window. Returns false when
   // the load step refused to open (a bad save file sends the player to the title).

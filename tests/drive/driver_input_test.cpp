@@ -1,0 +1,108 @@
+// The driver's clicks, keys and drags are a player's input: they reach whatever the window
+// system would hand them to, not a control picked by name.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <memory>
+
+#include "drive/driver.h"
+#include "support/test_folder.h"
+#include "ui/flow.h"
+#include "ui/picture_box.h"
+#include "ui/screen.h"
+
+namespace kaldren::drive {
+namespace {
+
+using test_support::exampleRecord;
+using test_support::TempFolder;
+using test_support::writeRecord;
+using ui::ScreenId;
+
+// Two buttons, one lying over the other's centre, in a window of their own.
+TEST(DriverInput, AClickReachesWhatLiesOnTop) {
+  TempFolder folder;
+  Driver driver(folder.path(), 1);
+  QWidget window;
+  window.resize(200, 100);
+  auto* below = new QPushButton(&window);
+  below->setGeometry(10, 10, 100, 40);
+  auto* above = new QPushButton(&window);
+  above->setGeometry(40, 20, 100, 40);
+  window.show();
+  int belowClicks = 0;
+  int aboveClicks = 0;
+  QObject::connect(below, &QPushButton::clicked, [&] { ++belowClicks; });
+  QObject::connect(above, &QPushButton::clicked, [&] { ++aboveClicks; });
+
+  driver.clickAt(&window, below->geometry().center());
+  EXPECT_EQ(belowClicks, 0);
+  EXPECT_EQ(aboveClicks, 1);
+  driver.clickAt(&window, QPoint(15, 15));  // the corner nothing covers
+  EXPECT_EQ(belowClicks, 1);
+  above->setEnabled(false);  // a disabled button still lies on top and takes the click
+  driver.clickAt(&window, below->geometry().center());
+  EXPECT_EQ(belowClicks, 1);
+  EXPECT_EQ(aboveClicks, 1);
+}
+
+// Every key a script can name arrives as one key press: in the dungeon each one that is not
+// a cursor key is a step of length zero with the hint, and the cursor keys walk.
+TEST(DriverInput, EveryKeyReachesTheScreen) {
+  TempFolder folder;
+  Record record = exampleRecord();
+  record[Scene] = kSceneDungeon;
+  record[Floor] = 1;
+  record[PosX] = 14;
+  record[PosY] = 5;  // in a corridor
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 1);
+  driver.run("click ボタンcontinue");
+  ASSERT_EQ(driver.screen().toStdString(), "魔都");
+  driver.takeDialogs();
+  const QStringList cursorKeys = {"LEFT", "UP", "RIGHT", "DOWN"};
+  for (const QString& name : Driver::keyNames()) {
+    SCOPED_TRACE(name.toStdString());
+    for (int n = 0; n < 4; ++n)
+      driver.random().queue(0.99);  // no battle
+    driver.run("key " + name.toStdString());
+    driver.random().clearQueue();
+    const QStringList dialogs = driver.takeDialogs();
+    if (cursorKeys.contains(name))
+      EXPECT_TRUE(dialogs.isEmpty());
+    else
+      EXPECT_EQ(dialogs, QStringList{"カーソルキーで移動します"});
+    ASSERT_EQ(driver.screen().toStdString(), "魔都");
+  }
+  for (const char* unknown : {"key F13", "key SHIFT", "key ", "key ab", "key あ"})
+    EXPECT_THROW(driver.run(unknown), DriverError) << unknown;
+}
+
+// A drag starts only from a technique icon the player may use now and lands only on a slot.
+TEST(DriverInput, DragsGoThroughTheRealDropPath) {
+  TempFolder folder;
+  Record record = exampleRecord();
+  record[Scene] = kSceneDungeon;
+  record[Floor] = 1;
+  record[PosX] = 10;
+  record[PosY] = 10;
+  record[BossBattle] = kBossNone;
+  writeRecord(folder.path(), record);
+  Driver driver(folder.path(), 1);
+  driver.run("rolls 0");  // the villagers
+  driver.game().flow().open(ScreenId::Battle);
+  auto slot = [&](const char* name) { return driver.text(name).toStdString(); };
+
+  driver.run("drag 剣 普通攻撃");      // not a slot
+  driver.run("drag 普通攻撃 Image1");  // not a technique icon
+  EXPECT_EQ(slot("Image1"), "");
+  driver.run("drag 火 Image2");
+  EXPECT_EQ(slot("Image2"), "火");
+  driver.run("click 普通攻撃");  // the icons are disabled while a target is chosen
+  driver.run("drag 水 Image3");
+  EXPECT_EQ(slot("Image3"), "");
+  EXPECT_THROW(driver.run("drag 水 メッセージ1"), DriverError);  // not a picture
+}
+
+}  // namespace
+}  // namespace kaldren::drive
