@@ -27,16 +27,7 @@ void BattleScreen::persuadePosition(int k) {
        {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3, ui->ボタンキャンセル, ui->スキル攻撃}) {
     button->hide();
   }
-  const int number = state_.MonsterId[k];
-  PersuasionTarget target;
-  target.monsterNumber = number;
-  target.name = state_.MonsterName[k];
-  target.persuadeValue = state_.MonsterPersuade[k];
-  if (number >= 1 && number <= battle::kMonsterCount) {
-    const battle::RosterEntry& entry = state_.RosterTable[number - 1];
-    target.bonuses = {entry.RosterBonusAttack, entry.RosterBonusDefense, entry.RosterBonusAgility,
-                      entry.RosterBonusSpirit, entry.RosterBonusCharm};
-  }
+  const PersuasionTarget target = battle::persuasionTargetAt(state_, k);
   const PersuasionResult result =
       persuade(record, target, game.random(), characterName().toStdString());
   state_.Roll = static_cast<std::int16_t>(result.roll);

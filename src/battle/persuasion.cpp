@@ -5,6 +5,20 @@
 
 namespace kaldren::battle {
 
+PersuasionTarget persuasionTargetAt(const BattleState& state, int position) {
+  PersuasionTarget target;
+  const int number = state.MonsterId[position];
+  target.monsterNumber = number;
+  target.name = state.MonsterName[position];
+  target.persuadeValue = state.MonsterPersuade[position];
+  if (number >= 1 && number <= kMonsterCount) {
+    const RosterEntry& entry = state.RosterTable[number - 1];
+    target.bonuses = {entry.RosterBonusAttack, entry.RosterBonusDefense, entry.RosterBonusAgility,
+                      entry.RosterBonusSpirit, entry.RosterBonusCharm};
+  }
+  return target;
+}
+
 void ReleaseSpirit(Record& record) {
   for (Slot slot : {SpiritBody, BonusAttack, BonusDefense, BonusAgility, BonusSpirit, BonusCharm}) {
     record[slot] = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/battle_state.h"
 #include "core/random.h"
 #include "core/record.h"
 
@@ -39,6 +40,10 @@ struct PersuasionResult {
   std::string message1;
   std::string message2;
 };
+
+// The monster at a position of the fight as persuasion sees it: its number, name and
+// persuasion value, and the bonuses its roster row gives (none for a number off the roster).
+PersuasionTarget persuasionTargetAt(const BattleState& state, int position);
 
 // Clears the carried spirit body and its bonuses; the place code is left as it is.
 void ReleaseSpirit(Record& record);

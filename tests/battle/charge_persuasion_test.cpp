@@ -76,6 +76,29 @@ struct ScoreCase {
   PersuasionOutcome outcome;
 };
 
+TEST(Persuasion, TheTargetComesFromTheMonsterAtThePositionAndItsRosterRow) {
+  BattleState state;
+  loadMonsterRoster(state);
+  state.MonsterId[1] = 15;  // サッキュバス: bonuses 5 / 5 / 15 / 10 / 20
+  state.MonsterName[1] = "見張り";
+  state.MonsterPersuade[1] = 7;
+  const PersuasionTarget target = persuasionTargetAt(state, 1);
+  EXPECT_EQ(target.monsterNumber, 15);
+  EXPECT_EQ(target.name, "見張り");  // the fight's own name, not the roster's
+  EXPECT_EQ(target.persuadeValue, 7);  // the fight's own value
+  EXPECT_EQ(target.bonuses.attack, 5);
+  EXPECT_EQ(target.bonuses.defense, 5);
+  EXPECT_EQ(target.bonuses.agility, 15);
+  EXPECT_EQ(target.bonuses.spirit, 10);
+  EXPECT_EQ(target.bonuses.charm, 20);
+
+  state.MonsterId[2] = kMonsterCount + 1;  // off the roster (a damaged fight): no bonuses
+  const PersuasionTarget stray = persuasionTargetAt(state, 2);
+  EXPECT_EQ(stray.bonuses.attack + stray.bonuses.defense + stray.bonuses.agility +
+                stray.bonuses.spirit + stray.bonuses.charm,
+            0);
+}
+
 TEST(Persuasion, ScoreMustReachEleven) {
   using O = PersuasionOutcome;
   const std::vector<ScoreCase> cases = {
