@@ -49,11 +49,17 @@ struct KeyName {
 // The keys a player's keyboard sends, by script name. Shift+Tab arrives as Backtab with
 // Shift held; the keypad's Enter carries the keypad modifier.
 const KeyName kNamedKeys[] = {
-    {"SPACE", Qt::Key_Space, Qt::NoModifier},     {"RETURN", Qt::Key_Return, Qt::NoModifier},
-    {"ENTER", Qt::Key_Enter, Qt::KeypadModifier}, {"ESCAPE", Qt::Key_Escape, Qt::NoModifier},
-    {"TAB", Qt::Key_Tab, Qt::NoModifier},         {"BACKTAB", Qt::Key_Backtab, Qt::ShiftModifier},
-    {"LEFT", Qt::Key_Left, Qt::NoModifier},       {"UP", Qt::Key_Up, Qt::NoModifier},
-    {"RIGHT", Qt::Key_Right, Qt::NoModifier},     {"DOWN", Qt::Key_Down, Qt::NoModifier},
+    {"SPACE", Qt::Key_Space, Qt::NoModifier},
+    {"RETURN", Qt::Key_Return, Qt::NoModifier},
+    {"ENTER", Qt::Key_Enter, Qt::KeypadModifier},
+    {"ESCAPE", Qt::Key_Escape, Qt::NoModifier},
+    {"TAB", Qt::Key_Tab, Qt::NoModifier},
+    {"BACKTAB", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"LEFT", Qt::Key_Left, Qt::NoModifier},
+    {"UP", Qt::Key_Up, Qt::NoModifier},
+    {"RIGHT", Qt::Key_Right, Qt::NoModifier},
+    {"DOWN", Qt::Key_Down, Qt::NoModifier},
+    {"BACKSPACE", Qt::Key_Backspace, Qt::NoModifier},
 };
 
 std::optional<KeyName> keyByName(const QString& name) {
@@ -292,6 +298,9 @@ void Driver::dragBetween(QWidget* source, QWidget* target) {
   {
     DragCatcher catcher;
     QTest::mousePress(from->windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
+    // A drag starts once the pressed mouse has moved past the drag distance.
+    const int step = QApplication::startDragDistance() + 1;
+    QTest::mouseMove(from->windowHandle(), start + QPoint(step, 0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     data = std::move(catcher.data);
     actions = catcher.actions;
