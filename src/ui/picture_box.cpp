@@ -57,6 +57,13 @@ bool PictureBox::canDragNow() const {
   return dragSource_ && isVisible() && isEnabled();
 }
 
+bool PictureBox::event(QEvent* event) {
+  // A screen reader names a picture by its tooltip, the name a mouse player reads.
+  if (event->type() == QEvent::ToolTipChange)
+    setAccessibleName(toolTip());
+  return QWidget::event(event);
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
   QSvgRenderer* renderer = pictureRenderer(picture_);
   if (!renderer)

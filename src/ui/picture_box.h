@@ -33,6 +33,7 @@ class PictureBox : public QWidget {
   void dropped(kaldren::ui::PictureBox* source);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -9,6 +9,8 @@
 #include "core/markers.h"
 #include "drive/driver.h"
 #include "support/test_folder.h"
+#include "ui/picture_box.h"
+#include "ui/screen.h"
 
 namespace kaldren {
 
@@ -31,8 +33,22 @@ bool tabTo(Driver& driver, const char* name) {
   return false;
 }
 
+// Every picture a player can click or focus on the active screen carries a name for the
+// mouse (a tooltip) and for a screen reader (its accessible name).
+void expectNamedPictures(Driver& driver) {
+  for (auto* picture : driver.activeScreen()->findChildren<ui::PictureBox*>()) {
+    if (!picture->isVisible() || picture->focusPolicy() == Qt::NoFocus)
+      continue;
+    const std::string where =
+        driver.screen().toStdString() + " " + picture->objectName().toStdString();
+    EXPECT_FALSE(picture->toolTip().isEmpty()) << where;
+    EXPECT_EQ(picture->accessibleName(), picture->toolTip()) << where;
+  }
+}
+
 // Tabs to a control and presses key on it.
 void press(Driver& driver, const char* name, const char* key = "RETURN") {
+  expectNamedPictures(driver);
   ASSERT_TRUE(tabTo(driver, name)) << name << " on " << driver.screen().toStdString();
   driver.run(std::string("key ") + key);
 }
@@ -51,6 +67,8 @@ TEST(KeyboardFlow, TitleToABattleWithAComposedSkillAndBack) {
   ASSERT_EQ(d.screen(), "エルサーナ城下町");
 
   press(d, "Image5");  // the shop
+  EXPECT_EQ(d.activeScreen()->findChild<ui::PictureBox*>("薬A")->toolTip(),
+            "回復薬（小）　10G：ＨＰを１０前後回復");
   press(d, "薬A", "SPACE");
   EXPECT_EQ(d.text("お金表示"), QString("ＧＯＬＤ:%1").arg(start[Gold] - 10));
   d.run("key ESCAPE");
