@@ -97,6 +97,10 @@ TEST(KeyboardFlow, TitleToABattleWithAComposedSkillAndBack) {
   press(d, "ボタンスキル発動");
   EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は、みだれ斬りを会得した。");
   press(d, "スキル攻撃");
+  ASSERT_TRUE(d.visible("ボタン1"));
+  d.run("key ESCAPE");  // キャンセル: back to the commands, the skill still waiting
+  EXPECT_FALSE(d.visible("ボタン1"));
+  press(d, "スキル攻撃");
   d.run("key 1");  // the first monster
   EXPECT_TRUE(d.text("メッセージ2").contains("ダメージを与えた"))
       << d.text("メッセージ2").toStdString();
