@@ -1281,6 +1281,17 @@ Collect every event item and something good may happen!</translation>
     </message>
 </context>
 <context>
+    <name>Screenshot</name>
+    <message>
+        <source>画面を保存できませんでした: %1</source>
+        <translation>Could not save the picture in %1</translation>
+    </message>
+    <message>
+        <source>画面を保存しました: %1</source>
+        <translation>Picture saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>Sheet</name>
     <message>
         <source>腕   力</source>

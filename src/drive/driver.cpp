@@ -18,6 +18,7 @@
 #include "ui/flow.h"
 #include "ui/picture_box.h"
 #include "ui/screen.h"
+#include "ui/screenshot_key.h"
 
 namespace kaldren::drive {
 
@@ -201,6 +202,8 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
   game_.setBringsScreensToFront(false);
   // The driver remembers its choices in its own folder, never in the player's settings.
   ui::useSettingsFile(QString::fromStdString((folder_ / kSettingsFileName).string()));
+  // F12's pictures go to its folder too, never to the player's pictures.
+  ui::setScreenshotFolder(QString::fromStdString((folder_ / "pictures").string()));
   ui::applyLanguage(language.value_or(ui::rememberedLanguage()));
   game_.flow().open(ScreenId::Title);
   settle();
@@ -212,6 +215,7 @@ Driver::~Driver() {
   // The next driver in the same process starts from the default again.
   ui::applyLanguage(ui::Language::Japanese);
   ui::useSettingsFile(QString());
+  ui::setScreenshotFolder(QString());
 }
 
 void Driver::settle() {

@@ -117,11 +117,11 @@ CommandLine parseGameCommandLine(const QStringList& arguments) {
         QLatin1Char('\n') + QLatin1Char('\n') +
         bilingual(QStringLiteral("キー: Tab/Shift+Tab 選択を移動、Return/Space 押す、Escape 戻る、"
                                  "戦闘で 1-3 対象を選ぶ・Backspace スロットを空ける、"
-                                 "魔都でカーソルキー 移動"),
+                                 "魔都でカーソルキー 移動、F12 画面を保存"),
                   QStringLiteral("Keys: Tab/Shift+Tab move the focus, Return/Space press, "
                                  "Escape goes back; in battle 1-3 choose a target and "
                                  "Backspace empties a slot; in the dungeon the cursor "
-                                 "keys walk")) +
+                                 "keys walk; F12 saves a picture of the window")) +
         QLatin1Char('\n');
     return line;
   }
