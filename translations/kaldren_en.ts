@@ -302,6 +302,18 @@
         <source>説得</source>
         <translation>Persuade</translation>
     </message>
+    <message>
+        <source>スキルスロット１</source>
+        <translation>Skill slot 1</translation>
+    </message>
+    <message>
+        <source>スキルスロット２</source>
+        <translation>Skill slot 2</translation>
+    </message>
+    <message>
+        <source>スキルスロット３</source>
+        <translation>Skill slot 3</translation>
+    </message>
 </context>
 <context>
     <name>Dungeon</name>
@@ -710,6 +722,30 @@ Collect every event item and something good may happen!</translation>
     <message>
         <source>イベントアイテム</source>
         <translation>Event Items</translation>
+    </message>
+    <message>
+        <source>回復薬（小）</source>
+        <translation>Healing (S)</translation>
+    </message>
+    <message>
+        <source>回復薬（中）</source>
+        <translation>Healing (M)</translation>
+    </message>
+    <message>
+        <source>回復薬（大）</source>
+        <translation>Healing (L)</translation>
+    </message>
+    <message>
+        <source>魔法薬（小）</source>
+        <translation>Magic (S)</translation>
+    </message>
+    <message>
+        <source>魔法薬（中）</source>
+        <translation>Magic (M)</translation>
+    </message>
+    <message>
+        <source>魔法薬（大）</source>
+        <translation>Magic (L)</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1278,17 @@ Collect every event item and something good may happen!</translation>
     <message>
         <source>次へ</source>
         <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>画面を保存できませんでした: %1</source>
+        <translation>Could not save the picture in %1</translation>
+    </message>
+    <message>
+        <source>画面を保存しました: %1</source>
+        <translation>Picture saved: %1</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +1934,10 @@ Collect every event item and something good may happen!</translation>
         <source>戻る</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>スキル表示</source>
+        <translation>Skills</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -1937,6 +1988,26 @@ Collect every event item and something good may happen!</translation>
         <source>２００２製作</source>
         <translation>Made in 2002</translation>
     </message>
+    <message>
+        <source>つづきから</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>はじめから</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>スタッフ</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About KALDREN</translation>
+    </message>
+    <message>
+        <source>ゲームを終了します</source>
+        <translation>Quits the game</translation>
+    </message>
 </context>
 <context>
     <name>Town</name>
@@ -1979,6 +2050,34 @@ Collect every event item and something good may happen!</translation>
     <message>
         <source>祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。</source>
         <translation>I&apos;ve said a prayer for ye. Donations are still most welcome.</translation>
+    </message>
+    <message>
+        <source>回復薬（小）</source>
+        <translation>Healing (S)</translation>
+    </message>
+    <message>
+        <source>回復薬（中）</source>
+        <translation>Healing (M)</translation>
+    </message>
+    <message>
+        <source>回復薬（大）</source>
+        <translation>Healing (L)</translation>
+    </message>
+    <message>
+        <source>魔法薬（小）</source>
+        <translation>Magic (S)</translation>
+    </message>
+    <message>
+        <source>魔法薬（中）</source>
+        <translation>Magic (M)</translation>
+    </message>
+    <message>
+        <source>魔法薬（大）</source>
+        <translation>Magic (L)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2G：%3</source>
+        <translation>%1, %2 G: %3</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2177,22 @@ Collect every event item and something good may happen!</translation>
     <message>
         <source>GOLD：000</source>
         <translation>GOLD: 000</translation>
+    </message>
+    <message>
+        <source>ステータス画面を開きます</source>
+        <translation>Opens the status screen</translation>
+    </message>
+    <message>
+        <source>魔都へ向かいます</source>
+        <translation>Sets out for the Demon City</translation>
+    </message>
+    <message>
+        <source>保存してゲームを終了します</source>
+        <translation>Saves and quits the game</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>

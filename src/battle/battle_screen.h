@@ -53,6 +53,10 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   void Image1_DragDrop(ui::PictureBox* source) { dropOnSlot(0, source); }
   void Image2_DragDrop(ui::PictureBox* source) { dropOnSlot(1, source); }
   void Image3_DragDrop(ui::PictureBox* source) { dropOnSlot(2, source); }
+  // Without dragging: a click on a technique icon drops it on the next empty slot; a click
+  // on a slot (or Backspace) empties the last filled one.
+  void placeInNextSlot(ui::PictureBox* source);
+  void emptyLastSlot();
   void ボタンスキル発動_Click();
   void スキル攻撃_Click();
   void ためる_Click();
@@ -75,6 +79,8 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
  protected:
   void connectHandlers() override;
   void Form_Load() override;
+  // Backspace empties a slot; 1 to 3 press the target or persuasion button of that position.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The nine technique icons and the five commands take clicks and drags, or none do.

@@ -1,5 +1,6 @@
 // Skill composition and charge on the battle screen; the connections of every command
 // that lives in the files beside this one.
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "battle/battle_screen.h"
@@ -17,6 +18,12 @@ void BattleScreen::connectSkillHandlers() {
   connect(ui->Image1, &PictureBox::dropped, this, &BattleScreen::Image1_DragDrop);
   connect(ui->Image2, &PictureBox::dropped, this, &BattleScreen::Image2_DragDrop);
   connect(ui->Image3, &PictureBox::dropped, this, &BattleScreen::Image3_DragDrop);
+  for (PictureBox* icon :
+       {ui->剣, ui->盾, ui->パンチ, ui->キック, ui->フェイント, ui->火, ui->水, ui->風, ui->土}) {
+    connect(icon, &PictureBox::clicked, this, [this, icon] { placeInNextSlot(icon); });
+  }
+  for (PictureBox* slot : {ui->Image1, ui->Image2, ui->Image3})
+    connect(slot, &PictureBox::clicked, this, &BattleScreen::emptyLastSlot);
   connect(ui->ボタンスキル発動, &QPushButton::clicked, this, &BattleScreen::ボタンスキル発動_Click);
   connect(ui->スキル攻撃, &QPushButton::clicked, this, &BattleScreen::スキル攻撃_Click);
   connect(ui->ためる, &PictureBox::clicked, this, &BattleScreen::ためる_Click);
@@ -50,6 +57,58 @@ void BattleScreen::dropOnSlot(int k, PictureBox* source) {
   state_.SlotFilled[k] = 1;
   if (state_.SlotFilled[0] == 1 && state_.SlotFilled[1] == 1 && state_.SlotFilled[2] == 1)
     ui->ボタンスキル発動->show();
+}
+
+void BattleScreen::placeInNextSlot(PictureBox* source) {
+  PictureBox* dropSlots[] = {ui->Image1, ui->Image2, ui->Image3};
+  for (int k = 0; k < 3; ++k) {
+    if (state_.SlotFilled[k] == 1)
+      continue;
+    // The same way in as a drop: a slot that would refuse a drop refuses the click too.
+    if (dropSlots[k]->isVisible() && dropSlots[k]->isEnabled())
+      dropOnSlot(k, source);
+    return;
+  }
+}
+
+void BattleScreen::emptyLastSlot() {
+  // Slots change only while the technique icons take input, as drops do.
+  if (!ui->剣->isVisible() || !ui->剣->isEnabled())
+    return;
+  PictureBox* dropSlots[] = {ui->Image1, ui->Image2, ui->Image3};
+  for (int k = 2; k >= 0; --k) {
+    if (state_.SlotFilled[k] != 1)
+      continue;
+    state_.SlotFilled[k] = 0;
+    state_.SlotCode[k] = 0;
+    dropSlots[k]->setPicture(QString());
+    ui->ボタンスキル発動->hide();
+    return;
+  }
+}
+
+void BattleScreen::keyPressEvent(QKeyEvent* event) {
+  if (event->isAutoRepeat()) {
+    FormScreen::keyPressEvent(event);
+    return;
+  }
+  if (event->key() == Qt::Key_Backspace) {
+    emptyLastSlot();
+    return;
+  }
+  if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_3) {
+    const int p = event->key() - Qt::Key_1;
+    QPushButton* targets[][3] = {{ui->ボタン1, ui->ボタン2, ui->ボタン3},
+                                 {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3}};
+    for (auto& row : targets) {
+      if (row[p]->isVisible() && row[p]->isEnabled()) {
+        row[p]->click();
+        return;
+      }
+    }
+    return;
+  }
+  FormScreen::keyPressEvent(event);
 }
 
 void BattleScreen::ボタンスキル発動_Click() {

@@ -18,6 +18,7 @@
 #include "ui/flow.h"
 #include "ui/picture_box.h"
 #include "ui/screen.h"
+#include "ui/screenshot_key.h"
 
 namespace kaldren::drive {
 
@@ -49,11 +50,17 @@ struct KeyName {
 // The keys a player's keyboard sends, by script name. Shift+Tab arrives as Backtab with
 // Shift held; the keypad's Enter carries the keypad modifier.
 const KeyName kNamedKeys[] = {
-    {"SPACE", Qt::Key_Space, Qt::NoModifier},     {"RETURN", Qt::Key_Return, Qt::NoModifier},
-    {"ENTER", Qt::Key_Enter, Qt::KeypadModifier}, {"ESCAPE", Qt::Key_Escape, Qt::NoModifier},
-    {"TAB", Qt::Key_Tab, Qt::NoModifier},         {"BACKTAB", Qt::Key_Backtab, Qt::ShiftModifier},
-    {"LEFT", Qt::Key_Left, Qt::NoModifier},       {"UP", Qt::Key_Up, Qt::NoModifier},
-    {"RIGHT", Qt::Key_Right, Qt::NoModifier},     {"DOWN", Qt::Key_Down, Qt::NoModifier},
+    {"SPACE", Qt::Key_Space, Qt::NoModifier},
+    {"RETURN", Qt::Key_Return, Qt::NoModifier},
+    {"ENTER", Qt::Key_Enter, Qt::KeypadModifier},
+    {"ESCAPE", Qt::Key_Escape, Qt::NoModifier},
+    {"TAB", Qt::Key_Tab, Qt::NoModifier},
+    {"BACKTAB", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"LEFT", Qt::Key_Left, Qt::NoModifier},
+    {"UP", Qt::Key_Up, Qt::NoModifier},
+    {"RIGHT", Qt::Key_Right, Qt::NoModifier},
+    {"DOWN", Qt::Key_Down, Qt::NoModifier},
+    {"BACKSPACE", Qt::Key_Backspace, Qt::NoModifier},
 };
 
 std::optional<KeyName> keyByName(const QString& name) {
@@ -195,6 +202,8 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
   game_.setBringsScreensToFront(false);
   // The driver remembers its choices in its own folder, never in the player's settings.
   ui::useSettingsFile(QString::fromStdString((folder_ / kSettingsFileName).string()));
+  // F12's pictures go to its folder too, never to the player's pictures.
+  ui::setScreenshotFolder(QString::fromStdString((folder_ / "pictures").string()));
   ui::applyLanguage(language.value_or(ui::rememberedLanguage()));
   game_.flow().open(ScreenId::Title);
   settle();
@@ -206,6 +215,7 @@ Driver::~Driver() {
   // The next driver in the same process starts from the default again.
   ui::applyLanguage(ui::Language::Japanese);
   ui::useSettingsFile(QString());
+  ui::setScreenshotFolder(QString());
 }
 
 void Driver::settle() {
@@ -292,6 +302,9 @@ void Driver::dragBetween(QWidget* source, QWidget* target) {
   {
     DragCatcher catcher;
     QTest::mousePress(from->windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
+    // A drag starts once the pressed mouse has moved past the drag distance.
+    const int step = QApplication::startDragDistance() + 1;
+    QTest::mouseMove(from->windowHandle(), start + QPoint(step, 0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     data = std::move(catcher.data);
     actions = catcher.actions;

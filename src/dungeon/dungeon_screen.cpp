@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "character/character_panel.h"
@@ -71,7 +72,16 @@ bool DungeonScreen::eventFilter(QObject* watched, QEvent* event) {
     const int code = keyCodeOf(*keyEvent);
     if (code == 0)
       return false;
+    // Return or Enter also presses the push button that has the focus (a battle announcement
+    // puts it on the button that leads there), once the handler has heard the key.
+    const bool presses = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
+    QPointer<QWidget> target = qobject_cast<QWidget*>(watched);
     Form_KeyDown(code);
+    if (presses && !keyEvent->isAutoRepeat() && page() && target && target->hasFocus()) {
+      // Only the battle's buttons: the pictures keep every key for the walk.
+      if (auto* button = qobject_cast<QPushButton*>(target.data()))
+        button->click();
+    }
     return true;
   }
   return FormScreen::eventFilter(watched, event);
@@ -218,6 +228,7 @@ void DungeonScreen::Form_KeyDown(int keyCode) {
       if (story.boss != kBossNone) {
         record[BossBattle] = story.boss;
         ui->ボス戦闘へ->show();
+        ui->ボス戦闘へ->setFocus(Qt::OtherFocusReason);
       }
       break;
     }
@@ -235,6 +246,7 @@ void DungeonScreen::checkEncounter(int odds, QLabel* line) {
   ui->Image2->setEnabled(false);
   ui->マップメイン画面->setEnabled(false);
   ui->決定ボタン->show();
+  ui->決定ボタン->setFocus(Qt::OtherFocusReason);
 }
 
 void DungeonScreen::climbStairs() {

@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 #include "ui/identity.h"
 #include "ui/input_guard.h"
+#include "ui/screenshot_key.h"
 
 namespace kaldren::ui {
 
@@ -17,6 +18,7 @@ void setUpApplication() {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
   installFontSubstitutions();
   installInputGuard();
+  installScreenshotKey();
 }
 
 }  // namespace kaldren::ui

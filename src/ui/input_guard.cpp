@@ -4,6 +4,8 @@
 #include <QDropEvent>
 #include <QWidget>
 
+#include "ui/picture_box.h"
+
 namespace kaldren::ui {
 namespace {
 
@@ -45,8 +47,10 @@ void InputGuard::moveFocusOff(QWidget* leaving) {
   // its hide event runs, so they are skipped by ancestry.
   for (QWidget* next = leaving->nextInFocusChain(); next && next != leaving;
        next = next->nextInFocusChain()) {
+    // Pictures are skipped: each is a command of its own (a technique, a place), and the
+    // key a player presses again for the hidden button must not choose one.
     if (next != window && next->window() == window && !leaving->isAncestorOf(next) &&
-        takesTabFocus(next)) {
+        takesTabFocus(next) && !qobject_cast<PictureBox*>(next)) {
       next->setFocus(Qt::TabFocusReason);
       return;
     }

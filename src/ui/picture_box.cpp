@@ -1,8 +1,11 @@
 #include "ui/picture_box.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +31,23 @@ void PictureBox::setDropTarget(bool on) {
   setAcceptDrops(on);
 }
 
+void PictureBox::setDragSource(bool on) {
+  dragSource_ = on;
+  takeFocusWhenClickable();
+}
+
+void PictureBox::connectNotify(const QMetaMethod& signal) {
+  if (signal == QMetaMethod::fromSignal(&PictureBox::clicked))
+    takeFocusWhenClickable();
+  QWidget::connectNotify(signal);
+}
+
+void PictureBox::takeFocusWhenClickable() {
+  // Only pictures that do something take part in the Tab order; decorations stay out of it.
+  if (dragSource_ || isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked)))
+    setFocusPolicy(Qt::StrongFocus);
+}
+
 void PictureBox::click() {
   if (isVisible() && isEnabled())
     emit clicked();
@@ -35,6 +55,13 @@ void PictureBox::click() {
 
 bool PictureBox::canDragNow() const {
   return dragSource_ && isVisible() && isEnabled();
+}
+
+bool PictureBox::event(QEvent* event) {
+  // A screen reader names a picture by its tooltip, the name a mouse player reads.
+  if (event->type() == QEvent::ToolTipChange)
+    setAccessibleName(toolTip());
+  return QWidget::event(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -51,23 +78,58 @@ void PictureBox::paintEvent(QPaintEvent*) {
   QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
                 size.height());
   renderer->render(&painter, target);
+  if (hasFocus()) {
+    // The focus mark: a gold frame with a dark edge, seen on light and dark pictures alike.
+    painter.setOpacity(1.0);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setPen(QPen(QColor(40, 24, 8), 3));
+    painter.drawRoundedRect(frame, 4, 4);
+    painter.setPen(QPen(QColor(240, 200, 80), 1.5, Qt::DashLine));
+    painter.drawRoundedRect(frame, 4, 4);
+  }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton)
     return;
-  if (canDragNow()) {
-    // Technique icons start their drag at once; they carry their picture with them.
-    auto* mime = new QMimeData;
-    mime->setData(kMimeType, objectName().toUtf8());
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(picturePixmap(picture_, size()));
-    drag->setHotSpot(event->position().toPoint());
-    drag->exec(Qt::CopyAction);
-    return;
-  }
   pressed_ = true;
+  pressAt_ = event->position().toPoint();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+  // A press that moves on becomes a drag; one released where it was pressed stays a click.
+  if (!pressed_ || !(event->buttons() & Qt::LeftButton) || !canDragNow())
+    return;
+  if ((event->position().toPoint() - pressAt_).manhattanLength() <
+      QApplication::startDragDistance())
+    return;
+  pressed_ = false;
+  startDrag(pressAt_);
+}
+
+void PictureBox::startDrag(QPoint hotSpot) {
+  // Technique icons carry their picture with them.
+  auto* mime = new QMimeData;
+  mime->setData(kMimeType, objectName().toUtf8());
+  auto* drag = new QDrag(this);
+  drag->setMimeData(mime);
+  drag->setPixmap(picturePixmap(picture_, size()));
+  drag->setHotSpot(hotSpot);
+  drag->exec(Qt::CopyAction);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (!event->isAutoRepeat())
+        click();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -6,7 +6,9 @@
 namespace kaldren::ui {
 
 // A picture control: shows one picture of the catalogue, takes clicks, and can be the
-// source (a drag starts as soon as it is pressed) or the target of a drag and drop.
+// source (a drag starts once the pressed mouse moves) or the target of a drag and drop.
+// A picture that can be clicked or dragged takes the keyboard focus, shows a focus mark,
+// and Return or Space clicks it.
 class PictureBox : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString picture READ picture WRITE setPicture)
@@ -19,7 +21,7 @@ class PictureBox : public QWidget {
   QString picture() const { return picture_; }
   void setPicture(const QString& name);
   bool dragSource() const { return dragSource_; }
-  void setDragSource(bool on) { dragSource_ = on; }
+  void setDragSource(bool on);
   bool dropTarget() const { return dropTarget_; }
   void setDropTarget(bool on);
 
@@ -31,14 +33,20 @@ class PictureBox : public QWidget {
   void dropped(kaldren::ui::PictureBox* source);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void connectNotify(const QMetaMethod& signal) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
   bool canDragNow() const;
+  void startDrag(QPoint hotSpot);
+  void takeFocusWhenClickable();
   // The picture control a drop comes from: the drag names it, and it must be one of this
   // window's drag sources.
   PictureBox* dropSource(const QDropEvent* event) const;
@@ -47,6 +55,7 @@ class PictureBox : public QWidget {
   bool dragSource_ = false;
   bool dropTarget_ = false;
   bool pressed_ = false;
+  QPoint pressAt_;
 };
 
 }  // namespace kaldren::ui

@@ -1,10 +1,13 @@
 #include "ui/screen.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/save_file.h"
 #include "ui/flow.h"
+#include "ui/picture_box.h"
 
 namespace kaldren::ui {
 
@@ -21,6 +24,9 @@ bool Screen::open() {
   dropPage();
   page_ = new QWidget(this);
   buildForm(page_);
+  // Return presses the focused push button, as Space does (outside dialogs Qt leaves it out).
+  for (QPushButton* button : page_->findChildren<QPushButton*>())
+    button->setAutoDefault(true);
   layout()->addWidget(page_);
   page_->show();  // needed when the window is already showing (the title behind a box)
   setWindowTitle(page_->windowTitle());
@@ -35,6 +41,9 @@ bool Screen::open() {
   if (game.bringsScreensToFront())
     raise();
   activateWindow();
+  // A new screen starts with no control chosen: a key pressed as it opens acts on nothing,
+  // and Tab chooses the first control.
+  page_->setFocus(Qt::OtherFocusReason);
   return true;
 }
 
@@ -62,6 +71,27 @@ void Screen::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (!game.ended())
     windowClosedByPlayer();
+}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape || !page_ || event->isAutoRepeat()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // The ways back the screens show: the back arrow of the menus and shops, and the battle's
+  // cancel buttons. Only one of them is on show at a time.
+  static const char* const kWaysBack[] = {"戻るアイコン", "アイテムキャンセル", "ボタンキャンセル"};
+  for (const char* name : kWaysBack) {
+    for (QWidget* back : page_->findChildren<QWidget*>(QString::fromUtf8(name))) {
+      if (!back->isVisible() || !back->isEnabled())
+        continue;
+      if (auto* picture = qobject_cast<PictureBox*>(back))
+        picture->click();
+      else if (auto* button = qobject_cast<QAbstractButton*>(back))
+        button->click();
+      return;
+    }
+  }
 }
 
 bool Screen::loadRecord() {

@@ -39,6 +39,8 @@ class Screen : public QWidget {
   // The player closed the window with its close button. By default that ends the program,
   // as closing the game's only visible window would.
   virtual void windowClosedByPlayer();
+  // Escape takes the screen's visible way back, where it has one.
+  void keyPressEvent(QKeyEvent* event) override;
 
   // Reads the save file into CharacterData. On a missing or damaged file: a message naming
   // the problem, then the title screen; returns false and the caller stops its step.

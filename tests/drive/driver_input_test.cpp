@@ -2,6 +2,7 @@
 // system would hand them to, not a control picked by name.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPushButton>
 #include <memory>
 
@@ -47,7 +48,8 @@ TEST(DriverInput, AClickReachesWhatLiesOnTop) {
 }
 
 // Every key a script can name arrives as one key press: in the dungeon each one that is not
-// a cursor key is a step of length zero with the hint, and the cursor keys walk.
+// a cursor key is a step of length zero with the hint, and the cursor keys walk; F12, the
+// window's screenshot key, is the one the walk never hears.
 TEST(DriverInput, EveryKeyReachesTheScreen) {
   TempFolder folder;
   Record record = exampleRecord();
@@ -61,6 +63,8 @@ TEST(DriverInput, EveryKeyReachesTheScreen) {
   ASSERT_EQ(driver.screen().toStdString(), "魔都");
   driver.takeDialogs();
   const QStringList cursorKeys = {"LEFT", "UP", "RIGHT", "DOWN"};
+  const QDir pictures(QString::fromStdString((folder.path() / "pictures").string()));
+  qsizetype shots = 0;
   for (const QString& name : Driver::keyNames()) {
     SCOPED_TRACE(name.toStdString());
     for (int n = 0; n < 4; ++n)
@@ -68,10 +72,13 @@ TEST(DriverInput, EveryKeyReachesTheScreen) {
     driver.run("key " + name.toStdString());
     driver.random().clearQueue();
     const QStringList dialogs = driver.takeDialogs();
-    if (cursorKeys.contains(name))
+    if (cursorKeys.contains(name) || name == "F12")
       EXPECT_TRUE(dialogs.isEmpty());
     else
       EXPECT_EQ(dialogs, QStringList{"カーソルキーで移動します"});
+    // F12 belongs to the window, not the walk: it takes a picture, in the driver's folder.
+    EXPECT_EQ(pictures.entryList({"kaldren-*.png"}, QDir::Files).size(), shots + (name == "F12"));
+    shots = pictures.entryList({"kaldren-*.png"}, QDir::Files).size();
     ASSERT_EQ(driver.screen().toStdString(), "魔都");
   }
   for (const char* unknown : {"key F13", "key SHIFT", "key ", "key ab", "key あ"})

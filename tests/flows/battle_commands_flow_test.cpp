@@ -146,6 +146,52 @@ TEST_F(BattleCommands, ComposeFlurrySlashLearnItAndHit) {
   EXPECT_TRUE(missingPictureRequests().isEmpty());
 }
 
+// Without dragging: a click on an icon fills the next empty slot as a drop there would, a
+// click on a filled slot or Backspace empties the last filled one.
+TEST_F(BattleCommands, ComposeFlurrySlashByClicksAndEmptyASlot) {
+  Record r = villagerRecord();
+  r[LearnedFlurrySlash] = 0;
+  r[MP] = 30;
+  Driver& d = open(r);
+  play({"click 盾", "click 剣"});
+  EXPECT_EQ(picture("Image1"), "盾");
+  EXPECT_EQ(picture("Image2"), "剣");
+  EXPECT_EQ(picture("Image3"), "");
+  // A click on any filled slot takes back the last icon placed.
+  play({"click Image1"});
+  EXPECT_EQ(picture("Image1"), "盾");
+  EXPECT_EQ(picture("Image2"), "");
+  play({"key BACKSPACE"});
+  EXPECT_EQ(picture("Image1"), "");
+  play({"key BACKSPACE", "click Image1"});  // nothing left to empty
+  EXPECT_EQ(picture("Image1"), "");
+
+  play({"click 剣", "click 剣"});
+  EXPECT_FALSE(d.visible("ボタンスキル発動"));
+  play({"click 剣"});
+  EXPECT_TRUE(d.visible("ボタンスキル発動"));
+  // All three are full: another icon changes nothing; emptying one hides the activation.
+  play({"click 盾"});
+  EXPECT_EQ(picture("Image3"), "剣");
+  play({"click Image3"});
+  EXPECT_FALSE(d.visible("ボタンスキル発動"));
+  // Clicks and drops mix: the drop fills the emptied slot as before.
+  play({"drag 剣 Image3"});
+  EXPECT_TRUE(d.visible("ボタンスキル発動"));
+  EXPECT_EQ(d.text("現在MP表示"), "30");  // composing costs nothing yet
+
+  play({"click ボタンスキル発動"});
+  EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は、みだれ斬りを会得した。");
+  EXPECT_EQ(d.text("現在MP表示"), "20");
+  // The composition phase is over: a click on an icon fills no slot.
+  play({"click 剣"});
+  EXPECT_EQ(picture("Image1"), "");
+  play({"click スキル攻撃", "key 1"});
+  EXPECT_EQ(d.text("メッセージ3"), "混乱した村人は死んだ・・・");
+  monstersAct();
+  EXPECT_EQ(leave()[LearnedFlurrySlash], markers::kFlurrySlash);
+}
+
 TEST_F(BattleCommands, NoMatchOrTooLittleMpWastesTheTurn) {
   Record r = villagerRecord();
   r[MP] = 2;

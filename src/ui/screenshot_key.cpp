@@ -1,0 +1,94 @@
+#include "ui/screenshot_key.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+
+namespace kaldren::ui {
+namespace {
+
+QString& folderOverride() {
+  static QString folder;
+  return folder;
+}
+
+// Shows text on window for a few seconds, in the game's colours, without taking the focus.
+void showNote(QWidget* window, const QString& text) {
+  auto* note = new QLabel(text, window);
+  note->setAttribute(Qt::WA_TransparentForMouseEvents);
+  note->setFocusPolicy(Qt::NoFocus);
+  note->setWordWrap(true);
+  note->setStyleSheet(
+      QStringLiteral("QLabel { background: rgba(20, 16, 40, 220); color: rgb(240, 220, 150);"
+                     " border: 2px solid rgb(200, 160, 60); border-radius: 6px; padding: 6px; }"));
+  note->setFixedWidth(qMin(window->width() - 20, 460));
+  note->adjustSize();
+  note->move(10, 10);
+  note->show();
+  note->raise();
+  QTimer::singleShot(3000, note, &QObject::deleteLater);
+}
+
+class ScreenshotKey : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+      return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F12)
+      return false;
+    // Taken here, so no screen hears it (the dungeon's walk included); a held key takes one.
+    if (!key->isAutoRepeat()) {
+      QWidget* window = static_cast<QWidget*>(watched)->window();
+      const QString path = saveScreenshot(window);
+      showNote(window,
+               path.isEmpty()
+                   ? QCoreApplication::translate("Screenshot", "画面を保存できませんでした: %1")
+                         .arg(screenshotFolder())
+                   : QCoreApplication::translate("Screenshot", "画面を保存しました: %1")
+                         .arg(QDir::toNativeSeparators(path)));
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+QString screenshotFolder() {
+  if (!folderOverride().isEmpty())
+    return folderOverride();
+  return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
+         QStringLiteral("/KALDREN");
+}
+
+void setScreenshotFolder(const QString& folder) {
+  folderOverride() = folder;
+}
+
+QString saveScreenshot(QWidget* window) {
+  const QString folder = screenshotFolder();
+  if (!QDir().mkpath(folder))
+    return {};
+  // A name per second, and a number after it when one second holds more.
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString path = folder + QStringLiteral("/kaldren-%1.png").arg(stamp);
+  for (int n = 2; QFile::exists(path); ++n)
+    path = folder + QStringLiteral("/kaldren-%1-%2.png").arg(stamp).arg(n);
+  return window->grab().save(path, "PNG") ? path : QString();
+}
+
+void installScreenshotKey() {
+  qApp->installEventFilter(new ScreenshotKey(qApp));
+}
+
+}  // namespace kaldren::ui

@@ -1,0 +1,117 @@
+// The whole game played with the keyboard alone: Tab to a control, Return or Space on it,
+// Escape for the way back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <string>
+
+#include "core/markers.h"
+#include "drive/driver.h"
+#include "support/test_folder.h"
+#include "ui/picture_box.h"
+#include "ui/screen.h"
+
+namespace kaldren {
+
+using drive::Driver;
+namespace {
+
+QString focusName() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QString();
+}
+
+// Presses Tab until the named control holds the focus, as a player watching the focus mark
+// does; false when a whole round of the controls never reaches it.
+bool tabTo(Driver& driver, const char* name) {
+  for (int n = 0; n < 60; ++n) {
+    if (focusName() == QString::fromUtf8(name))
+      return true;
+    driver.run("key TAB");
+  }
+  return false;
+}
+
+// Every picture a player can click or focus on the active screen carries a name for the
+// mouse (a tooltip) and for a screen reader (its accessible name).
+void expectNamedPictures(Driver& driver) {
+  for (auto* picture : driver.activeScreen()->findChildren<ui::PictureBox*>()) {
+    if (!picture->isVisible() || picture->focusPolicy() == Qt::NoFocus)
+      continue;
+    const std::string where =
+        driver.screen().toStdString() + " " + picture->objectName().toStdString();
+    EXPECT_FALSE(picture->toolTip().isEmpty()) << where;
+    EXPECT_EQ(picture->accessibleName(), picture->toolTip()) << where;
+  }
+}
+
+// Tabs to a control and presses key on it.
+void press(Driver& driver, const char* name, const char* key = "RETURN") {
+  expectNamedPictures(driver);
+  ASSERT_TRUE(tabTo(driver, name)) << name << " on " << driver.screen().toStdString();
+  driver.run(std::string("key ") + key);
+}
+
+TEST(KeyboardFlow, TitleToABattleWithAComposedSkillAndBack) {
+  test_support::TempFolder folder;
+  Record start = test_support::exampleRecord();
+  start[LearnedFlurrySlash] = 0;
+  start[MP] = 30;
+  test_support::writeRecord(folder.path(), start);
+  Driver d(folder.path(), 1);
+
+  press(d, "ボタンcontinue");
+  ASSERT_EQ(d.screen(), "オープニング");
+  press(d, "next1", "SPACE");
+  ASSERT_EQ(d.screen(), "エルサーナ城下町");
+
+  press(d, "Image5");  // the shop
+  EXPECT_EQ(d.activeScreen()->findChild<ui::PictureBox*>("薬A")->toolTip(),
+            "回復薬（小）　10G：ＨＰを１０前後回復");
+  press(d, "薬A", "SPACE");
+  EXPECT_EQ(d.text("お金表示"), QString("ＧＯＬＤ:%1").arg(start[Gold] - 10));
+  d.run("key ESCAPE");
+  ASSERT_TRUE(d.visible("Image2")) << "back from the shop";
+  press(d, "Image2");
+  ASSERT_EQ(d.screen(), "ステータス");
+  d.run("key ESCAPE");
+  ASSERT_EQ(d.screen(), "エルサーナ城下町");
+  d.run("key ESCAPE");  // the town has no way back: nothing happens
+  ASSERT_EQ(d.screen(), "エルサーナ城下町");
+
+  press(d, "Image7");  // the road to 魔都
+  ASSERT_EQ(d.screen(), "魔都");
+  d.run("rolls 0.99");
+  d.run("key RIGHT");
+  d.run("rolls 0.0");
+  d.run("key DOWN");  // into the wall, and a battle is announced
+  ASSERT_TRUE(d.visible("決定ボタン"));
+  // Return is still a key the walk hears (the hint), then it presses the announced button.
+  d.run("key RETURN");
+  EXPECT_EQ(d.takeDialogs(), QStringList{"カーソルキーで移動します"});
+  ASSERT_EQ(d.screen(), "戦闘");
+
+  for (int n = 0; n < 3; ++n)
+    press(d, "剣");
+  press(d, "ボタンスキル発動");
+  EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は、みだれ斬りを会得した。");
+  press(d, "スキル攻撃");
+  ASSERT_TRUE(d.visible("ボタン1"));
+  d.run("key ESCAPE");  // キャンセル: back to the commands, the skill still waiting
+  EXPECT_FALSE(d.visible("ボタン1"));
+  press(d, "スキル攻撃");
+  d.run("key 1");  // the first monster
+  EXPECT_TRUE(d.text("メッセージ2").contains("ダメージを与えた"))
+      << d.text("メッセージ2").toStdString();
+  press(d, "防御へ");
+  press(d, "防御終了");
+  d.run("rolls 0");
+  press(d, "逃げる");
+  press(d, "逃げ成功");
+  ASSERT_EQ(d.screen(), "魔都");
+  EXPECT_EQ(d.record()[LearnedFlurrySlash], markers::kFlurrySlash);
+}
+
+}  // namespace
+}  // namespace kaldren
