@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmapCache>
 
 #include "ui/fonts.h"
 #include "ui/identity.h"
@@ -15,6 +16,9 @@ void setUpApplication() {
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
   installFontSubstitutions();
+  // Room for every picture of a few screens at full-screen size, so that going back and
+  // forth between screens draws nothing anew.
+  QPixmapCache::setCacheLimit(128 * 1024);
 }
 
 }  // namespace kaldren::ui

@@ -6,7 +6,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "ui/pictures.h"
 
@@ -28,6 +27,11 @@ void PictureBox::setDropTarget(bool on) {
   setAcceptDrops(on);
 }
 
+void PictureBox::setStretch(bool on) {
+  stretch_ = on;
+  update();
+}
+
 void PictureBox::click() {
   if (isVisible() && isEnabled())
     emit clicked();
@@ -46,19 +50,12 @@ bool PictureBox::dropFrom(PictureBox* source) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-  QSvgRenderer* renderer = pictureRenderer(picture_);
-  if (!renderer)
+  const QPixmap pixmap =
+      pictureInBox(picture_, size(), devicePixelRatioF(), stretch_, !isEnabled());
+  if (pixmap.isNull())
     return;
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (!isEnabled())
-    painter.setOpacity(0.45);
-  // Keep the picture's proportions, centred in the control.
-  QSizeF size = renderer->defaultSize();
-  size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
-  QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
-                size.height());
-  renderer->render(&painter, target);
+  painter.drawPixmap(0, 0, pixmap);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
@@ -70,7 +67,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     mime->setData(kMimeType, objectName().toUtf8());
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->setPixmap(picturePixmap(picture_, size()));
+    drag->setPixmap(picturePixmap(picture_, size(), devicePixelRatioF()));
     drag->setHotSpot(event->position().toPoint());
     drag->exec(Qt::CopyAction);
     return;
