@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSettings>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/flow.h"
 #include "ui/game.h"
+#include "ui/game_window.h"
 #include "ui/screen.h"
 
 namespace {
@@ -39,12 +41,6 @@ int main(int argc, char** argv) {
     print(stderr, QStringLiteral("kaldren: %1\n").arg(folder.error));
     return 1;
   }
-  // Both are read and checked now but need the single game window to act on.
-  if (line.options.fullscreen || line.options.scale) {
-    print(stderr, QStringLiteral("kaldren: --fullscreen と --scale はまだ効きません。\n"
-                                 "kaldren: --fullscreen and --scale have no effect yet.\n"));
-  }
-
   QApplication app(argc, argv);
   kaldren::ui::setUpApplication();
 
@@ -67,10 +63,15 @@ int main(int argc, char** argv) {
     print(stderr, hint);
   }
 
+  // The window's place, size, scale mode and full screen, kept per user
+  // (~/.config/KALDREN/kaldren.conf).
+  QSettings settings(QSettings::UserScope, QStringLiteral("KALDREN"), QStringLiteral("kaldren"));
   kaldren::GameRandom random;
   kaldren::ui::MessageBoxDialogs dialogs;
   kaldren::ui::Game game(random, dialogs, folder.folder, kaldren::screens::makeScreen,
-                         [] { QApplication::quit(); });
+                         kaldren::screens::kStageSize, [] { QApplication::quit(); });
+  game.window().setSettings(&settings);
+  game.window().start({line.options.scale, line.options.fullscreen});
   game.flow().open(kaldren::ui::ScreenId::Title);
   return app.exec();
 }

@@ -9,8 +9,8 @@
 namespace kaldren::character {
 
 // The last screen: the finished character's sheet, the event items, two achievement ranks
-// and the password for a later adventure. It never writes the save file; closing it ends
-// the game.
+// and the password for a later adventure. It never writes the save file; closing the
+// window ends the game.
 class PasswordScreen : public ui::FormScreen<Ui::PasswordForm> {
   Q_OBJECT
 
@@ -20,7 +20,6 @@ class PasswordScreen : public ui::FormScreen<Ui::PasswordForm> {
  protected:
   void connectHandlers() override {}
   void Form_Load() override;
-  void windowClosedByPlayer() override;
 
  private:
   std::int16_t ItemCount = 0;

@@ -62,11 +62,13 @@ std::optional<QString> ScriptedDialogs::takeUnanswered() {
   return text;
 }
 
-Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed)
+Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
+               ui::WindowStart window)
     : folder_(std::move(folder)),
       base_(seed),
       random_(base_),
-      game_(random_, dialogs_, folder_, screens::makeScreen, nullptr) {
+      game_(random_, dialogs_, folder_, screens::makeScreen, screens::kStageSize, nullptr) {
+  game_.window().start({window.scale.value_or(1.0), window.fullScreen});
   game_.flow().open(ScreenId::Title);
   settle();
 }
@@ -217,18 +219,13 @@ std::string Driver::run(const std::string& rawLine) {
       random_.queue(number);
     }
   } else if (command == "close") {
+    // The window's close button: the game may ask first.
     expectArgs(0);
-    Screen* screen = activeScreen();
-    if (!screen)
-      throw DriverError("no active window to close");
-    screen->close();
+    game_.window().close();
   } else if (command == "snap") {
-    // Not part of replays: saves a picture of the active window for a person to look at.
+    // Not part of replays: saves a picture of the game window for a person to look at.
     expectArgs(1);
-    Screen* screen = activeScreen();
-    if (!screen)
-      throw DriverError("no active window to snap");
-    if (!screen->grab().save(arg(0), "PNG"))
+    if (!game_.window().grab().save(arg(0), "PNG"))
       throw DriverError("cannot write " + args[0]);
   } else if (command == "show") {
     expectArgs(0);

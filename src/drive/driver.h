@@ -18,6 +18,7 @@
 #include "core/scripted_random.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
+#include "ui/game_window.h"
 
 class QWidget;
 
@@ -51,13 +52,15 @@ class ScriptedDialogs : public ui::Dialogs {
   std::optional<QString> unanswered_;
 };
 
-// Runs the real screens on the current platform (offscreen in tests), starting at the title
-// screen, and plays script lines against them:
+// Runs the real screens in the game window on the current platform (offscreen in tests),
+// starting at the title screen, and plays script lines against them. The window starts at
+// 1x unless told otherwise and remembers nothing between runs:
 //   click NAME | key LEFT|UP|RIGHT|DOWN|<letter> | drag SOURCE TARGET | answer yes|no |
 //   rolls V1 V2 ... | close | show | snap FILE.png | # comment
 class Driver {
  public:
-  explicit Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed = std::nullopt);
+  explicit Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed = std::nullopt,
+                  ui::WindowStart window = {});
   ~Driver();
 
   // Runs one line; returns what it prints ("" or the JSON line of `show`).
@@ -78,6 +81,7 @@ class Driver {
   Record record() const;
   bool ended() const { return game_.ended(); }
   Game& game() { return game_; }
+  ui::GameWindow& window() { return game_.window(); }
   ScriptedRandom& random() { return random_; }
   Screen* activeScreen() const;
 

@@ -20,7 +20,7 @@ using ui::PictureBox;
 using ui::ScreenId;
 
 DungeonScreen::DungeonScreen(Game& game) : FormScreen(game, ScreenId::Dungeon) {
-  // Keys that reach the window itself (nothing focused) go through the same filter as
+  // Keys that reach the screen itself (no control focused) go through the same filter as
   // those that reach a control.
   installEventFilter(this);
 }

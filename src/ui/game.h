@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -11,12 +12,16 @@
 
 namespace kaldren::ui {
 
+class GameWindow;
+
 // What every screen shares: the random source, the message boxes, the folder of the
-// save file, the screen flow and the way to end the program.
+// save file, the one window the screens are shown in, the screen flow and the way to end
+// the program.
 class Game {
  public:
+  // stage: the size of the largest screen, which the window is scaled to fit.
   Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, ScreenFactory screens,
-       std::function<void()> onEnd);
+       QSize stage, std::function<void()> onEnd);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -24,17 +29,23 @@ class Game {
   Random& random() { return random_; }
   Dialogs& dialogs() { return dialogs_; }
   Flow& flow() const { return *flow_; }
+  GameWindow& window() const { return *window_; }
   std::filesystem::path savePath() const;
 
-  // Ends the program at once: every window goes away, nothing is written.
+  // Ends the program at once: the window goes away, no save file is written (the window's
+  // settings are).
   void endProgram();
   bool ended() const { return ended_; }
+  // The player closed the window: the program ends, as closing the last window did.
+  void closeByPlayer();
 
  private:
   Random& random_;
   Dialogs& dialogs_;
   std::filesystem::path folder_;
   std::function<void()> onEnd_;
+  // Declared before the flow: the screens, children of the window, go first.
+  std::unique_ptr<GameWindow> window_;
   std::unique_ptr<Flow> flow_;
   bool ended_ = false;
 };

@@ -1,17 +1,13 @@
 #include "ui/screen.h"
 
-#include <QCloseEvent>
-#include <QVBoxLayout>
-
 #include "core/save_file.h"
 #include "ui/flow.h"
+#include "ui/game_window.h"
 
 namespace kaldren::ui {
 
-Screen::Screen(Game& game, ScreenId id) : QWidget(nullptr), game(game), id_(id) {
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+Screen::Screen(Game& game, ScreenId id) : QWidget(&game.window()), game(game), id_(id) {
+  hide();
   setObjectName(screenName(id));
 }
 
@@ -21,19 +17,16 @@ bool Screen::open() {
   dropPage();
   page_ = new QWidget(this);
   buildForm(page_);
-  layout()->addWidget(page_);
-  page_->show();  // needed when the window is already showing (the title behind a box)
+  designSize_ = page_->size();
+  page_->show();  // needed when the screen is already showing (the title behind a box)
   setWindowTitle(page_->windowTitle());
-  setFixedSize(page_->size());
   loadFailed_ = false;
   Form_Load();
   if (loadFailed_) {
     dropPage();
     return false;
   }
-  show();
-  raise();
-  activateWindow();
+  game.window().present(this);
   return true;
 }
 
@@ -51,16 +44,6 @@ void Screen::dropPage() {
   page_->setParent(nullptr);
   page_->deleteLater();
   page_ = nullptr;
-}
-
-void Screen::windowClosedByPlayer() {
-  game.endProgram();
-}
-
-void Screen::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  if (!game.ended())
-    windowClosedByPlayer();
 }
 
 bool Screen::loadRecord() {

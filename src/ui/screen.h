@@ -9,9 +9,9 @@
 
 namespace kaldren::ui {
 
-// One window of the game. At every opening its controls are built afresh from the
-// screen's form and its load step runs; member variables of the subclass are the
-// screen-level values that survive from one visit to the next within a run.
+// One screen of the game, shown inside the game window. At every opening its controls are
+// built afresh from the screen's form and its load step runs; member variables of the
+// subclass are the screen-level values that survive from one visit to the next within a run.
 class Screen : public QWidget {
   Q_OBJECT
 
@@ -22,11 +22,13 @@ class Screen : public QWidget {
   ScreenId id() const { return id_; }
   // The widget that holds this visit's controls (nullptr while closed).
   QWidget* page() const { return page_; }
+  // The page's size in its form, before any scaling.
+  QSize designSize() const { return designSize_; }
 
-  // Builds fresh controls, runs the load step and shows the window. Returns false when
+  // Builds fresh controls, runs the load step and shows the screen. Returns false when
   // the load step refused to open (a bad save file sends the player to the title).
   bool open();
-  // Hides the window and drops this visit's controls.
+  // Hides the screen and drops this visit's controls.
   void closeScreen();
 
  protected:
@@ -34,9 +36,6 @@ class Screen : public QWidget {
   virtual void buildForm(QWidget* page) = 0;
   // The load step; most screens read the save file here.
   virtual void Form_Load() {}
-  // The player closed the window with its close button. By default that ends the program,
-  // as closing the game's only visible window would.
-  virtual void windowClosedByPlayer();
 
   // Reads the save file into CharacterData. On a missing or damaged file: a message naming
   // the problem, then the title screen; returns false and the caller stops its step.
@@ -60,11 +59,11 @@ class Screen : public QWidget {
   Record record;
 
  private:
-  void closeEvent(QCloseEvent* event) override;
   void dropPage();
 
   ScreenId id_;
   QWidget* page_ = nullptr;
+  QSize designSize_;
   bool loadFailed_ = false;
 };
 
