@@ -38,10 +38,11 @@ void Screen::closeScreen() {
 void Screen::dropPage() {
   if (!page_)
     return;
-  // The page may own the button whose handler is running right now, so it is detached at
-  // once (lookups no longer find it) and deleted once control returns to the event loop.
+  // The page may own the button whose handler is running right now, so it is only hidden
+  // and forgotten now (every lookup goes through page_) and deleted once control returns to
+  // the event loop. It stays a child until then: taking a page of a hundred styled
+  // controls out of the window costs as much as building one.
   page_->hide();
-  page_->setParent(nullptr);
   page_->deleteLater();
   page_ = nullptr;
 }
