@@ -17,6 +17,10 @@ class PasswordScreen : public ui::FormScreen<Ui::PasswordForm> {
  public:
   explicit PasswordScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Password) {}
 
+  // The journey is over and this screen never writes: closing the window simply ends the
+  // game.
+  bool hasUnsavedProgress() const override { return false; }
+
  protected:
   void connectHandlers() override {}
   void Form_Load() override;

@@ -99,6 +99,12 @@ void DungeonScreen::Form_Load() {
   showView();
 }
 
+Record DungeonScreen::pendingRecord() const {
+  Record pending = record;
+  dungeon::storeStepTarget(walk_, pending);
+  return pending;
+}
+
 void DungeonScreen::初期設定() {
   map_ = dungeon::DungeonMap::build();
   characters_ = dungeon::buildMapCharacters();

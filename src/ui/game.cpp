@@ -3,6 +3,7 @@
 #include "core/save_file.h"
 #include "ui/flow.h"
 #include "ui/game_window.h"
+#include "ui/screen.h"
 
 namespace kaldren::ui {
 
@@ -36,6 +37,13 @@ void Game::endProgram() {
 }
 
 void Game::closeByPlayer() {
+  if (ended_)
+    return;
+  Screen* screen = flow_->active();
+  if (screen && screen->hasUnsavedProgress() &&
+      !dialogs_.askYesNo(QString::fromUtf8(kQuitWithoutSavingQuestion))) {
+    return;
+  }
   endProgram();
 }
 

@@ -14,6 +14,9 @@ namespace kaldren::ui {
 
 class GameWindow;
 
+// The question before the game window closes on progress the save file does not hold.
+inline constexpr const char* kQuitWithoutSavingQuestion = "保存せずに終了しますか？";
+
 // What every screen shares: the random source, the message boxes, the folder of the
 // save file, the one window the screens are shown in, the screen flow and the way to end
 // the program.
@@ -36,7 +39,8 @@ class Game {
   // settings are).
   void endProgram();
   bool ended() const { return ended_; }
-  // The player closed the window: the program ends, as closing the last window did.
+  // The player closed the window: the program ends, after a question when the screen on
+  // top holds progress the save file does not; answered no, the game goes on.
   void closeByPlayer();
 
  private:

@@ -27,6 +27,7 @@ bool Screen::open() {
     return false;
   }
   game.window().present(this);
+  saved_ = pendingRecord();
   return true;
 }
 
@@ -47,6 +48,10 @@ void Screen::dropPage() {
   page_ = nullptr;
 }
 
+bool Screen::hasUnsavedProgress() const {
+  return page_ && pendingRecord().CharacterData != saved_.CharacterData;
+}
+
 bool Screen::loadRecord() {
   if (auto error = readSaveFile(game.savePath(), record)) {
     loadFailed_ = true;
@@ -63,6 +68,7 @@ bool Screen::saveRecord() {
     game.dialogs().inform(QString::fromStdString(error.message));
     return false;
   }
+  saved_ = record;
   return true;
 }
 

@@ -31,11 +31,18 @@ class Screen : public QWidget {
   // Hides the screen and drops this visit's controls.
   void closeScreen();
 
+  // True when ending the program now would lose something the player did on this screen:
+  // what the next write would store differs from what was last read or written.
+  virtual bool hasUnsavedProgress() const;
+
  protected:
   // Creates the form's controls on page and connects their handlers.
   virtual void buildForm(QWidget* page) = 0;
   // The load step; most screens read the save file here.
   virtual void Form_Load() {}
+  // The record this screen's next write would store; a screen that keeps part of it in
+  // screen variables until it leaves adds that part.
+  virtual Record pendingRecord() const { return record; }
 
   // Reads the save file into CharacterData. On a missing or damaged file: a message naming
   // the problem, then the title screen; returns false and the caller stops its step.
@@ -65,6 +72,9 @@ class Screen : public QWidget {
   QWidget* page_ = nullptr;
   QSize designSize_;
   bool loadFailed_ = false;
+  // The slots as the save file holds them after this visit's last read or write, with what
+  // the load step works out from them.
+  Record saved_;
 };
 
 // A screen whose controls come from a Qt Designer form (class Form from uic).
