@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
   kaldren::ui::MessageBoxDialogs dialogs;
   kaldren::ui::Game game(random, dialogs, folder.folder, kaldren::screens::makeScreen,
                          kaldren::screens::kStageSize, [] { QApplication::quit(); });
+  dialogs.setWindow(&game.window());
   game.window().setSettings(&settings);
   game.window().start({line.options.scale, line.options.fullscreen});
   game.flow().open(kaldren::ui::ScreenId::Title);

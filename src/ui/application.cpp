@@ -5,6 +5,7 @@
 #include <QPixmapCache>
 
 #include "ui/fonts.h"
+#include "ui/game_style.h"
 #include "ui/identity.h"
 
 namespace kaldren::ui {
@@ -16,6 +17,7 @@ void setUpApplication() {
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
   installFontSubstitutions();
+  QApplication::setStyle(new GameStyle);
   // Room for every picture of a few screens at full-screen size, so that going back and
   // forth between screens draws nothing anew.
   QPixmapCache::setCacheLimit(128 * 1024);

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "ui/command_line.h"
+#include "ui/game_style.h"
 #include "ui/scaling.h"
 #include "ui/screen.h"
 
@@ -236,6 +237,8 @@ void GameWindow::changeEvent(QEvent* event) {
 
 void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
+  menu.setPalette(dialogPalette());
+  menu.setFont(dialogFont(scale_));
   menu.addAction(fitAction_);
   menu.addAction(wholeAction_);
   menu.addSeparator();

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +20,7 @@
 #include "drive/driver.h"
 #include "screens/screen_list.h"
 #include "support/test_folder.h"
+#include "ui/dialogs.h"
 #include "ui/flow.h"
 #include "ui/screen.h"
 
@@ -293,6 +298,57 @@ TEST(GameWindow, RemembersItsSettingsBetweenRuns) {
     EXPECT_EQ(window.size(), QSize(1350, 870));
     EXPECT_EQ(window.scaleMode(), ScaleMode::Fit);  // a fraction has no whole step
   }
+}
+
+// Message boxes and questions open over the game window, on its display, in the game's
+// words: はい and いいえ, OK.
+TEST(MessageBoxDialogs, OpenOverTheWindowAndAnswer) {
+  GameWindow window(kStageSize);
+  window.start({0.6, false});  // small enough for the test display
+  MessageBoxDialogs dialogs;
+  dialogs.setWindow(&window);
+  const QRect display = window.screen()->availableGeometry();
+
+  struct Seen {
+    QStringList buttons;
+    QRect geometry;
+    QString text;
+  };
+  auto answerWith = [](const QString& button, Seen& seen) {
+    QTimer::singleShot(0, [button, &seen] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      seen.text = box->text();
+      seen.geometry = box->frameGeometry();
+      for (QAbstractButton* each : box->buttons()) {
+        seen.buttons << each->text();
+        if (each->text() == button)
+          each->click();
+      }
+    });
+  };
+
+  for (const QPoint place :
+       {display.topLeft() + QPoint(20, 20), display.topLeft() - QPoint(400, 300)}) {
+    SCOPED_TRACE(place.x());
+    window.move(place);
+    Seen seen;
+    answerWith(QStringLiteral("いいえ"), seen);
+    EXPECT_FALSE(dialogs.askYesNo(QStringLiteral("階段を上りますか？")));
+    EXPECT_EQ(seen.text, QStringLiteral("階段を上りますか？"));
+    EXPECT_EQ(seen.buttons, (QStringList{"はい", "いいえ"}));
+    EXPECT_TRUE(display.contains(seen.geometry)) << seen.geometry.x() << ',' << seen.geometry.y();
+    if (display.contains(window.frameGeometry())) {
+      EXPECT_LE((seen.geometry.center() - window.frameGeometry().center()).manhattanLength(), 4);
+    }
+  }
+  Seen yes;
+  answerWith(QStringLiteral("はい"), yes);
+  EXPECT_TRUE(dialogs.askYesNo(QStringLiteral("保存せずに終了しますか？")));
+  Seen ok;
+  answerWith(QStringLiteral("OK"), ok);
+  dialogs.inform(QStringLiteral("アイテムがありません"));
+  EXPECT_EQ(ok.buttons, QStringList{"OK"});
 }
 
 }  // namespace
