@@ -430,6 +430,30 @@ TEST_F(BattleCommands, PotionPanelShowsCountsAndDrinks) {
   EXPECT_EQ(saved[HealPotionA], 1);
 }
 
+// The panel lies over the waiting commands, not over the monsters, and a click on each of
+// its controls reaches that control, not a command beneath it.
+TEST_F(BattleCommands, PotionPanelHidesNoMonsterAndTakesTheClicks) {
+  Driver& d = open(villagerRecord());
+  play({"click アイテム"});
+  QWidget* page = d.activeScreen()->page();
+  auto placeOf = [page](const char* name) {
+    QWidget* control = page->findChild<QWidget*>(QString::fromUtf8(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control ? QRect(control->mapTo(page, QPoint()), control->size()) : QRect();
+  };
+  const QRect panel = placeOf("アイテムシェイプ");
+  for (const char* monster : {"モンスター画像1", "モンスター画像2", "モンスター画像3"}) {
+    ASSERT_TRUE(d.visible(monster)) << monster;
+    EXPECT_FALSE(placeOf(monster).intersects(panel)) << monster;
+  }
+  for (const char* control : {"薬A", "薬B", "薬C", "魔法薬A", "魔法薬B", "魔法薬C", "薬Aラベル",
+                              "魔法薬Cラベル", "アイテムキャンセル", "アイテムラベル"}) {
+    EXPECT_TRUE(panel.contains(placeOf(control))) << control;
+    QWidget* met = page->childAt(placeOf(control).center());
+    EXPECT_EQ(met ? met->objectName().toStdString() : std::string(), control);
+  }
+}
+
 TEST_F(BattleCommands, LargeMagicPotionFillsMpAtOnce) {
   Record r = villagerRecord();
   r[MP] = 5;
