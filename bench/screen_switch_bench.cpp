@@ -1,7 +1,8 @@
-// A screen switch as the player sees it: the old screen closed, the new one
-// built, loaded and shown, and its first paint done; beside a bare widget
-// painting the same pictures, so the ratio shows what the screen machinery
-// costs over the drawing itself.
+// A screen switch as the player sees it: the old screen closed, the new one built, loaded,
+// scaled and shown, and its first paint done; at 1x and with the window at 1920x1080, beside
+// a bare widget painting the same pictures at the same places, so the ratio shows what the
+// screen machinery costs over the drawing itself. "cold" empties the picture cache before
+// every switch: the first visit of a screen at a new size.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -44,8 +45,7 @@ class PaintCounter : public QObject {
   }
 };
 
-// The heaviest screens, each reached from a sample save the way a player gets
-// there.
+// The heaviest screens, each reached from a sample save the way a player gets there.
 struct Route {
   ScreenId screen;
   const char* save;
@@ -68,12 +68,15 @@ Route routeTo(ScreenId screen) {
   }
 }
 
-// A driver standing on the route's screen, in a folder of its own.
+const QSize kFullHd(1920, 1080);
+
+// A driver standing on the route's screen, in a folder of its own, its window at `window`
+// (empty: the window's first size, 1x).
 struct Stage {
   QTemporaryDir dir;
   std::unique_ptr<Driver> driver;
 
-  explicit Stage(const Route& route) {
+  Stage(const Route& route, QSize window) {
     const std::filesystem::path folder = dir.path().toStdString();
     std::filesystem::copy_file(std::filesystem::path(KALDREN_SOURCE_DIR) / "examples" / route.save,
                                folder / kSaveFileName);
@@ -88,6 +91,8 @@ struct Stage {
       writeSaveFile(folder / kSaveFileName, record, random);
     }
     driver = std::make_unique<Driver>(folder, 1);
+    if (!window.isEmpty())
+      driver->window().resize(window);
     for (const std::string& line : route.lines)
       driver->run(line);
   }
@@ -96,15 +101,15 @@ struct Stage {
 void switchAndPaint(Driver& driver, ScreenId id) {
   driver.game().flow().close(id);
   driver.game().flow().open(id);
-  // What the event loop does next: the old controls go, and what changed on the
-  // screen is painted.
+  // What the event loop does next: the old controls go, and what changed on the screen is
+  // painted (a new window's expose, or the part of the one window that changed).
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
 }
 
-void BM_SwitchScreen(benchmark::State& state, ScreenId id) {
+void BM_SwitchScreen(benchmark::State& state, ScreenId id, QSize window, bool cold) {
   const Route route = routeTo(id);
-  Stage stage(route);
+  Stage stage(route, window);
   Driver& driver = *stage.driver;
   if (driver.activeScreen() == nullptr || driver.activeScreen()->id() != id) {
     state.SkipWithError("the route did not reach the screen");
@@ -112,16 +117,31 @@ void BM_SwitchScreen(benchmark::State& state, ScreenId id) {
   }
   switchAndPaint(driver, id);
   PaintCounter counter;
-  for (auto _ : state)
+  for (auto _ : state) {
+    if (cold)
+      QPixmapCache::clear();
     switchAndPaint(driver, id);
+  }
   state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+  state.counters["scale"] = driver.window().scale();
 }
-BENCHMARK_CAPTURE(BM_SwitchScreen, battle, ScreenId::Battle)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SwitchScreen, town, ScreenId::Town)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SwitchScreen, skill_list, ScreenId::SkillList)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchScreen, battle_1x, ScreenId::Battle, QSize(), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchScreen, town_1x, ScreenId::Town, QSize(), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchScreen, skill_list_1x, ScreenId::SkillList, QSize(), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchScreen, battle_1920x1080, ScreenId::Battle, kFullHd, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchScreen, town_1920x1080, ScreenId::Town, kFullHd, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchScreen, skill_list_1920x1080, ScreenId::SkillList, kFullHd, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchScreen, battle_1920x1080_cold, ScreenId::Battle, kFullHd, true)
+    ->Unit(benchmark::kMillisecond);
 
-// Baseline: a bare widget holding the same pictures at the same places, drawn
-// straight from their SVG at every paint.
+// Baseline: a bare widget holding the same pictures at the same places, drawn straight from
+// their SVG at every paint.
 class BarePicture : public QWidget {
  public:
   BarePicture(const QString& name, QWidget* parent) : QWidget(parent), name_(name) {}
@@ -143,11 +163,11 @@ struct PicturePlace {
   QRect geometry;
 };
 
-void BM_BarePictures(benchmark::State& state, ScreenId id) {
+void BM_BarePictures(benchmark::State& state, ScreenId id, QSize window) {
   std::vector<PicturePlace> places;
   QSize size;
   {
-    Stage stage(routeTo(id));
+    Stage stage(routeTo(id), window);
     QWidget* page = stage.driver->activeScreen()->page();
     size = stage.driver->activeScreen()->window()->size();
     for (PictureBox* box : page->findChildren<PictureBox*>()) {
@@ -156,27 +176,35 @@ void BM_BarePictures(benchmark::State& state, ScreenId id) {
             {box->picture(), QRect(box->mapTo(page->window(), QPoint()), box->size())});
     }
   }
-  QWidget window;
-  window.resize(size);
-  window.show();
+  QWidget bare;
+  bare.resize(size);
+  bare.show();
   QCoreApplication::processEvents();
   PaintCounter counter;
   for (auto _ : state) {
-    auto* page = new QWidget(&window);
-    page->setGeometry(window.rect());
+    auto* page = new QWidget(&bare);
+    page->setGeometry(bare.rect());
     for (const PicturePlace& place : places)
       (new BarePicture(place.name, page))->setGeometry(place.geometry);
     page->show();
-    window.repaint();
+    bare.repaint();
     page->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   state.counters["pictures"] = static_cast<double>(places.size());
   state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(BM_BarePictures, battle, ScreenId::Battle)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BarePictures, town, ScreenId::Town)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BarePictures, skill_list, ScreenId::SkillList)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BarePictures, battle_1x, ScreenId::Battle, QSize())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BarePictures, town_1x, ScreenId::Town, QSize())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BarePictures, skill_list_1x, ScreenId::SkillList, QSize())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BarePictures, battle_1920x1080, ScreenId::Battle, kFullHd)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BarePictures, town_1920x1080, ScreenId::Town, kFullHd)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BarePictures, skill_list_1920x1080, ScreenId::SkillList, kFullHd)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kaldren
