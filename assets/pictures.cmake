@@ -23,6 +23,8 @@ set(KALDREN_PICTURES
   character/最終帳面の紙.svg
   character/精神体の珠.svg
   character/道具袋.svg
+  dialog/お知らせ.svg
+  dialog/問い.svg
   dungeon/魔都ステータス.svg
   dungeon/魔都保存終了.svg
   icon/kaldren.svg

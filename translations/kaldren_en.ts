@@ -316,6 +316,21 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>Dungeon</name>
     <message>
         <source>「巫女のお守り」を手に入れた！</source>
@@ -666,6 +681,32 @@
     <message>
         <source>神剣[闇の殺戮者]</source>
         <translation>Holy Sword [Darkslayer]</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>保存せずに終了しますか？</source>
+        <translation>Quit without saving?</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>全画面表示</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>なめらかに拡大</source>
+        <translation>Smooth scaling</translation>
+    </message>
+    <message>
+        <source>整数倍で拡大（1倍・2倍・3倍）</source>
+        <translation>Whole steps (1×, 2×, 3×)</translation>
+    </message>
+    <message>
+        <source>%1倍の大きさ</source>
+        <translation>%1× size</translation>
     </message>
 </context>
 <context>

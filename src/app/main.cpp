@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSettings>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/flow.h"
 #include "ui/game.h"
+#include "ui/game_window.h"
 #include "ui/language.h"
 #include "ui/screen.h"
 
@@ -40,21 +42,21 @@ int main(int argc, char** argv) {
     print(stderr, QStringLiteral("kaldren: %1\n").arg(folder.error));
     return 1;
   }
-  // Both are read and checked now but need the single game window to act on.
-  if (line.options.fullscreen || line.options.scale) {
-    print(stderr, QStringLiteral("kaldren: --fullscreen と --scale はまだ効きません。\n"
-                                 "kaldren: --fullscreen and --scale have no effect yet.\n"));
-  }
-
   QApplication app(argc, argv);
   kaldren::ui::setUpApplication();
   // The command line chooses for this run; otherwise the choice made in the version box.
   kaldren::ui::applyLanguage(line.options.language.value_or(kaldren::ui::rememberedLanguage()));
 
+  // The window's place, size, scale mode and full screen, kept per user
+  // (~/.config/KALDREN/kaldren.conf).
+  QSettings settings(QSettings::UserScope, QStringLiteral("KALDREN"), QStringLiteral("kaldren"));
   kaldren::GameRandom random;
   kaldren::ui::MessageBoxDialogs dialogs;
   kaldren::ui::Game game(random, dialogs, folder.folder, kaldren::screens::makeScreen,
-                         [] { QApplication::quit(); });
+                         kaldren::screens::kStageSize, [] { QApplication::quit(); });
+  dialogs.setWindow(&game.window());
+  game.window().setSettings(&settings);
+  game.window().start({line.options.scale, line.options.fullscreen});
   // Offered by the title screen to a player who has no save file yet.
   if (const auto examples =
           kaldren::ui::examplesFolder(QCoreApplication::applicationDirPath().toStdString(),

@@ -23,6 +23,8 @@ QLabel* BattleScreen::potionCountLabel(Potion potion) const {
 }
 
 void BattleScreen::showItemPanel(bool shown) {
+  // The panel lies over the command frame, whose commands wait while it is open, so that
+  // no monster is hidden; it is raised above them, frame first.
   for (QWidget* control :
        {static_cast<QWidget*>(ui->アイテムシェイプ), static_cast<QWidget*>(ui->アイテムラベル),
         static_cast<QWidget*>(ui->薬A), static_cast<QWidget*>(ui->薬B),
@@ -30,9 +32,12 @@ void BattleScreen::showItemPanel(bool shown) {
         static_cast<QWidget*>(ui->魔法薬B), static_cast<QWidget*>(ui->魔法薬C),
         static_cast<QWidget*>(ui->アイテムキャンセル)}) {
     control->setVisible(shown);
+    control->raise();
   }
-  for (Potion potion : kAllPotions)
+  for (Potion potion : kAllPotions) {
     potionCountLabel(potion)->setVisible(shown);
+    potionCountLabel(potion)->raise();
+  }
 }
 
 void BattleScreen::アイテム_Click() {

@@ -25,9 +25,4 @@ void PasswordScreen::Form_Load() {
   // パスワード表示 keeps its fixed caption: the password is the same for every character.
 }
 
-void PasswordScreen::windowClosedByPlayer() {
-  // The journey is over: closing the last window ends the game, with nothing written.
-  game.endProgram();
-}
-
 }  // namespace kaldren::character

@@ -9,18 +9,21 @@
 namespace kaldren::character {
 
 // The last screen: the finished character's sheet, the event items, two achievement ranks
-// and the password for a later adventure. It never writes the save file; closing it ends
-// the game.
+// and the password for a later adventure. It never writes the save file; closing the
+// window ends the game.
 class PasswordScreen : public ui::FormScreen<Ui::PasswordForm> {
   Q_OBJECT
 
  public:
   explicit PasswordScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Password) {}
 
+  // The journey is over and this screen never writes: closing the window simply ends the
+  // game.
+  bool hasUnsavedProgress() const override { return false; }
+
  protected:
   void connectHandlers() override {}
   void Form_Load() override;
-  void windowClosedByPlayer() override;
 
  private:
   std::int16_t ItemCount = 0;

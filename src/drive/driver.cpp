@@ -192,19 +192,19 @@ std::optional<QString> ScriptedDialogs::takeUnanswered() {
 }
 
 Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
-               std::optional<ui::Language> language)
+               std::optional<ui::Language> language, ui::WindowStart window)
     : folder_(std::move(folder)),
       base_(seed),
       random_(base_),
-      game_(random_, dialogs_, folder_, screens::makeScreen, nullptr) {
+      game_(random_, dialogs_, folder_, screens::makeScreen, screens::kStageSize, nullptr) {
   // The sample character of the source tree, as the game finds it when run from a build.
   game_.setSampleCharacter(std::filesystem::path(KALDREN_SOURCE_EXAMPLES) / kSaveFileName);
-  game_.setBringsScreensToFront(false);
   // The driver remembers its choices in its own folder, never in the player's settings.
   ui::useSettingsFile(QString::fromStdString((folder_ / kSettingsFileName).string()));
   // F12's pictures go to its folder too, never to the player's pictures.
   ui::setScreenshotFolder(QString::fromStdString((folder_ / "pictures").string()));
   ui::applyLanguage(language.value_or(ui::rememberedLanguage()));
+  game_.window().start({window.scale.value_or(1.0), window.fullScreen});
   game_.flow().open(ScreenId::Title);
   settle();
 }
@@ -255,12 +255,9 @@ QWidget* Driver::requireVisible(const QString& name) const {
 }
 
 QWidget* Driver::keyWindow() const {
-  const QWindow* focus = QGuiApplication::focusWindow();
-  for (Screen* screen : game_.flow().visibleScreens()) {
-    if (screen->windowHandle() == focus)
-      return screen;
-  }
-  return activeScreen();
+  // Every screen lives in the one game window, which has the keyboard.
+  Screen* screen = activeScreen();
+  return screen ? screen->window() : nullptr;
 }
 
 void Driver::activate(QWidget* window) {
@@ -393,19 +390,13 @@ std::string Driver::run(const std::string& rawLine) {
       random_.queue(number);
     }
   } else if (command == "close") {
+    // The window's close button: the game may ask first.
     expectArgs(0);
-    Screen* screen = activeScreen();
-    if (!screen || !screen->windowHandle())
-      throw DriverError("no active window to close");
-    // The window manager's close button: a close request through the window system.
-    screen->windowHandle()->close();
+    game_.window().close();
   } else if (command == "snap") {
-    // Not part of replays: saves a picture of the active window for a person to look at.
+    // Not part of replays: saves a picture of the game window for a person to look at.
     expectArgs(1);
-    Screen* screen = activeScreen();
-    if (!screen)
-      throw DriverError("no active window to snap");
-    if (!screen->grab().save(arg(0), "PNG"))
+    if (!game_.window().grab().save(arg(0), "PNG"))
       throw DriverError("cannot write " + args[0]);
   } else if (command == "show") {
     expectArgs(0);

@@ -20,6 +20,7 @@
 #include "core/scripted_random.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
+#include "ui/game_window.h"
 #include "ui/language.h"
 
 class QWidget;
@@ -70,8 +71,9 @@ class ScriptedDialogs : public ui::Dialogs {
   std::optional<QString> unanswered_;
 };
 
-// Runs the real screens on the offscreen platform, starting at the title screen, and plays
-// script lines against them:
+// Runs the real screens in the game window on the current platform (offscreen in tests),
+// starting at the title screen, and plays script lines against them. The window starts at
+// 1x unless told otherwise and remembers nothing between runs:
 //   click NAME | key KEY | drag SOURCE TARGET | answer yes|no|N | file PATH|- |
 //   rolls V1 V2 ... | close | show | snap FILE.png | # comment
 // Clicks, keys and drags are a player's input: mouse presses and releases at a point of a
@@ -81,7 +83,9 @@ class Driver {
  public:
   // Without a language the one remembered in the folder's settings (Japanese when none).
   explicit Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed = std::nullopt,
-                  std::optional<ui::Language> language = std::nullopt);
+                  std::optional<ui::Language> language = std::nullopt, ui::WindowStart window = {});
+  Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed, ui::WindowStart window)
+      : Driver(std::move(folder), seed, std::nullopt, window) {}
   ~Driver();
 
   // Runs one line; returns what it prints ("" or the JSON line of `show`).
@@ -102,6 +106,7 @@ class Driver {
   Record record() const;
   bool ended() const { return game_.ended(); }
   Game& game() { return game_; }
+  ui::GameWindow& window() { return game_.window(); }
   ScriptedRandom& random() { return random_; }
   ScriptedDialogs& dialogs() { return dialogs_; }
   Screen* activeScreen() const;

@@ -1,4 +1,4 @@
-// kaldren-drive [--save-dir DIR] [--seed N] [--language ja|en] SCRIPT
+// kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N] [--seed N] [--language ja|en] SCRIPT
 // Plays a script against the real screens without a display and prints what `show` sees.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,7 +15,8 @@ namespace {
 // Errors go to standard output, like the script's own "error:" lines, so one stream tells all.
 int usageError(const QString& problem) {
   std::cout << "error: " << problem.toStdString()
-            << "\nusage: kaldren-drive [--save-dir DIR] [--seed N] [--language ja|en] SCRIPT\n";
+            << "\nusage: kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N] [--seed N] "
+               "[--language ja|en] SCRIPT\n";
   return 2;
 }
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kaldren::ui::setUpApplication();
 
-  // The game's own options (--save-dir), then the driver's.
+  // The game's own options (--save-dir, --fullscreen, --scale), then the driver's.
   QCommandLineParser parser;
   kaldren::ui::addSharedOptions(parser);
   parser.addOption(QCommandLineOption(QStringLiteral("dir"),
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
     return usageError(parser.errorText());
   if (parser.positionalArguments().size() != 1)
     return usageError(QStringLiteral("one script is needed"));
+  kaldren::ui::GameOptions options;
+  if (const QString mistake = kaldren::ui::readWindowOptions(parser, options); !mistake.isEmpty())
+    return usageError(mistake);
 
   std::filesystem::path folder = std::filesystem::current_path();
   for (const char* option : {"save-dir", "dir"}) {
@@ -73,6 +77,6 @@ int main(int argc, char** argv) {
     }
     in = &file;
   }
-  kaldren::drive::Driver driver(folder, seed, language);
+  kaldren::drive::Driver driver(folder, seed, language, {options.scale, options.fullscreen});
   return driver.runScript(*in, std::cout) ? 0 : 1;
 }

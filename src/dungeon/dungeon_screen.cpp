@@ -21,7 +21,7 @@ using ui::PictureBox;
 using ui::ScreenId;
 
 DungeonScreen::DungeonScreen(Game& game) : FormScreen(game, ScreenId::Dungeon) {
-  // Keys that reach the window itself (nothing focused) go through the same filter as
+  // Keys that reach the screen itself (no control focused) go through the same filter as
   // those that reach a control.
   installEventFilter(this);
 }
@@ -107,6 +107,12 @@ void DungeonScreen::Form_Load() {
   ui->階数label->setText(fromUtf8(dungeon::floorLabelText(walk_.floor)));
   fillCharacterPanel(page(), record);
   showView();
+}
+
+Record DungeonScreen::pendingRecord() const {
+  Record pending = record;
+  dungeon::storeStepTarget(walk_, pending);
+  return pending;
 }
 
 void DungeonScreen::初期設定() {

@@ -38,6 +38,8 @@ class DungeonScreen : public ui::FormScreen<Ui::DungeonForm> {
  protected:
   void connectHandlers() override;
   void Form_Load() override;
+  // The steps walked live in the walk until a way out stores them.
+  Record pendingRecord() const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

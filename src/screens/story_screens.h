@@ -29,11 +29,9 @@ class StaffScreen : public ui::FormScreen<Ui::StaffForm> {
 
  protected:
   void connectHandlers() override;
-  // Closing the window returns to the title like the picture does.
-  void windowClosedByPlayer() override { Image1_Click(); }
 };
 
-// The version box, shown beside the title.
+// The version box, shown over the title.
 class VersionScreen : public ui::FormScreen<Ui::VersionForm> {
   Q_OBJECT
  public:
@@ -44,8 +42,6 @@ class VersionScreen : public ui::FormScreen<Ui::VersionForm> {
  protected:
   void connectHandlers() override;
   void Form_Load() override;
-  // Closing the box must give the title its buttons back, as OK does.
-  void windowClosedByPlayer() override { Command1_Click(); }
 };
 
 // The end of the story, after the last boss: leads to the password.

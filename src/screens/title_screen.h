@@ -20,6 +20,9 @@ class TitleScreen : public ui::FormScreen<Ui::TitleForm> {
   void ボタンabout_Click();
   void ボタンexit_Click();
 
+  // The title holds no journey of its own: closing the window there ends the game at once.
+  bool hasUnsavedProgress() const override { return false; }
+
  protected:
   void connectHandlers() override;
 

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmapCache>
 
 #include "ui/fonts.h"
+#include "ui/game_style.h"
 #include "ui/identity.h"
 #include "ui/input_guard.h"
 #include "ui/screenshot_key.h"
@@ -19,6 +21,10 @@ void setUpApplication() {
   installFontSubstitutions();
   installInputGuard();
   installScreenshotKey();
+  QApplication::setStyle(new GameStyle);
+  // Room for every picture of a few screens at full-screen size, so that going back and
+  // forth between screens draws nothing anew.
+  QPixmapCache::setCacheLimit(128 * 1024);
 }
 
 }  // namespace kaldren::ui

@@ -2,11 +2,11 @@
 
 namespace kaldren::ui {
 
-// What every program with the game's windows sets up once its QApplication exists: the
-// application's name (the message boxes' title), no quitting when the last screen hides
-// (screens are hidden, not closed, when the game moves on; only endProgram() quits), the
-// window icon and desktop entry, the Japanese font substitutions and the guard that keeps
-// input off hidden controls.
+// What every program with the game's window sets up once its QApplication exists: the
+// application's name (the window's and the message boxes' title), no quitting when the
+// window hides (only endProgram() quits), the window icon and desktop entry, the Japanese
+// font substitutions, the guard that keeps input off hidden controls, the screenshot key,
+// the game's style for push buttons and a pixmap cache large enough for full-screen pictures.
 void setUpApplication();
 
 }  // namespace kaldren::ui

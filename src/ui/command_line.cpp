@@ -72,6 +72,40 @@ void addSharedOptions(QCommandLineParser& parser) {
       bilingual(QStringLiteral("言語を選びます: ja（日本語、既定）または en（英語）。"),
                 QStringLiteral("Choose the language: ja (Japanese, the default) or en (English).")),
       QStringLiteral("LANG")));
+  parser.addOption(QCommandLineOption(
+      kFullscreen,
+      bilingual(QStringLiteral("全画面で始めます。"), QStringLiteral("Start in full screen."))));
+  parser.addOption(
+      QCommandLineOption(kScale,
+                         bilingual(QStringLiteral("画面を N 倍の大きさで表示します（%1〜%2）。")
+                                       .arg(kMinScale)
+                                       .arg(kMaxScale),
+                                   QStringLiteral("Show the screens N times their size (%1 to %2).")
+                                       .arg(kMinScale)
+                                       .arg(kMaxScale)),
+                         QStringLiteral("N")));
+}
+
+QString readWindowOptions(const QCommandLineParser& parser, GameOptions& options) {
+  options.fullscreen = parser.isSet(kFullscreen);
+  if (!parser.isSet(kScale))
+    return {};
+  const QString text = parser.value(kScale);
+  bool number = false;
+  const double scale = text.toDouble(&number);
+  // The negated test also refuses NaN.
+  if (!number || !(scale >= kMinScale && scale <= kMaxScale)) {
+    return bilingual(QStringLiteral("--scale には %1 から %2 までの数を指定します: %3")
+                         .arg(kMinScale)
+                         .arg(kMaxScale)
+                         .arg(text),
+                     QStringLiteral("--scale needs a number from %1 to %2: %3")
+                         .arg(kMinScale)
+                         .arg(kMaxScale)
+                         .arg(text));
+  }
+  options.scale = scale;
+  return {};
 }
 
 CommandLine parseGameCommandLine(const QStringList& arguments) {
@@ -88,18 +122,6 @@ CommandLine parseGameCommandLine(const QStringList& arguments) {
       {QStringLiteral("v"), kVersion},
       bilingual(QStringLiteral("バージョンを表示します。"), QStringLiteral("Show the version."))));
   addSharedOptions(parser);
-  parser.addOption(QCommandLineOption(
-      kFullscreen,
-      bilingual(QStringLiteral("全画面で始めます。"), QStringLiteral("Start in full screen."))));
-  parser.addOption(
-      QCommandLineOption(kScale,
-                         bilingual(QStringLiteral("画面を N 倍の大きさで表示します（%1〜%2）。")
-                                       .arg(kMinScale)
-                                       .arg(kMaxScale),
-                                   QStringLiteral("Show the screens N times their size (%1 to %2).")
-                                       .arg(kMinScale)
-                                       .arg(kMaxScale)),
-                         QStringLiteral("N")));
 
   if (!parser.parse(arguments))
     return failure(parser.errorText());
@@ -152,24 +174,8 @@ CommandLine parseGameCommandLine(const QStringList& arguments) {
                     QStringLiteral("--language needs ja or en: %1").arg(code)));
     }
   }
-  line.options.fullscreen = parser.isSet(kFullscreen);
-  if (parser.isSet(kScale)) {
-    const QString text = parser.value(kScale);
-    bool number = false;
-    const double scale = text.toDouble(&number);
-    // The negated test also refuses NaN.
-    if (!number || !(scale >= kMinScale && scale <= kMaxScale)) {
-      return failure(bilingual(QStringLiteral("--scale には %1 から %2 までの数を指定します: %3")
-                                   .arg(kMinScale)
-                                   .arg(kMaxScale)
-                                   .arg(text),
-                               QStringLiteral("--scale needs a number from %1 to %2: %3")
-                                   .arg(kMinScale)
-                                   .arg(kMaxScale)
-                                   .arg(text)));
-    }
-    line.options.scale = scale;
-  }
+  if (const QString mistake = readWindowOptions(parser, line.options); !mistake.isEmpty())
+    return failure(mistake);
   return line;
 }
 

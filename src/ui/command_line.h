@@ -33,8 +33,12 @@ struct CommandLine {
   int exitCode() const { return outcome == Outcome::Error ? 2 : 0; }
 };
 
-// Options every program of the game understands, so that the driver can take the same ones.
+// Options every program of the game understands, so that the driver can take the same ones:
+// --save-dir, --fullscreen and --scale.
 void addSharedOptions(QCommandLineParser& parser);
+// Reads --fullscreen and --scale from a parser that took the shared options; returns the
+// mistake, ready to print, or nothing.
+QString readWindowOptions(const QCommandLineParser& parser, GameOptions& options);
 
 // Reads the game's arguments (the first one is the program). Needs no application object,
 // so that --help, --version and mistakes are answered before any window system is opened.

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace kaldren::ui {
 
+class GameWindow;
+
 // Message boxes: OK-only information and Yes/No questions. The game shows modal boxes;
 // the driver and tests answer from a script and record the texts.
 class Dialogs {
@@ -21,13 +23,20 @@ class Dialogs {
   virtual QString chooseFile(const QString& caption) = 0;
 };
 
-// Modal QMessageBox with the application's title, over the window that is active.
+// Modal message boxes in the game's colours and at its scale, with the application's title,
+// centred over the game window and kept on its display. Questions answer はい or いいえ.
 class MessageBoxDialogs : public Dialogs {
  public:
+  // The window the boxes open over (none: over whatever window is active).
+  void setWindow(GameWindow* window) { window_ = window; }
+
   void inform(const QString& text) override;
   bool askYesNo(const QString& text) override;
   int choose(const QString& text, const QStringList& buttons) override;
   QString chooseFile(const QString& caption) override;
+
+ private:
+  GameWindow* window_ = nullptr;
 };
 
 }  // namespace kaldren::ui

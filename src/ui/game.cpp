@@ -2,16 +2,22 @@
 
 #include "core/save_file.h"
 #include "ui/flow.h"
+#include "ui/game_window.h"
+#include "ui/screen.h"
 
 namespace kaldren::ui {
 
 Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, ScreenFactory screens,
-           std::function<void()> onEnd)
+           QSize stage, std::function<void()> onEnd)
     : random_(random),
       dialogs_(dialogs),
       folder_(std::move(folder)),
       onEnd_(std::move(onEnd)),
-      flow_(std::make_unique<Flow>(*this, std::move(screens))) {}
+      window_(std::make_unique<GameWindow>(stage)),
+      flow_(std::make_unique<Flow>(*this, std::move(screens))) {
+  QObject::connect(window_.get(), &GameWindow::closeRequested, window_.get(),
+                   [this] { closeByPlayer(); });
+}
 
 Game::~Game() = default;
 
@@ -23,9 +29,22 @@ void Game::endProgram() {
   if (ended_)
     return;
   ended_ = true;
+  window_->rememberSettings();
   flow_->hideAll();
+  window_->hide();
   if (onEnd_)
     onEnd_();
+}
+
+void Game::closeByPlayer() {
+  if (ended_)
+    return;
+  Screen* screen = flow_->active();
+  if (screen && screen->hasUnsavedProgress() &&
+      !dialogs_.askYesNo(QCoreApplication::translate("Game", kQuitWithoutSavingQuestion))) {
+    return;
+  }
+  endProgram();
 }
 
 }  // namespace kaldren::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QSize>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -12,12 +14,20 @@
 
 namespace kaldren::ui {
 
+class GameWindow;
+
+// The question before the game window closes on progress the save file does not hold.
+inline constexpr const char* kQuitWithoutSavingQuestion =
+    QT_TRANSLATE_NOOP("Game", "保存せずに終了しますか？");
+
 // What every screen shares: the random source, the message boxes, the folder of the
-// save file, the screen flow and the way to end the program.
+// save file, the one window the screens are shown in, the screen flow and the way to end
+// the program.
 class Game {
  public:
+  // stage: the size of the largest screen, which the window is scaled to fit.
   Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, ScreenFactory screens,
-       std::function<void()> onEnd);
+       QSize stage, std::function<void()> onEnd);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -25,6 +35,7 @@ class Game {
   Random& random() { return random_; }
   Dialogs& dialogs() { return dialogs_; }
   Flow& flow() const { return *flow_; }
+  GameWindow& window() const { return *window_; }
   std::filesystem::path savePath() const;
   // The sample character a player without a save file may start with (installed with the
   // game), if there is one.
@@ -33,14 +44,13 @@ class Game {
     sample_ = std::move(sample);
   }
 
-  // Whether an opened screen is brought in front of the others. A person's desktop wants
-  // that; the driver's windows are never stacked for anyone to see.
-  bool bringsScreensToFront() const { return bringsToFront_; }
-  void setBringsScreensToFront(bool on) { bringsToFront_ = on; }
-
-  // Ends the program at once: every window goes away, nothing is written.
+  // Ends the program at once: the window goes away, no save file is written (the window's
+  // settings are).
   void endProgram();
   bool ended() const { return ended_; }
+  // The player closed the window: the program ends, after a question when the screen on
+  // top holds progress the save file does not; answered no, the game goes on.
+  void closeByPlayer();
 
  private:
   Random& random_;
@@ -48,8 +58,9 @@ class Game {
   std::filesystem::path folder_;
   std::optional<std::filesystem::path> sample_;
   std::function<void()> onEnd_;
+  // Declared before the flow: the screens, children of the window, go first.
+  std::unique_ptr<GameWindow> window_;
   std::unique_ptr<Flow> flow_;
-  bool bringsToFront_ = true;
   bool ended_ = false;
 };
 

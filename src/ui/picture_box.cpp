@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "ui/pictures.h"
 
@@ -48,6 +47,11 @@ void PictureBox::takeFocusWhenClickable() {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void PictureBox::setStretch(bool on) {
+  stretch_ = on;
+  update();
+}
+
 void PictureBox::click() {
   if (isVisible() && isEnabled())
     emit clicked();
@@ -65,22 +69,15 @@ bool PictureBox::event(QEvent* event) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-  QSvgRenderer* renderer = pictureRenderer(picture_);
-  if (!renderer)
+  const QPixmap pixmap =
+      pictureInBox(picture_, size(), devicePixelRatioF(), stretch_, !isEnabled());
+  if (pixmap.isNull())
     return;
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (!isEnabled())
-    painter.setOpacity(0.45);
-  // Keep the picture's proportions, centred in the control.
-  QSizeF size = renderer->defaultSize();
-  size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
-  QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
-                size.height());
-  renderer->render(&painter, target);
+  painter.drawPixmap(0, 0, pixmap);
   if (hasFocus()) {
     // The focus mark: a gold frame with a dark edge, seen on light and dark pictures alike.
-    painter.setOpacity(1.0);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     painter.setPen(QPen(QColor(40, 24, 8), 3));
@@ -114,7 +111,7 @@ void PictureBox::startDrag(QPoint hotSpot) {
   mime->setData(kMimeType, objectName().toUtf8());
   auto* drag = new QDrag(this);
   drag->setMimeData(mime);
-  drag->setPixmap(picturePixmap(picture_, size()));
+  drag->setPixmap(picturePixmap(picture_, size(), devicePixelRatioF()));
   drag->setHotSpot(hotSpot);
   drag->exec(Qt::CopyAction);
 }

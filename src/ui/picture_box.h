@@ -8,12 +8,15 @@ namespace kaldren::ui {
 // A picture control: shows one picture of the catalogue, takes clicks, and can be the
 // source (a drag starts once the pressed mouse moves) or the target of a drag and drop.
 // A picture that can be clicked or dragged takes the keyboard focus, shows a focus mark,
-// and Return or Space clicks it.
+// and Return or Space clicks it. The picture keeps its proportions, centred, unless it is
+// set to stretch (a background that must fill its screen). A disabled picture is drawn
+// darker, never see-through.
 class PictureBox : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString picture READ picture WRITE setPicture)
   Q_PROPERTY(bool dragSource READ dragSource WRITE setDragSource)
   Q_PROPERTY(bool dropTarget READ dropTarget WRITE setDropTarget)
+  Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
 
  public:
   explicit PictureBox(QWidget* parent = nullptr);
@@ -24,6 +27,8 @@ class PictureBox : public QWidget {
   void setDragSource(bool on);
   bool dropTarget() const { return dropTarget_; }
   void setDropTarget(bool on);
+  bool stretch() const { return stretch_; }
+  void setStretch(bool on);
 
   // A player's click: nothing happens while the control is hidden or disabled.
   void click();
@@ -54,6 +59,7 @@ class PictureBox : public QWidget {
   QString picture_;
   bool dragSource_ = false;
   bool dropTarget_ = false;
+  bool stretch_ = false;
   bool pressed_ = false;
   QPoint pressAt_;
 };

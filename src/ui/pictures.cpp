@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QtDebug>
 #include <memory>
@@ -59,13 +60,50 @@ QSvgRenderer* pictureRenderer(const QString& name) {
   return renderer.get();
 }
 
-QPixmap picturePixmap(const QString& name, QSize size) {
-  QPixmap pixmap(size);
+QPixmap picturePixmap(const QString& name, QSize size, qreal devicePixelRatio) {
+  QPixmap pixmap(size * devicePixelRatio);
+  pixmap.setDevicePixelRatio(devicePixelRatio);
   pixmap.fill(Qt::transparent);
   if (QSvgRenderer* renderer = pictureRenderer(name)) {
     QPainter painter(&pixmap);
-    renderer->render(&painter);
+    renderer->render(&painter, QRectF(QPointF(), QSizeF(size)));
   }
+  return pixmap;
+}
+
+QPixmap pictureInBox(const QString& name, QSize size, qreal devicePixelRatio, bool stretch,
+                     bool dimmed) {
+  QSvgRenderer* renderer = pictureRenderer(name);
+  if (!renderer || size.isEmpty())
+    return {};
+  const QString key = QStringLiteral("kaldren|%1|%2x%3|%4|%5%6")
+                          .arg(name)
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(devicePixelRatio)
+                          .arg(stretch ? 's' : 'k')
+                          .arg(dimmed ? 'd' : 'n');
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap))
+    return pixmap;
+  pixmap = QPixmap(size * devicePixelRatio);
+  pixmap.setDevicePixelRatio(devicePixelRatio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QSizeF drawn = QSizeF(size);
+  if (!stretch)
+    drawn = QSizeF(renderer->defaultSize()).scaled(drawn, Qt::KeepAspectRatio);
+  renderer->render(&painter, QRectF(QPointF((size.width() - drawn.width()) / 2,
+                                            (size.height() - drawn.height()) / 2),
+                                    drawn));
+  if (dimmed) {
+    // Darkened where the picture is, so nothing behind it shows through.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(QRectF(QPointF(), QSizeF(size)), QColor(16, 12, 24, 150));
+  }
+  painter.end();
+  QPixmapCache::insert(key, pixmap);
   return pixmap;
 }
 

@@ -15,8 +15,14 @@ namespace kaldren::ui {
 bool pictureExists(const QString& name);
 // The renderer of a picture, or nullptr when the catalogue has no such picture.
 QSvgRenderer* pictureRenderer(const QString& name);
-// The picture drawn at the given size (transparent where the picture is).
-QPixmap picturePixmap(const QString& name, QSize size);
+// The picture drawn at the given size in logical pixels, for a display of the given pixel
+// ratio (transparent where the picture is).
+QPixmap picturePixmap(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
+// The picture as a control of `size` shows it: proportions kept and centred, or stretched to
+// fill; for a disabled control darker but just as opaque. Drawn at the display's real pixel
+// size and kept in Qt's pixmap cache, so a screen shown again draws no picture anew.
+QPixmap pictureInBox(const QString& name, QSize size, qreal devicePixelRatio, bool stretch,
+                     bool dimmed);
 // Every name in the catalogue.
 QStringList pictureNames();
 // Names that screens asked for but the catalogue lacks (tests expect this to stay empty).

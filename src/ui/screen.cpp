@@ -1,20 +1,17 @@
 #include "ui/screen.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/save_file.h"
 #include "ui/flow.h"
+#include "ui/game_window.h"
 #include "ui/picture_box.h"
 
 namespace kaldren::ui {
 
-Screen::Screen(Game& game, ScreenId id) : QWidget(nullptr), game(game), id_(id) {
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+Screen::Screen(Game& game, ScreenId id) : QWidget(&game.window()), game(game), id_(id) {
+  hide();
   setObjectName(screenName(id));
 }
 
@@ -27,20 +24,17 @@ bool Screen::open() {
   // Return presses the focused push button, as Space does (outside dialogs Qt leaves it out).
   for (QPushButton* button : page_->findChildren<QPushButton*>())
     button->setAutoDefault(true);
-  layout()->addWidget(page_);
-  page_->show();  // needed when the window is already showing (the title behind a box)
+  designSize_ = page_->size();
+  page_->show();  // needed when the screen is already showing (the title behind a box)
   setWindowTitle(page_->windowTitle());
-  setFixedSize(page_->size());
   loadFailed_ = false;
   Form_Load();
   if (loadFailed_) {
     dropPage();
     return false;
   }
-  show();
-  if (game.bringsScreensToFront())
-    raise();
-  activateWindow();
+  game.window().present(this);
+  saved_ = pendingRecord();
   // A new screen starts with no control chosen: a key pressed as it opens acts on nothing,
   // and Tab chooses the first control.
   page_->setFocus(Qt::OtherFocusReason);
@@ -55,22 +49,17 @@ void Screen::closeScreen() {
 void Screen::dropPage() {
   if (!page_)
     return;
-  // The page may own the button whose handler is running right now, so it is detached at
-  // once (lookups no longer find it) and deleted once control returns to the event loop.
+  // The page may own the button whose handler is running right now, so it is only hidden
+  // and forgotten now (every lookup goes through page_) and deleted once control returns to
+  // the event loop. It stays a child until then: taking a page of a hundred styled
+  // controls out of the window costs as much as building one.
   page_->hide();
-  page_->setParent(nullptr);
   page_->deleteLater();
   page_ = nullptr;
 }
 
-void Screen::windowClosedByPlayer() {
-  game.endProgram();
-}
-
-void Screen::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  if (!game.ended())
-    windowClosedByPlayer();
+bool Screen::hasUnsavedProgress() const {
+  return page_ && pendingRecord().CharacterData != saved_.CharacterData;
 }
 
 void Screen::keyPressEvent(QKeyEvent* event) {
@@ -110,6 +99,7 @@ bool Screen::saveRecord() {
     game.dialogs().inform(QString::fromStdString(error.message));
     return false;
   }
+  saved_ = record;
   return true;
 }
 

@@ -9,9 +9,9 @@
 
 namespace kaldren::ui {
 
-// One window of the game. At every opening its controls are built afresh from the
-// screen's form and its load step runs; member variables of the subclass are the
-// screen-level values that survive from one visit to the next within a run.
+// One screen of the game, shown inside the game window. At every opening its controls are
+// built afresh from the screen's form and its load step runs; member variables of the
+// subclass are the screen-level values that survive from one visit to the next within a run.
 class Screen : public QWidget {
   Q_OBJECT
 
@@ -24,23 +24,29 @@ class Screen : public QWidget {
   QWidget* page() const { return page_; }
   // This screen's copy of the record as it stands (what the next write would store).
   const Record& heldRecord() const { return record; }
+  // The page's size in its form, before any scaling.
+  QSize designSize() const { return designSize_; }
 
-  // Builds fresh controls, runs the load step and shows the window. Returns false when
+  // Builds fresh controls, runs the load step and shows the screen. Returns false when
   // the load step refused to open (a bad save file sends the player to the title).
   bool open();
-  // Hides the window and drops this visit's controls.
+  // Hides the screen and drops this visit's controls.
   void closeScreen();
+
+  // True when ending the program now would lose something the player did on this screen:
+  // what the next write would store differs from what was last read or written.
+  virtual bool hasUnsavedProgress() const;
 
  protected:
   // Creates the form's controls on page and connects their handlers.
   virtual void buildForm(QWidget* page) = 0;
   // The load step; most screens read the save file here.
   virtual void Form_Load() {}
-  // The player closed the window with its close button. By default that ends the program,
-  // as closing the game's only visible window would.
-  virtual void windowClosedByPlayer();
   // Escape takes the screen's visible way back, where it has one.
   void keyPressEvent(QKeyEvent* event) override;
+  // The record this screen's next write would store; a screen that keeps part of it in
+  // screen variables until it leaves adds that part.
+  virtual Record pendingRecord() const { return record; }
 
   // Reads the save file into CharacterData. On a missing or damaged file: a message naming
   // the problem, then the title screen; returns false and the caller stops its step.
@@ -64,12 +70,15 @@ class Screen : public QWidget {
   Record record;
 
  private:
-  void closeEvent(QCloseEvent* event) override;
   void dropPage();
 
   ScreenId id_;
   QWidget* page_ = nullptr;
+  QSize designSize_;
   bool loadFailed_ = false;
+  // The slots as the save file holds them after this visit's last read or write, with what
+  // the load step works out from them.
+  Record saved_;
 };
 
 // A screen whose controls come from a Qt Designer form (class Form from uic).

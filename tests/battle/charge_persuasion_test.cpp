@@ -84,7 +84,7 @@ TEST(Persuasion, TheTargetComesFromTheMonsterAtThePositionAndItsRosterRow) {
   state.MonsterPersuade[1] = 7;
   const PersuasionTarget target = persuasionTargetAt(state, 1);
   EXPECT_EQ(target.monsterNumber, 15);
-  EXPECT_EQ(target.name, "見張り");  // the fight's own name, not the roster's
+  EXPECT_EQ(target.name, "見張り");    // the fight's own name, not the roster's
   EXPECT_EQ(target.persuadeValue, 7);  // the fight's own value
   EXPECT_EQ(target.bonuses.attack, 5);
   EXPECT_EQ(target.bonuses.defense, 5);

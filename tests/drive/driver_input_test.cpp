@@ -72,11 +72,12 @@ TEST(DriverInput, EveryKeyReachesTheScreen) {
     driver.run("key " + name.toStdString());
     driver.random().clearQueue();
     const QStringList dialogs = driver.takeDialogs();
-    if (cursorKeys.contains(name) || name == "F12")
+    // F11 and F12 belong to the window, not the walk.
+    if (cursorKeys.contains(name) || name == "F11" || name == "F12")
       EXPECT_TRUE(dialogs.isEmpty());
     else
       EXPECT_EQ(dialogs, QStringList{"カーソルキーで移動します"});
-    // F12 belongs to the window, not the walk: it takes a picture, in the driver's folder.
+    // F12 takes a picture, in the driver's folder.
     EXPECT_EQ(pictures.entryList({"kaldren-*.png"}, QDir::Files).size(), shots + (name == "F12"));
     shots = pictures.entryList({"kaldren-*.png"}, QDir::Files).size();
     ASSERT_EQ(driver.screen().toStdString(), "魔都");
@@ -97,6 +98,8 @@ TEST(DriverInput, DragsGoThroughTheRealDropPath) {
   writeRecord(folder.path(), record);
   Driver driver(folder.path(), 1);
   driver.run("rolls 0");  // the villagers
+  // As the game leaves a screen for the battle: the title underneath goes.
+  driver.game().flow().close(ScreenId::Title);
   driver.game().flow().open(ScreenId::Battle);
   auto slot = [&](const char* name) { return driver.text(name).toStdString(); };
 

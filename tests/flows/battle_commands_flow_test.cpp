@@ -48,6 +48,8 @@ class BattleCommands : public ::testing::Test {
     writeRecord(folder.path(), r);
     driver = std::make_unique<Driver>(folder.path(), 1);
     driver->run("rolls 0");  // encounter roll 1: the villagers
+    // As the game leaves a screen for the battle: the title underneath goes.
+    driver->game().flow().close(ScreenId::Title);
     driver->game().flow().open(ScreenId::Battle);
     EXPECT_EQ(driver->screen(), "戦闘");
     EXPECT_EQ(driver->text("メッセージ1"), "混乱した村人が現れた");
@@ -476,6 +478,30 @@ TEST_F(BattleCommands, PotionPanelShowsCountsAndDrinks) {
   EXPECT_EQ(saved[HealPotionA], 1);
 }
 
+// The panel lies over the waiting commands, not over the monsters, and a click on each of
+// its controls reaches that control, not a command beneath it.
+TEST_F(BattleCommands, PotionPanelHidesNoMonsterAndTakesTheClicks) {
+  Driver& d = open(villagerRecord());
+  play({"click アイテム"});
+  QWidget* page = d.activeScreen()->page();
+  auto placeOf = [page](const char* name) {
+    QWidget* control = page->findChild<QWidget*>(QString::fromUtf8(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control ? QRect(control->mapTo(page, QPoint()), control->size()) : QRect();
+  };
+  const QRect panel = placeOf("アイテムシェイプ");
+  for (const char* monster : {"モンスター画像1", "モンスター画像2", "モンスター画像3"}) {
+    ASSERT_TRUE(d.visible(monster)) << monster;
+    EXPECT_FALSE(placeOf(monster).intersects(panel)) << monster;
+  }
+  for (const char* control : {"薬A", "薬B", "薬C", "魔法薬A", "魔法薬B", "魔法薬C", "薬Aラベル",
+                              "魔法薬Cラベル", "アイテムキャンセル", "アイテムラベル"}) {
+    EXPECT_TRUE(panel.contains(placeOf(control))) << control;
+    QWidget* met = page->childAt(placeOf(control).center());
+    EXPECT_EQ(met ? met->objectName().toStdString() : std::string(), control);
+  }
+}
+
 TEST_F(BattleCommands, LargeMagicPotionFillsMpAtOnce) {
   Record r = villagerRecord();
   r[MP] = 5;
@@ -511,6 +537,8 @@ TEST_F(BattleCommands, EveryBattleStartsWithEmptySlots) {
   play({"drag 剣 Image1", "drag 剣 Image2"});
   leave();
   d.run("rolls 0");
+  // As the game leaves a screen for the battle: the title underneath goes.
+  d.game().flow().close(ScreenId::Title);
   d.game().flow().open(ScreenId::Battle);
   play({"drag 剣 Image3"});
   EXPECT_FALSE(d.visible("ボタンスキル発動"));

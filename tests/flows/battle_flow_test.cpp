@@ -46,6 +46,8 @@ Record inDungeon(int floor, int x, int y) {
 void enterBattle(Driver& driver, double encounterRoll) {
   driver.game().flow().close(ScreenId::Title);
   driver.random().queue(encounterRoll);
+  // As the game leaves a screen for the battle: the title underneath goes.
+  driver.game().flow().close(ScreenId::Title);
   driver.game().flow().open(ScreenId::Battle);
   ASSERT_EQ(driver.screen().toStdString(), "戦闘");
 }

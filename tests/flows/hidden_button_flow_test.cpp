@@ -133,6 +133,8 @@ void endTheTurnPressing(const std::vector<std::string>& lines, const std::string
   writeRecord(folder.path(), record);
   Driver driver(folder.path(), 1);
   driver.run("rolls 0");  // encounter roll 1: the three villagers
+  // As the game leaves a screen for the battle: the title underneath goes.
+  driver.game().flow().close(ScreenId::Title);
   driver.game().flow().open(ScreenId::Battle);
   for (const std::string& line : lines)
     driver.run(line);

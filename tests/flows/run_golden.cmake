@@ -16,10 +16,17 @@ file(MAKE_DIRECTORY ${WORK})
 if(save)
   file(COPY_FILE ${EXAMPLES}/${save} ${WORK}/qz_data)
 endif()
-execute_process(COMMAND ${DRIVE} --save-dir ${WORK} --seed 1 ${SCRIPT}
+if(NOT DEFINED SCALE)
+  set(SCALE 1)
+endif()
+execute_process(COMMAND ${DRIVE} --save-dir ${WORK} --seed 1 --scale ${SCALE} ${SCRIPT}
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE exit_code)
 
 if(DEFINED ENV{KALDREN_GOLDEN_UPDATE})
+  # The 1x run writes; every scale must then print the same.
+  if(NOT SCALE EQUAL 1)
+    return()
+  endif()
   file(WRITE ${EXPECTED} "${output}")
   message(STATUS "rewrote ${EXPECTED}")
   return()

@@ -191,11 +191,13 @@ TEST(TitleFlow, AboutDisablesTheButtonsUntilOk) {
   for (const char* button : kTitleButtons)
     EXPECT_TRUE(driver.enabled(button)) << button;
 
-  // Closing the box with its window button gives the buttons back too.
+  // The box lives in the game window: closing the window with the box open ends the game
+  // at once, with no question and nothing written.
   driver.run("click ボタンabout");
   driver.run("close");
-  EXPECT_EQ(driver.screen(), "タイトル");
-  EXPECT_TRUE(driver.enabled("ボタンcontinue"));
+  EXPECT_TRUE(driver.ended());
+  EXPECT_TRUE(driver.takeDialogs().isEmpty());
+  EXPECT_FALSE(std::filesystem::exists(folder.saveFile()));
 }
 
 TEST(TitleFlow, StaffNewGameAndExit) {
