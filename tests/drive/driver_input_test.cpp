@@ -89,12 +89,7 @@ TEST(DriverInput, EveryKeyReachesTheScreen) {
 // A drag starts only from a technique icon the player may use now and lands only on a slot.
 TEST(DriverInput, DragsGoThroughTheRealDropPath) {
   TempFolder folder;
-  Record record = exampleRecord();
-  record[Scene] = kSceneDungeon;
-  record[Floor] = 1;
-  record[PosX] = 10;
-  record[PosY] = 10;
-  record[BossBattle] = kBossNone;
+  Record record = test_support::inTheDungeon(1, 10, 10);
   writeRecord(folder.path(), record);
   Driver driver(folder.path(), 1);
   driver.run("rolls 0");  // the villagers

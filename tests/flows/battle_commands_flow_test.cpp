@@ -34,15 +34,7 @@ const char* const kTechniqueIcons[] = {"剣", "盾", "パンチ", "キック", "
 // A battle against the three confused villagers of the first floor (混乱した村人, 村娘, 巫女).
 class BattleCommands : public ::testing::Test {
  protected:
-  static Record villagerRecord() {
-    Record r = exampleRecord();
-    r[Scene] = kSceneDungeon;
-    r[Floor] = 1;
-    r[PosX] = 10;
-    r[PosY] = 10;
-    r[BossBattle] = kBossNone;
-    return r;
-  }
+  static Record villagerRecord() { return test_support::inTheDungeon(1, 10, 10); }
 
   Driver& open(const Record& r) {
     writeRecord(folder.path(), r);

@@ -122,12 +122,7 @@ TEST(HiddenButtonFlow, KeysAfterBattleButtonsHitAndPayOnce) {
 void endTheTurnPressing(const std::vector<std::string>& lines, const std::string& last,
                         const char* key) {
   TempFolder folder;
-  Record record = exampleRecord();
-  record[Scene] = kSceneDungeon;
-  record[Floor] = 1;
-  record[PosX] = 10;
-  record[PosY] = 10;
-  record[BossBattle] = kBossNone;
+  Record record = test_support::inTheDungeon(1, 10, 10);
   record[Charm] = 10;  // with roll 1 a persuasion scores 10: one short
   record[MP] = 100;
   writeRecord(folder.path(), record);

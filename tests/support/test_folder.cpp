@@ -18,6 +18,16 @@ Record exampleRecord() {
   return record;
 }
 
+Record inTheDungeon(int floor, int x, int y) {
+  Record record = exampleRecord();
+  record[Scene] = kSceneDungeon;
+  record[Floor] = floor;
+  record[PosX] = x;
+  record[PosY] = y;
+  record[BossBattle] = kBossNone;
+  return record;
+}
+
 void writeRecord(const std::filesystem::path& folder, Record record) {
   GameRandom random(7);
   if (auto error = writeSaveFile(folder / kSaveFileName, record, random)) {

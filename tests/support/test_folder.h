@@ -23,6 +23,8 @@ class TempFolder {
 
 // The sample character of examples/qz_data (scene 9).
 Record exampleRecord();
+// The sample character standing in the dungeon on floor at column x, row y, no boss armed.
+Record inTheDungeon(int floor, int x, int y);
 // Writes record as the folder's save file (noise from a fixed seed).
 void writeRecord(const std::filesystem::path& folder, Record record);
 // The raw bytes of a file.
