@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "drive/driver.h"
+#include "support/open_battle.h"
 #include "support/test_folder.h"
 #include "ui/flow.h"
 #include "ui/picture_box.h"
@@ -93,9 +94,7 @@ TEST(DriverInput, DragsGoThroughTheRealDropPath) {
   writeRecord(folder.path(), record);
   Driver driver(folder.path(), 1);
   driver.run("rolls 0");  // the villagers
-  // As the game leaves a screen for the battle: the title underneath goes.
-  driver.game().flow().close(ScreenId::Title);
-  driver.game().flow().open(ScreenId::Battle);
+  test_support::openBattle(driver);
   auto slot = [&](const char* name) { return driver.text(name).toStdString(); };
 
   driver.run("drag 剣 普通攻撃");      // not a slot

@@ -9,6 +9,7 @@
 
 #include "core/markers.h"
 #include "drive/driver.h"
+#include "support/open_battle.h"
 #include "support/test_folder.h"
 #include "ui/flow.h"
 #include "ui/picture_box.h"
@@ -40,9 +41,7 @@ class BattleCommands : public ::testing::Test {
     writeRecord(folder.path(), r);
     driver = std::make_unique<Driver>(folder.path(), 1);
     driver->run("rolls 0");  // encounter roll 1: the villagers
-    // As the game leaves a screen for the battle: the title underneath goes.
-    driver->game().flow().close(ScreenId::Title);
-    driver->game().flow().open(ScreenId::Battle);
+    test_support::openBattle(*driver);
     EXPECT_EQ(driver->screen(), "戦闘");
     EXPECT_EQ(driver->text("メッセージ1"), "混乱した村人が現れた");
     return *driver;
@@ -529,9 +528,7 @@ TEST_F(BattleCommands, EveryBattleStartsWithEmptySlots) {
   play({"drag 剣 Image1", "drag 剣 Image2"});
   leave();
   d.run("rolls 0");
-  // As the game leaves a screen for the battle: the title underneath goes.
-  d.game().flow().close(ScreenId::Title);
-  d.game().flow().open(ScreenId::Battle);
+  test_support::openBattle(d);
   play({"drag 剣 Image3"});
   EXPECT_FALSE(d.visible("ボタンスキル発動"));
   play({"drag 剣 Image1", "drag 剣 Image2", "click ボタンスキル発動"});

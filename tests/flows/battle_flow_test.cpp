@@ -6,6 +6,7 @@
 #include "core/markers.h"
 #include "core/save_file.h"
 #include "drive/driver.h"
+#include "support/open_battle.h"
 #include "support/test_folder.h"
 #include "support/write_block.h"
 #include "ui/flow.h"
@@ -30,32 +31,18 @@ std::string text(Driver& driver, const char* control) {
   return driver.text(QString::fromUtf8(control)).toStdString();
 }
 
-// The sample character standing in the dungeon, as the dungeon leaves it for a battle.
-Record inDungeon(int floor, int x, int y) {
-  Record record = exampleRecord();
-  record[Scene] = kSceneDungeon;
-  record[Floor] = floor;
-  record[PosX] = x;
-  record[PosY] = y;
-  record[BossBattle] = kBossNone;
-  return record;
-}
-
 // Opens the battle as the dungeon's decide button does; encounterRoll is the draw in [0, 1)
 // that becomes the encounter roll.
 void enterBattle(Driver& driver, double encounterRoll) {
-  driver.game().flow().close(ScreenId::Title);
   driver.random().queue(encounterRoll);
-  // As the game leaves a screen for the battle: the title underneath goes.
-  driver.game().flow().close(ScreenId::Title);
-  driver.game().flow().open(ScreenId::Battle);
+  test_support::openBattle(driver);
   ASSERT_EQ(driver.screen().toStdString(), "戦闘");
 }
 
 TEST(BattleFlow, PlainAttacksWinAndLeadBackToTheSameCell) {
   TempFolder folder;
-  Record record = inDungeon(1, 24, 3);  // outer area of floor 1
-  record[SwordPower] = 150;             // one blow fells a 死の鳥
+  Record record = test_support::inTheDungeon(1, 24, 3);  // outer area of floor 1
+  record[SwordPower] = 150;                              // one blow fells a 死の鳥
   record[Exp] = record[ExpNext] - 50;
   writeRecord(folder.path(), record);
   Driver driver(folder.path(), 3);
@@ -112,7 +99,7 @@ TEST(BattleFlow, PlainAttacksWinAndLeadBackToTheSameCell) {
 
 TEST(BattleFlow, DeathSendsTheCharacterToTownWithOneHP) {
   TempFolder folder;
-  Record record = inDungeon(1, 24, 3);
+  Record record = test_support::inTheDungeon(1, 24, 3);
   record[HP] = 12;
   writeRecord(folder.path(), record);
   Driver driver(folder.path(), 3);
@@ -152,7 +139,7 @@ TEST(BattleFlow, DeathSendsTheCharacterToTownWithOneHP) {
 
 // A character with 1 HP whom the first monster turn brings down to 0, with 防御終了 showing.
 std::unique_ptr<Driver> downToZeroHP(const TempFolder& folder) {
-  Record record = inDungeon(1, 24, 3);
+  Record record = test_support::inTheDungeon(1, 24, 3);
   record[HP] = 1;
   writeRecord(folder.path(), record);
   auto driver = std::make_unique<Driver>(folder.path(), 3);
@@ -203,7 +190,7 @@ TEST(BattleFlow, AfterAFailedWriteAtDeathTheNextTryWritesTheFall) {
 
 TEST(BattleFlow, EscapeDropsTheGainsAndKeepsTheCell) {
   TempFolder folder;
-  Record record = inDungeon(2, 7, 9);
+  Record record = test_support::inTheDungeon(2, 7, 9);
   record[SwordPower] = 300;
   record[ShieldPower] = 200;  // the monsters only scratch
   writeRecord(folder.path(), record);
@@ -238,7 +225,7 @@ TEST(BattleFlow, EscapeDropsTheGainsAndKeepsTheCell) {
 // Writes the sample character armed against a boss and strong enough to fell it with one
 // plain hit.
 Record writeBossFight(const TempFolder& folder, int floor, int x, int y, int boss) {
-  Record record = inDungeon(floor, x, y);
+  Record record = test_support::inTheDungeon(floor, x, y);
   record[BossBattle] = boss;
   record[SwordPower] = 3000;
   writeRecord(folder.path(), record);
@@ -309,7 +296,7 @@ TEST(BattleFlow, FailedWriteAfterTheLastBossIsReportedOnceAndRetried) {
 // monster leaves only after both blows, and a later plain hit spends the charge.
 TEST(BattleFlow, HitOnAllWritesOneLinePerLivingMonster) {
   TempFolder folder;
-  Record record = inDungeon(2, 7, 9);
+  Record record = test_support::inTheDungeon(2, 7, 9);
   record[Magic] = 60;  // 60 + 1..6 + 20 fells 下級悪魔 (80 HP), not 魔女 (250 HP)
   record[Earth] = 10;  // アースシェイク: power 20, element 土
   record[MP] = 200;
@@ -353,7 +340,7 @@ TEST(BattleFlow, HitOnAllWritesOneLinePerLivingMonster) {
 // scenario has ended sends the leaving character to the scenario end.
 TEST(BattleFlow, TopLevelVictoryAndLeavingForTheScenarioEnd) {
   TempFolder folder;
-  Record record = inDungeon(1, 24, 3);
+  Record record = test_support::inTheDungeon(1, 24, 3);
   record[Level] = 53;
   record[SwordPower] = 3000;
   record[Scene] = kSceneEnding;

@@ -8,6 +8,7 @@
 
 #include "drive/driver.h"
 #include "flows/character_flow_support.h"
+#include "support/open_battle.h"
 #include "support/test_folder.h"
 #include "ui/flow.h"
 
@@ -128,9 +129,7 @@ void endTheTurnPressing(const std::vector<std::string>& lines, const std::string
   writeRecord(folder.path(), record);
   Driver driver(folder.path(), 1);
   driver.run("rolls 0");  // encounter roll 1: the three villagers
-  // As the game leaves a screen for the battle: the title underneath goes.
-  driver.game().flow().close(ScreenId::Title);
-  driver.game().flow().open(ScreenId::Battle);
+  test_support::openBattle(driver);
   for (const std::string& line : lines)
     driver.run(line);
   if (!clickThenPress(driver, last, key))
