@@ -4,11 +4,11 @@
 #include <QIcon>
 #include <QPixmapCache>
 
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/game_style.h"
 #include "ui/identity.h"
 #include "ui/input_guard.h"
-#include "ui/screenshot_key.h"
 
 namespace kaldren::ui {
 
@@ -20,7 +20,7 @@ void setUpApplication() {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
   installFontSubstitutions();
   installInputGuard();
-  installScreenshotKey();
+  installAccessibility();
   QApplication::setStyle(new GameStyle);
   // Room for every picture of a few screens at full-screen size, so that going back and
   // forth between screens draws nothing anew.
