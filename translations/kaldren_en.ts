@@ -708,6 +708,10 @@
         <source>%1倍の大きさ</source>
         <translation>%1× size</translation>
     </message>
+    <message>
+        <source>キー操作</source>
+        <translation>Keys</translation>
+    </message>
 </context>
 <context>
     <name>ItemsForm</name>
@@ -787,6 +791,53 @@ Collect every event item and something good may happen!</translation>
     <message>
         <source>魔法薬（大）</source>
         <translation>Magic (L)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyList</name>
+    <message>
+        <source>キー操作</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>%1 を変更</source>
+        <translation>Change: %1</translation>
+    </message>
+    <message>
+        <source>最初の設定に戻す</source>
+        <translation>Back to the first keys</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>最初の設定に戻しました。</source>
+        <translation>The first keys are back.</translation>
+    </message>
+    <message>
+        <source>変更をやめました。</source>
+        <translation>No change made.</translation>
+    </message>
+    <message>
+        <source>%1 は「%2」に使われています。ほかのキーを選んでください。</source>
+        <translation>%1 is already used to %2. Choose another key.</translation>
+    </message>
+    <message>
+        <source>「%1」を %2 にしました。</source>
+        <translation>%2 now does this: %1.</translation>
+    </message>
+    <message>
+        <source>新しいキーを押してください</source>
+        <translation>Press the new key</translation>
+    </message>
+    <message>
+        <source>Escape でやめます。</source>
+        <translation>Escape: no change.</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +1253,14 @@ Collect every event item and something good may happen!</translation>
     <message>
         <source>パスワード「kaldrenstargate」</source>
         <translation>Password: “kaldrenstargate”</translation>
+    </message>
+    <message>
+        <source>ゲーム終了</source>
+        <translation>End the game</translation>
+    </message>
+    <message>
+        <source>ゲームを終了します</source>
+        <translation>Ends the game</translation>
     </message>
 </context>
 <context>

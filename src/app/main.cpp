@@ -5,6 +5,7 @@
 
 #include "core/save_file.h"
 #include "screens/screen_list.h"
+#include "ui/actions.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/dialogs.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
   kaldren::ui::setUpApplication();
   // The command line chooses for this run; otherwise the choice made in the version box.
   kaldren::ui::applyLanguage(line.options.language.value_or(kaldren::ui::rememberedLanguage()));
+  // The player's own keys, where any were changed in the key list.
+  kaldren::ui::keyMap() = kaldren::ui::KeyMap::remembered();
 
   // The window's place, size, scale mode and full screen, kept per user
   // (~/.config/KALDREN/kaldren.conf).

@@ -35,6 +35,8 @@ void BattleScreen::connectHandlers() {
   connect(ui->逃げる, &PictureBox::clicked, this, &BattleScreen::逃げる_Click);
   connect(ui->逃げ成功, &QPushButton::clicked, this, &BattleScreen::逃げ成功_Click);
   connect(ui->終了, &QPushButton::clicked, this, &BattleScreen::終了_Click);
+  addWayBack(ui->ボタンキャンセル);
+  addWayBack(ui->アイテムキャンセル);
   connectSkillHandlers();
 }
 
@@ -56,6 +58,7 @@ void BattleScreen::Form_Load() {
   battle::clearBattle(state_);
   beatenLastBoss_ = false;
   openChoice_ = Choice::None;
+  skillHeldByChoice_ = false;
   hitOnAllDue_ = false;
   monsterTurnDue_ = false;
   victoryPaid_ = false;
@@ -135,6 +138,11 @@ void BattleScreen::showChoiceButtons(const std::array<QPushButton*, battle::kPos
 void BattleScreen::ChooseTarget() {
   ClearBattleMessages();
   DisableCommands();
+  // Its 次へ would sit beside the targets and do nothing there.
+  if (ui->スキル攻撃->isVisible()) {
+    skillHeldByChoice_ = true;
+    ui->スキル攻撃->hide();
+  }
   showChoiceButtons({ui->ボタン1, ui->ボタン2, ui->ボタン3});
   showMessage(0, QCoreApplication::translate("Battle", "攻撃対象を選択してください"));
   openChoice_ = Choice::Target;
@@ -189,6 +197,7 @@ void BattleScreen::hitPosition(int p) {
   HideDeadMonsters();
   for (QPushButton* button : {ui->スキル攻撃, ui->ボタン1, ui->ボタン2, ui->ボタン3})
     button->hide();
+  skillHeldByChoice_ = false;
   if (state_.anyPresent()) {
     ui->オーバーブレイク->setText(QString::number(state_.Overbreak));
     OfferMonsterTurn();
@@ -207,8 +216,12 @@ void BattleScreen::ボタンキャンセル_Click() {
     button->hide();
   }
   // The persuasion choice held a pending skill attack back while it was open (it would have
-  // opened a target choice beside it); cancelling the choice gives it back.
+  // opened a target choice beside it), the target choice put it away; cancelling the choice
+  // gives it back.
   ui->スキル攻撃->setEnabled(true);
+  if (skillHeldByChoice_)
+    ui->スキル攻撃->show();
+  skillHeldByChoice_ = false;
 }
 
 void BattleScreen::全体攻撃_Click() {

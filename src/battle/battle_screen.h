@@ -79,8 +79,11 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
  protected:
   void connectHandlers() override;
   void Form_Load() override;
-  // Backspace empties a slot; 1 to 3 press the target or persuasion button of that position.
-  void keyPressEvent(QKeyEvent* event) override;
+  // The battle's own actions: a target by its position, the last slot emptied, the focus
+  // stepped through the technique icons.
+  void act(ui::Action action) override;
+  // Targets first, then the open potion panel, then 次へ, then the commands.
+  QWidget* neededFocus() const override;
 
  private:
   // The nine technique icons and the five commands take clicks and drags, or none do.
@@ -115,6 +118,9 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   bool hitOnAllDue_ = false;
   bool monsterTurnDue_ = false;
   bool victoryPaid_ = false;
+  // A waiting skill attack (its 次へ) is put away while a choice of target is open and
+  // comes back if the choice is cancelled.
+  bool skillHeldByChoice_ = false;
 };
 
 }  // namespace kaldren::battle

@@ -1,6 +1,6 @@
 // Skill composition and charge on the battle screen; the connections of every command
 // that lives in the files beside this one.
-#include <QKeyEvent>
+#include <QApplication>
 #include <QPushButton>
 
 #include "battle/battle_screen.h"
@@ -87,28 +87,85 @@ void BattleScreen::emptyLastSlot() {
   }
 }
 
-void BattleScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->isAutoRepeat()) {
-    FormScreen::keyPressEvent(event);
-    return;
-  }
-  if (event->key() == Qt::Key_Backspace) {
-    emptyLastSlot();
-    return;
-  }
-  if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_3) {
-    const int p = event->key() - Qt::Key_1;
-    QPushButton* targets[][3] = {{ui->ボタン1, ui->ボタン2, ui->ボタン3},
-                                 {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3}};
-    for (auto& row : targets) {
-      if (row[p]->isVisible() && row[p]->isEnabled()) {
-        row[p]->click();
-        return;
+void BattleScreen::act(ui::Action action) {
+  using ui::Action;
+  switch (action) {
+    case Action::EmptySlot:
+      emptyLastSlot();
+      return;
+    case Action::Choose1:
+    case Action::Choose2:
+    case Action::Choose3: {
+      // The first, second or third target on show, left to right: with one monster left in
+      // the middle, 1 chooses it.
+      const int n = static_cast<int>(action) - static_cast<int>(Action::Choose1);
+      const std::array<std::array<QPushButton*, 3>, 2> rows = {
+          {{ui->ボタン1, ui->ボタン2, ui->ボタン3},
+           {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3}}};
+      for (const auto& row : rows) {
+        QList<QPushButton*> shown;
+        for (QPushButton* button : row) {
+          if (button->isVisible() && button->isEnabled())
+            shown.append(button);
+        }
+        if (n < shown.size()) {
+          pressControl(shown[n]);
+          return;
+        }
       }
+      return;
     }
-    return;
+    case Action::PreviousTechnique:
+    case Action::NextTechnique: {
+      const QList<PictureBox*> icons = {ui->剣, ui->盾, ui->パンチ, ui->キック, ui->フェイント,
+                                        ui->火, ui->水, ui->風,     ui->土};
+      const int step = action == Action::NextTechnique ? 1 : -1;
+      qsizetype at = icons.indexOf(qobject_cast<PictureBox*>(QApplication::focusWidget()));
+      for (qsizetype n = 0; n < icons.size(); ++n) {
+        at = at < 0 ? (step > 0 ? 0 : icons.size() - 1) : (at + step + icons.size()) % icons.size();
+        if (icons[at]->isVisible() && icons[at]->isEnabled()) {
+          icons[at]->setFocus(Qt::TabFocusReason);
+          return;
+        }
+      }
+      return;
+    }
+    default:
+      FormScreen::act(action);
   }
-  FormScreen::keyPressEvent(event);
+}
+
+QWidget* BattleScreen::neededFocus() const {
+  const auto usable = [](QWidget* w) { return w->isVisible() && w->isEnabled(); };
+  for (QWidget* w : std::initializer_list<QWidget*>{ui->ボタン1,
+                                                    ui->ボタン2,
+                                                    ui->ボタン3,
+                                                    ui->ボタン説得1,
+                                                    ui->ボタン説得2,
+                                                    ui->ボタン説得3,
+                                                    ui->薬A,
+                                                    ui->薬B,
+                                                    ui->薬C,
+                                                    ui->魔法薬A,
+                                                    ui->魔法薬B,
+                                                    ui->魔法薬C,
+                                                    ui->アイテムキャンセル,
+                                                    ui->防御へ,
+                                                    ui->防御終了,
+                                                    ui->戦闘終了ボタン,
+                                                    ui->戦闘終了ボタン2,
+                                                    ui->全体攻撃,
+                                                    ui->逃げ成功,
+                                                    ui->説得終了,
+                                                    ui->アイテム終了,
+                                                    ui->終了,
+                                                    ui->普通攻撃,
+                                                    ui->スキル攻撃,
+                                                    ui->ボタンスキル発動}) {
+    if (usable(w))
+      return w;
+  }
+  return FormScreen::neededFocus();
 }
 
 void BattleScreen::ボタンスキル発動_Click() {

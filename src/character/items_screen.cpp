@@ -16,6 +16,7 @@ void ItemsScreen::connectHandlers() {
   connect(ui->Image5, &PictureBox::clicked, this, &ItemsScreen::Image5_Click);
   connect(ui->Image6, &PictureBox::clicked, this, &ItemsScreen::Image6_Click);
   connect(ui->戻るアイコン, &PictureBox::clicked, this, &ItemsScreen::戻るアイコン_Click);
+  addWayBack(ui->戻るアイコン);
 }
 
 QLabel* ItemsScreen::countLabel(Potion potion) const {

@@ -1,5 +1,7 @@
 #include "character/password_screen.h"
 
+#include <QPushButton>
+
 #include "character/character_panel.h"
 #include "character/character_sheet.h"
 #include "character/event_items.h"
@@ -7,6 +9,18 @@
 #include "ui/flow.h"
 
 namespace kaldren::character {
+
+void PasswordScreen::connectHandlers() {
+  connect(ui->終了ボタン, &QPushButton::clicked, this, [this] { game.endProgram(); });
+}
+
+void PasswordScreen::act(ui::Action action) {
+  if (action == ui::Action::Press || action == ui::Action::Back)
+    game.endProgram();
+  else
+    FormScreen::act(action);
+}
+
 void PasswordScreen::Form_Load() {
   if (!loadRecord())
     return;

@@ -9,8 +9,8 @@
 namespace kaldren::character {
 
 // The last screen: the finished character's sheet, the event items, two achievement ranks
-// and the password for a later adventure. It never writes the save file; closing the
-// window ends the game.
+// and the password for a later adventure. It never writes the save file; its end button,
+// Return, Escape or closing the window ends the game.
 class PasswordScreen : public ui::FormScreen<Ui::PasswordForm> {
   Q_OBJECT
 
@@ -22,8 +22,10 @@ class PasswordScreen : public ui::FormScreen<Ui::PasswordForm> {
   bool hasUnsavedProgress() const override { return false; }
 
  protected:
-  void connectHandlers() override {}
+  void connectHandlers() override;
   void Form_Load() override;
+  // Nothing is left to choose here: Return and Escape end the game like its button.
+  void act(ui::Action action) override;
 
  private:
   std::int16_t ItemCount = 0;

@@ -17,6 +17,7 @@ constexpr char kRowLetters[] = "ABCDEFGHIJKLMNOPQRST";
 
 void SkillListScreen::connectHandlers() {
   connect(ui->戻るアイコン, &PictureBox::clicked, this, &SkillListScreen::戻るアイコン_Click);
+  addWayBack(ui->戻るアイコン);
 }
 
 void SkillListScreen::Form_Load() {

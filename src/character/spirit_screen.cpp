@@ -9,6 +9,7 @@ using ui::PictureBox;
 using ui::ScreenId;
 void SpiritScreen::connectHandlers() {
   connect(ui->戻るアイコン, &PictureBox::clicked, this, &SpiritScreen::戻るアイコン_Click);
+  addWayBack(ui->戻るアイコン);
 }
 
 void SpiritScreen::Form_Load() {

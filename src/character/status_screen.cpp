@@ -24,6 +24,7 @@ void StatusScreen::connectHandlers() {
   connect(ui->Image2, &PictureBox::clicked, this, &StatusScreen::Image2_Click);
   connect(ui->アイテムアイコン, &PictureBox::clicked, this, &StatusScreen::アイテムアイコン_Click);
   connect(ui->戻るアイコン, &PictureBox::clicked, this, &StatusScreen::戻るアイコン_Click);
+  addWayBack(ui->戻るアイコン);
 }
 
 bool StatusScreen::初期化() {

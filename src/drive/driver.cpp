@@ -139,7 +139,7 @@ void ScriptedDialogs::unanswered(const QString& text) {
     unanswered_ = text;
 }
 
-bool ScriptedDialogs::askYesNo(const QString& text) {
+bool ScriptedDialogs::askYesNo(const QString& text, ui::YesNoDefault) {
   shown_.append(text);
   if (answers_.empty() && others_)
     return others_(text);

@@ -46,7 +46,7 @@ class DriverError : public std::runtime_error {
 class ScriptedDialogs : public ui::Dialogs {
  public:
   void inform(const QString& text) override { shown_.append(text); }
-  bool askYesNo(const QString& text) override;
+  bool askYesNo(const QString& text, ui::YesNoDefault preferred = ui::YesNoDefault::Yes) override;
   int choose(const QString& text, const QStringList& buttons) override;
   QString chooseFile(const QString& caption) override;
   // "yes" or "no" for a Yes/No question; "1", "2", ... for the button of a choice.

@@ -1,7 +1,7 @@
 #include "dungeon/dungeon_screen.h"
 
+#include <QApplication>
 #include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -20,71 +20,52 @@ using ui::Game;
 using ui::PictureBox;
 using ui::ScreenId;
 
-DungeonScreen::DungeonScreen(Game& game) : FormScreen(game, ScreenId::Dungeon) {
-  // Keys that reach the screen itself (no control focused) go through the same filter as
-  // those that reach a control.
-  installEventFilter(this);
-}
+DungeonScreen::DungeonScreen(Game& game) : FormScreen(game, ScreenId::Dungeon) {}
 
 void DungeonScreen::connectHandlers() {
   connect(ui->決定ボタン, &QPushButton::clicked, this, &DungeonScreen::決定ボタン_Click);
   connect(ui->ボス戦闘へ, &QPushButton::clicked, this, &DungeonScreen::ボス戦闘へ_Click);
   connect(ui->Image1, &PictureBox::clicked, this, &DungeonScreen::Image1_Click);
   connect(ui->Image2, &PictureBox::clicked, this, &DungeonScreen::Image2_Click);
-  // Every key pressed anywhere on the screen walks the character, whichever control has the
-  // focus; the controls never see the cursor keys, so the focus never moves with them.
-  page()->installEventFilter(this);
-  for (QWidget* child : page()->findChildren<QWidget*>())
-    child->installEventFilter(this);
 }
 
-int DungeonScreen::keyCodeOf(const QKeyEvent& event) {
-  switch (event.key()) {
-    case Qt::Key_Left:
-      return dungeon::kKeyLeft;
-    case Qt::Key_Up:
-      return dungeon::kKeyUp;
-    case Qt::Key_Right:
-      return dungeon::kKeyRight;
-    case Qt::Key_Down:
-      return dungeon::kKeyDown;
-    // A modifier pressed on its own is not a key press the screen hears.
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-    case 0:
-    case Qt::Key_unknown:
-      return 0;
-    default:
-      // Any other key: not a cursor key, which is all the handler needs to know.
-      return dungeon::kKeyOther;
-  }
-}
-
-bool DungeonScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && page()) {
-    auto* keyEvent = static_cast<QKeyEvent*>(event);
-    const int code = keyCodeOf(*keyEvent);
-    if (code == 0)
-      return false;
-    // Return or Enter also presses the push button that has the focus (a battle announcement
-    // puts it on the button that leads there), once the handler has heard the key.
-    const bool presses = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
-    QPointer<QWidget> target = qobject_cast<QWidget*>(watched);
-    Form_KeyDown(code);
-    if (presses && !keyEvent->isAutoRepeat() && page() && target && target->hasFocus()) {
-      // Only the battle's buttons: the pictures keep every key for the walk.
-      if (auto* button = qobject_cast<QPushButton*>(target.data()))
-        button->click();
+void DungeonScreen::act(ui::Action action) {
+  using ui::Action;
+  switch (action) {
+    case Action::Left:
+      Form_KeyDown(dungeon::kKeyLeft);
+      return;
+    case Action::Up:
+      Form_KeyDown(dungeon::kKeyUp);
+      return;
+    case Action::Right:
+      Form_KeyDown(dungeon::kKeyRight);
+      return;
+    case Action::Down:
+      Form_KeyDown(dungeon::kKeyDown);
+      return;
+    case Action::FocusNext:
+    case Action::FocusPrevious:
+      FormScreen::act(action);
+      return;
+    case Action::Press: {
+      // Changed from the walk's old rule (every key is a walk key): keyboard play needs Tab
+      // and Return to reach status, 保存終了 and the battle's button. With nothing chosen
+      // Return is still a key the walk hears.
+      QWidget* focus = QApplication::focusWidget();
+      if (focus && page() && page()->isAncestorOf(focus) && pressControl(focus))
+        return;
+      Form_KeyDown(dungeon::kKeyOther);
+      return;
     }
-    return true;
+    default:
+      Form_KeyDown(dungeon::kKeyOther);
+      return;
   }
-  return FormScreen::eventFilter(watched, event);
+}
+
+void DungeonScreen::otherKey() {
+  Form_KeyDown(dungeon::kKeyOther);
 }
 
 void DungeonScreen::Form_Load() {

@@ -9,7 +9,6 @@
 #include "ui_dungeon_screen.h"
 
 class QLabel;
-class QKeyEvent;
 
 namespace kaldren::dungeon {
 
@@ -31,16 +30,17 @@ class DungeonScreen : public ui::FormScreen<Ui::DungeonForm> {
   void Image1_Click();  // the status icon
   void Image2_Click();  // 保存終了: save and quit
 
-  // The key code the handler gets for a key event: a cursor key's own code, kKeyOther for
-  // any other key, 0 for a modifier pressed on its own (not a key press the screen hears).
-  static int keyCodeOf(const QKeyEvent& event);
+  // The cursor keys walk, whatever has the focus; Tab and Shift+Tab move the focus among
+  // the dungeon's controls and Return or Space presses the focused one. Every other key is
+  // heard by the walk as a key that is not a cursor key.
+  void act(ui::Action action) override;
+  void otherKey() override;
 
  protected:
   void connectHandlers() override;
   void Form_Load() override;
   // The steps walked live in the walk until a way out stores them.
   Record pendingRecord() const override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void showView();

@@ -32,6 +32,7 @@ void TownScreen::connectHandlers() {
   connect(ui->image8, &PictureBox::clicked, this, &TownScreen::image8_Click);
   connect(ui->寄付, &QPushButton::clicked, this, &TownScreen::寄付_Click);
   connect(ui->戻るアイコン, &PictureBox::clicked, this, &TownScreen::戻るアイコン_Click);
+  addWayBack(ui->戻るアイコン);
   connect(ui->Image2, &PictureBox::clicked, this, &TownScreen::Image2_Click);
   connect(ui->Image7, &PictureBox::clicked, this, &TownScreen::Image7_Click);
   connect(ui->Image3, &PictureBox::clicked, this, &TownScreen::Image3_Click);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/save_file.h"
+#include "ui/actions.h"
 
 namespace kaldren::ui {
 namespace {
@@ -129,22 +130,18 @@ CommandLine parseGameCommandLine(const QStringList& arguments) {
   CommandLine line;
   if (parser.isSet(kHelp)) {
     line.outcome = CommandLine::Outcome::Help;
-    line.text =
-        parser.helpText() + QLatin1Char('\n') +
-        bilingual(QStringLiteral("セーブファイルの場所: --save-dir のフォルダ、なければ "
-                                 "qz_data のある現在のフォルダ、なければ %1"),
-                  QStringLiteral("The save file lives in the --save-dir folder, else in "
-                                 "the current folder if it holds qz_data, else in %1"))
-            .arg(pathText(userSaveFolder())) +
-        QLatin1Char('\n') + QLatin1Char('\n') +
-        bilingual(QStringLiteral("キー: Tab/Shift+Tab 選択を移動、Return/Space 押す、Escape 戻る、"
-                                 "戦闘で 1-3 対象を選ぶ・Backspace スロットを空ける、"
-                                 "魔都でカーソルキー 移動、F12 画面を保存"),
-                  QStringLiteral("Keys: Tab/Shift+Tab move the focus, Return/Space press, "
-                                 "Escape goes back; in battle 1-3 choose a target and "
-                                 "Backspace empties a slot; in the dungeon the cursor "
-                                 "keys walk; F12 saves a picture of the window")) +
-        QLatin1Char('\n');
+    line.text = parser.helpText() + QLatin1Char('\n') +
+                bilingual(QStringLiteral("セーブファイルの場所: --save-dir のフォルダ、なければ "
+                                         "qz_data のある現在のフォルダ、なければ %1"),
+                          QStringLiteral("The save file lives in the --save-dir folder, else in "
+                                         "the current folder if it holds qz_data, else in %1"))
+                    .arg(pathText(userSaveFolder())) +
+                QLatin1Char('\n') + QLatin1Char('\n') + QStringLiteral("キー:\n") +
+                keyListText(false, KeyMap::defaults()) + QStringLiteral("Keys:\n") +
+                keyListText(true, KeyMap::defaults()) +
+                bilingual(QStringLiteral("キーはゲームの中で F1 から変更できます。"),
+                          QStringLiteral("Keys can be changed in the game, from F1.")) +
+                QLatin1Char('\n');
     return line;
   }
   if (parser.isSet(kVersion)) {

@@ -21,7 +21,8 @@ namespace {
 // parent's display.
 // Returns the index of the button pressed; closing the box counts as the last button.
 int runBox(GameWindow* window, const QString& text, const char* picture,
-           const std::vector<std::pair<QString, QMessageBox::ButtonRole>>& buttons) {
+           const std::vector<std::pair<QString, QMessageBox::ButtonRole>>& buttons,
+           std::size_t defaultButton = 0) {
   QWidget* parent = window ? static_cast<QWidget*>(window) : QApplication::activeWindow();
   const double scale = window ? window->scale() : 1.0;
   QMessageBox box(parent);
@@ -38,7 +39,6 @@ int runBox(GameWindow* window, const QString& text, const char* picture,
   const int margin = static_cast<int>(std::lround(16 * scale));
   if (box.layout())
     box.layout()->setContentsMargins(margin, margin, margin, margin);
-  QAbstractButton* first = nullptr;
   QList<QAbstractButton*> added;
   for (const auto& [caption, role] : buttons) {
     QPushButton* button = box.addButton(caption, role);
@@ -46,10 +46,8 @@ int runBox(GameWindow* window, const QString& text, const char* picture,
     button->setFont(dialogFont(scale));
     button->setMinimumSize(metrics.horizontalAdvance(caption) + 3 * metrics.height(),
                            metrics.height() * 2);
-    if (!first) {
-      first = button;
+    if (static_cast<std::size_t>(added.size()) == defaultButton + 1)
       box.setDefaultButton(button);
-    }
     box.setEscapeButton(button);  // the last one: いいえ, やめる, or the only OK
   }
   box.exec();
@@ -64,10 +62,11 @@ void MessageBoxDialogs::inform(const QString& text) {
          {{QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole}});
 }
 
-bool MessageBoxDialogs::askYesNo(const QString& text) {
+bool MessageBoxDialogs::askYesNo(const QString& text, YesNoDefault preferred) {
   return runBox(window_, text, "問い",
                 {{QCoreApplication::translate("Dialogs", "はい"), QMessageBox::YesRole},
-                 {QCoreApplication::translate("Dialogs", "いいえ"), QMessageBox::NoRole}}) == 0;
+                 {QCoreApplication::translate("Dialogs", "いいえ"), QMessageBox::NoRole}},
+                preferred == YesNoDefault::Yes ? 0 : 1) == 0;
 }
 
 int MessageBoxDialogs::choose(const QString& text, const QStringList& buttons) {

@@ -2,7 +2,9 @@
 
 #include "core/save_file.h"
 #include "ui/flow.h"
+#include "ui/focus_mark.h"
 #include "ui/game_window.h"
+#include "ui/key_router.h"
 #include "ui/screen.h"
 
 namespace kaldren::ui {
@@ -14,12 +16,17 @@ Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, Scree
       folder_(std::move(folder)),
       onEnd_(std::move(onEnd)),
       window_(std::make_unique<GameWindow>(stage)),
-      flow_(std::make_unique<Flow>(*this, std::move(screens))) {
+      flow_(std::make_unique<Flow>(*this, std::move(screens))),
+      router_(std::make_unique<KeyRouter>(*this)),
+      focusMark_(new FocusMark(window_.get())) {
   QObject::connect(window_.get(), &GameWindow::closeRequested, window_.get(),
                    [this] { closeByPlayer(); });
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  // Keys stop becoming actions before the screens go.
+  router_.reset();
+}
 
 std::filesystem::path Game::savePath() const {
   return folder_ / kSaveFileName;
@@ -41,7 +48,8 @@ void Game::closeByPlayer() {
     return;
   Screen* screen = flow_->active();
   if (screen && screen->hasUnsavedProgress() &&
-      !dialogs_.askYesNo(QCoreApplication::translate("Game", kQuitWithoutSavingQuestion))) {
+      !dialogs_.askYesNo(QCoreApplication::translate("Game", kQuitWithoutSavingQuestion),
+                         YesNoDefault::No)) {
     return;
   }
   endProgram();

@@ -14,7 +14,9 @@
 
 namespace kaldren::ui {
 
+class FocusMark;
 class GameWindow;
+class KeyRouter;
 
 // The question before the game window closes on progress the save file does not hold.
 inline constexpr const char* kQuitWithoutSavingQuestion =
@@ -35,6 +37,8 @@ class Game {
   Random& random() { return random_; }
   Dialogs& dialogs() { return dialogs_; }
   Flow& flow() const { return *flow_; }
+  // Where keys (and pad buttons) become actions.
+  KeyRouter& keys() const { return *router_; }
   GameWindow& window() const { return *window_; }
   std::filesystem::path savePath() const;
   // The sample character a player without a save file may start with (installed with the
@@ -61,6 +65,8 @@ class Game {
   // Declared before the flow: the screens, children of the window, go first.
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<Flow> flow_;
+  std::unique_ptr<KeyRouter> router_;
+  FocusMark* focusMark_ = nullptr;  // owned by the window
   bool ended_ = false;
 };
 

@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/actions.h"
 #include "ui/command_line.h"
 #include "ui/game_style.h"
+#include "ui/key_list.h"
 #include "ui/scaling.h"
 #include "ui/screen.h"
 
@@ -66,9 +68,6 @@ GameWindow::GameWindow(QSize stage) : stage_(stage) {
 
   fullScreenAction_ = new QAction(QCoreApplication::translate("GameWindow", "全画面表示"), this);
   fullScreenAction_->setCheckable(true);
-  fullScreenAction_->setShortcuts({QKeySequence(Qt::Key_F11),
-                                   QKeySequence(Qt::ALT | Qt::Key_Return),
-                                   QKeySequence(Qt::ALT | Qt::Key_Enter)});
   connect(fullScreenAction_, &QAction::triggered, this, &GameWindow::toggleFullScreen);
   addAction(fullScreenAction_);
 
@@ -253,7 +252,13 @@ void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
     connect(size, &QAction::triggered, this, [this, times] { resizeToScale(times); });
   }
   menu.addSeparator();
+  // The keys shown beside the entries are the player's own (the key list can change them).
+  fullScreenAction_->setText(QCoreApplication::translate("GameWindow", "全画面表示") +
+                             QLatin1Char('\t') + keysText(keyMap().keys(Action::FullScreen)));
   menu.addAction(fullScreenAction_);
+  QAction* keys = menu.addAction(QCoreApplication::translate("GameWindow", "キー操作") +
+                                 QLatin1Char('\t') + keysText(keyMap().keys(Action::KeyList)));
+  connect(keys, &QAction::triggered, this, [this] { showKeyList(*this); });
   menu.exec(event->globalPos());
 }
 

@@ -20,12 +20,6 @@ QString& settingsFile() {
   return path;
 }
 
-std::unique_ptr<QSettings> openSettings() {
-  if (!settingsFile().isEmpty())
-    return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
-  return std::make_unique<QSettings>(QStringLiteral("KALDREN"), QStringLiteral("KALDREN"));
-}
-
 std::string translateForRules(const char* context, const char* source) {
   return QCoreApplication::translate(context, source).toStdString();
 }
@@ -45,6 +39,12 @@ std::optional<Language> languageFromCode(const QString& code) {
 
 QString languageCode(Language language) {
   return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
+}
+
+std::unique_ptr<QSettings> openSettings() {
+  if (!settingsFile().isEmpty())
+    return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
+  return std::make_unique<QSettings>(QStringLiteral("KALDREN"), QStringLiteral("KALDREN"));
 }
 
 void useSettingsFile(const QString& path) {

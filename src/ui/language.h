@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QSettings;
 
 namespace kaldren::ui {
 
@@ -15,6 +18,8 @@ QString languageCode(Language language);
 // Where the choice is remembered: the user's settings unless a file is given here (the
 // driver and the tests give their own, so that they never touch the player's).
 void useSettingsFile(const QString& path);
+// The player's settings (the file given above, if any).
+std::unique_ptr<QSettings> openSettings();
 // The remembered choice; Japanese when there is none or it cannot be read.
 Language rememberedLanguage();
 void rememberLanguage(Language language);

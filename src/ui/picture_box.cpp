@@ -4,7 +4,6 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -75,16 +74,6 @@ void PictureBox::paintEvent(QPaintEvent*) {
     return;
   QPainter painter(this);
   painter.drawPixmap(0, 0, pixmap);
-  if (hasFocus()) {
-    // The focus mark: a gold frame with a dark edge, seen on light and dark pictures alike.
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    painter.setPen(QPen(QColor(40, 24, 8), 3));
-    painter.drawRoundedRect(frame, 4, 4);
-    painter.setPen(QPen(QColor(240, 200, 80), 1.5, Qt::DashLine));
-    painter.drawRoundedRect(frame, 4, 4);
-  }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
@@ -114,19 +103,6 @@ void PictureBox::startDrag(QPoint hotSpot) {
   drag->setPixmap(picturePixmap(picture_, size(), devicePixelRatioF()));
   drag->setHotSpot(hotSpot);
   drag->exec(Qt::CopyAction);
-}
-
-void PictureBox::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-      if (!event->isAutoRepeat())
-        click();
-      return;
-    default:
-      QWidget::keyPressEvent(event);
-  }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

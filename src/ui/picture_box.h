@@ -7,10 +7,10 @@ namespace kaldren::ui {
 
 // A picture control: shows one picture of the catalogue, takes clicks, and can be the
 // source (a drag starts once the pressed mouse moves) or the target of a drag and drop.
-// A picture that can be clicked or dragged takes the keyboard focus, shows a focus mark,
-// and Return or Space clicks it. The picture keeps its proportions, centred, unless it is
-// set to stretch (a background that must fill its screen). A disabled picture is drawn
-// darker, never see-through.
+// A picture that can be clicked or dragged takes the keyboard focus (the key router presses
+// it, the focus mark shows it) and is a button to a screen reader. The picture keeps its
+// proportions, centred, unless it is set to stretch (a background that must fill its screen). A
+// disabled picture is drawn darker, never see-through.
 class PictureBox : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString picture READ picture WRITE setPicture)
@@ -43,7 +43,6 @@ class PictureBox : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void connectNotify(const QMetaMethod& signal) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;

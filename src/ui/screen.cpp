@@ -1,7 +1,10 @@
 #include "ui/screen.h"
 
-#include <QKeyEvent>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QPushButton>
+#include <cmath>
+#include <limits>
 
 #include "core/save_file.h"
 #include "ui/flow.h"
@@ -19,11 +22,9 @@ Screen::~Screen() = default;
 
 bool Screen::open() {
   dropPage();
+  waysBack_.clear();
   page_ = new QWidget(this);
   buildForm(page_);
-  // Return presses the focused push button, as Space does (outside dialogs Qt leaves it out).
-  for (QPushButton* button : page_->findChildren<QPushButton*>())
-    button->setAutoDefault(true);
   designSize_ = page_->size();
   page_->show();  // needed when the screen is already showing (the title behind a box)
   setWindowTitle(page_->windowTitle());
@@ -62,25 +63,157 @@ bool Screen::hasUnsavedProgress() const {
   return page_ && pendingRecord().CharacterData != saved_.CharacterData;
 }
 
-void Screen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape || !page_ || event->isAutoRepeat()) {
-    QWidget::keyPressEvent(event);
-    return;
+namespace {
+
+bool takesFocusNow(const QWidget* widget) {
+  return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+}
+
+}  // namespace
+
+void Screen::addWayBack(QWidget* control) {
+  waysBack_.emplace_back(control);
+}
+
+bool Screen::pressControl(QWidget* control) {
+  if (!control || !control->isVisible() || !control->isEnabled())
+    return false;
+  if (auto* picture = qobject_cast<PictureBox*>(control)) {
+    picture->click();
+    return true;
   }
-  // The ways back the screens show: the back arrow of the menus and shops, and the battle's
-  // cancel buttons. Only one of them is on show at a time.
-  static const char* const kWaysBack[] = {"戻るアイコン", "アイテムキャンセル", "ボタンキャンセル"};
-  for (const char* name : kWaysBack) {
-    for (QWidget* back : page_->findChildren<QWidget*>(QString::fromUtf8(name))) {
-      if (!back->isVisible() || !back->isEnabled())
-        continue;
-      if (auto* picture = qobject_cast<PictureBox*>(back))
-        picture->click();
-      else if (auto* button = qobject_cast<QAbstractButton*>(back))
-        button->click();
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    button->click();
+    return true;
+  }
+  return false;
+}
+
+QList<QWidget*> Screen::focusableControls() const {
+  QList<QWidget*> controls;
+  if (!page_)
+    return controls;
+  for (QWidget* next = page_->nextInFocusChain(); next && next != page_;
+       next = next->nextInFocusChain()) {
+    if (page_->isAncestorOf(next) && takesFocusNow(next) && !controls.contains(next))
+      controls.append(next);
+  }
+  return controls;
+}
+
+QWidget* Screen::neededFocus() const {
+  const QList<QWidget*> controls = focusableControls();
+  for (QWidget* control : controls) {
+    if (qobject_cast<QPushButton*>(control))
+      return control;
+  }
+  return controls.isEmpty() ? nullptr : controls.front();
+}
+
+void Screen::act(Action action) {
+  if (!page_)
+    return;
+  switch (action) {
+    case Action::Press: {
+      QWidget* focus = QApplication::focusWidget();
+      if (focus && page_->isAncestorOf(focus))
+        pressControl(focus);
       return;
     }
+    case Action::Back:
+      for (const QPointer<QWidget>& back : waysBack_) {
+        if (pressControl(back))
+          return;
+      }
+      return;
+    case Action::FocusNext:
+    case Action::FocusPrevious:
+      moveFocus(action == Action::FocusNext);
+      return;
+    case Action::Left:
+    case Action::Up:
+    case Action::Right:
+    case Action::Down:
+      moveFocusToward(action);
+      return;
+    default:
+      return;
   }
+}
+
+void Screen::moveFocus(bool forward) {
+  const QList<QWidget*> controls = focusableControls();
+  if (controls.isEmpty())
+    return;
+  const qsizetype at = controls.indexOf(QApplication::focusWidget());
+  qsizetype next = 0;
+  if (at < 0)
+    next = forward ? 0 : controls.size() - 1;
+  else
+    next = (at + (forward ? 1 : controls.size() - 1)) % controls.size();
+  controls[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void Screen::moveFocusToward(Action direction) {
+  const QList<QWidget*> controls = focusableControls();
+  QWidget* focus = QApplication::focusWidget();
+  if (!controls.contains(focus)) {
+    if (!controls.isEmpty())
+      controls.front()->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  const auto centre = [this](QWidget* w) {
+    return QPointF(w->mapTo(page_, QPointF(w->width() / 2.0, w->height() / 2.0)));
+  };
+  const QPointF from = centre(focus);
+  QWidget* best = nullptr;
+  double bestScore = std::numeric_limits<double>::max();
+  for (QWidget* control : controls) {
+    if (control == focus)
+      continue;
+    const QPointF d = centre(control) - from;
+    // Along the direction, and how far off to the side.
+    double along = 0, aside = 0;
+    switch (direction) {
+      case Action::Left:
+        along = -d.x(), aside = d.y();
+        break;
+      case Action::Right:
+        along = d.x(), aside = d.y();
+        break;
+      case Action::Up:
+        along = -d.y(), aside = d.x();
+        break;
+      default:
+        along = d.y(), aside = d.x();
+        break;
+    }
+    if (along < 1.0)
+      continue;
+    // A control straight ahead beats a nearer one far to the side.
+    const double score = along + 2.0 * std::abs(aside);
+    if (score < bestScore) {
+      bestScore = score;
+      best = control;
+    }
+  }
+  if (best)
+    best->setFocus(Qt::TabFocusReason);
+}
+
+void Screen::settleFocus(QWidget* acted, bool byKey) {
+  // Only a control that was chosen and went away moves the focus: a key pressed with
+  // nothing chosen chooses nothing.
+  // (isAncestorOf counts the page itself: the page holding the focus is nothing chosen.)
+  if (!page_ || !acted || acted == page_ || !page_->isAncestorOf(acted) || takesFocusNow(acted))
+    return;
+  QWidget* next = byKey ? neededFocus() : nullptr;
+  // After a click nothing is chosen for the keys (a key pressed next must not press a
+  // neighbour the mouse player never looked at); after a key, what is needed next is.
+  if (next)
+    next->setFocus(Qt::OtherFocusReason);
+  else
+    page_->setFocus(Qt::OtherFocusReason);
 }
 
 bool Screen::loadRecord() {

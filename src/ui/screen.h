@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "core/record.h"
+#include "ui/actions.h"
 #include "ui/game.h"
 #include "ui/screen_id.h"
 
@@ -37,13 +40,30 @@ class Screen : public QWidget {
   // what the next write would store differs from what was last read or written.
   virtual bool hasUnsavedProgress() const;
 
+  // An action asked for by a key or a pad button while this screen is on top. The common
+  // ones: press the focused control, the way back, the focus to the next or previous
+  // control or to the nearest one in a direction.
+  virtual void act(Action action);
+  // A key that asks for no action.
+  virtual void otherKey() {}
+  // After a command on acted: when it went away (hidden, disabled), the control the player
+  // needs next takes the focus after a key, and nothing does after a click.
+  void settleFocus(QWidget* acted, bool byKey);
+
  protected:
   // Creates the form's controls on page and connects their handlers.
   virtual void buildForm(QWidget* page) = 0;
   // The load step; most screens read the save file here.
   virtual void Form_Load() {}
-  // Escape takes the screen's visible way back, where it has one.
-  void keyPressEvent(QKeyEvent* event) override;
+  // The control a keyboard player needs next (nullptr: none). The default is the first
+  // push button that can take the focus, else the first control that can.
+  virtual QWidget* neededFocus() const;
+  // A control that goes back (戻る, キャンセル); Back presses the first one on show.
+  void addWayBack(QWidget* control);
+  // Presses a push button or a clickable picture, if it is on show and enabled.
+  static bool pressControl(QWidget* control);
+  // Controls that take the focus now (on show, enabled, in the Tab order), in Tab order.
+  QList<QWidget*> focusableControls() const;
   // The record this screen's next write would store; a screen that keeps part of it in
   // screen variables until it leaves adds that part.
   virtual Record pendingRecord() const { return record; }
@@ -72,8 +92,12 @@ class Screen : public QWidget {
  private:
   void dropPage();
 
+  void moveFocus(bool forward);
+  void moveFocusToward(Action direction);
+
   ScreenId id_;
   QWidget* page_ = nullptr;
+  std::vector<QPointer<QWidget>> waysBack_;
   QSize designSize_;
   bool loadFailed_ = false;
   // The slots as the save file holds them after this visit's last read or write, with what

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -36,32 +35,6 @@ void showNote(QWidget* window, const QString& text) {
   QTimer::singleShot(3000, note, &QObject::deleteLater);
 }
 
-class ScreenshotKey : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-      return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F12)
-      return false;
-    // Taken here, so no screen hears it (the dungeon's walk included); a held key takes one.
-    if (!key->isAutoRepeat()) {
-      QWidget* window = static_cast<QWidget*>(watched)->window();
-      const QString path = saveScreenshot(window);
-      showNote(window,
-               path.isEmpty()
-                   ? QCoreApplication::translate("Screenshot", "画面を保存できませんでした: %1")
-                         .arg(screenshotFolder())
-                   : QCoreApplication::translate("Screenshot", "画面を保存しました: %1")
-                         .arg(QDir::toNativeSeparators(path)));
-    }
-    return true;
-  }
-};
-
 }  // namespace
 
 QString screenshotFolder() {
@@ -87,8 +60,13 @@ QString saveScreenshot(QWidget* window) {
   return window->grab().save(path, "PNG") ? path : QString();
 }
 
-void installScreenshotKey() {
-  qApp->installEventFilter(new ScreenshotKey(qApp));
+void takeScreenshot(QWidget* window) {
+  const QString path = saveScreenshot(window);
+  showNote(window, path.isEmpty()
+                       ? QCoreApplication::translate("Screenshot", "画面を保存できませんでした: %1")
+                             .arg(screenshotFolder())
+                       : QCoreApplication::translate("Screenshot", "画面を保存しました: %1")
+                             .arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace kaldren::ui

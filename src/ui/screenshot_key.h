@@ -6,7 +6,7 @@ class QWidget;
 
 namespace kaldren::ui {
 
-// F12 in any window of the game saves a picture of that window as a PNG in the folder
+// The screenshot action (F12) saves a picture of the game window as a PNG in the folder
 // below, and says where for a few seconds in a note on the window (no box to close).
 // The player's pictures folder, KALDREN below it; setScreenshotFolder moves it (an empty
 // text goes back to the player's).
@@ -14,7 +14,7 @@ QString screenshotFolder();
 void setScreenshotFolder(const QString& folder);
 // Saves window's picture; the file's path, or an empty text when it could not be written.
 QString saveScreenshot(QWidget* window);
-// Installs the key on the application (before any screen's own key handling).
-void installScreenshotKey();
+// Saves window's picture and shows the note.
+void takeScreenshot(QWidget* window);
 
 }  // namespace kaldren::ui

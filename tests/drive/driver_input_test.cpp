@@ -2,6 +2,7 @@
 // system would hand them to, not a control picked by name.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <memory>
@@ -48,9 +49,10 @@ TEST(DriverInput, AClickReachesWhatLiesOnTop) {
   EXPECT_EQ(aboveClicks, 1);
 }
 
-// Every key a script can name arrives as one key press: in the dungeon each one that is not
-// a cursor key is a step of length zero with the hint, and the cursor keys walk; F12, the
-// window's screenshot key, is the one the walk never hears.
+// Every key a script can name arrives as one key press: in the dungeon, with nothing chosen,
+// each one that is not a cursor key is a step of length zero with the hint, and the cursor
+// keys walk; Tab and Shift+Tab choose a control, and the window's keys (F1, F11, F12) are
+// never heard by the walk.
 TEST(DriverInput, EveryKeyReachesTheScreen) {
   TempFolder folder;
   Record record = exampleRecord();
@@ -69,12 +71,13 @@ TEST(DriverInput, EveryKeyReachesTheScreen) {
   for (const QString& name : Driver::keyNames()) {
     SCOPED_TRACE(name.toStdString());
     for (int n = 0; n < 4; ++n)
-      driver.random().queue(0.99);  // no battle
+      driver.random().queue(0.99);              // no battle
+    driver.activeScreen()->page()->setFocus();  // nothing chosen
     driver.run("key " + name.toStdString());
     driver.random().clearQueue();
     const QStringList dialogs = driver.takeDialogs();
-    // F11 and F12 belong to the window, not the walk.
-    if (cursorKeys.contains(name) || name == "F11" || name == "F12")
+    if (cursorKeys.contains(name) || name == "F1" || name == "F11" || name == "F12" ||
+        name == "TAB" || name == "BACKTAB")
       EXPECT_TRUE(dialogs.isEmpty());
     else
       EXPECT_EQ(dialogs, QStringList{"カーソルキーで移動します"});
@@ -82,6 +85,10 @@ TEST(DriverInput, EveryKeyReachesTheScreen) {
     EXPECT_EQ(pictures.entryList({"kaldren-*.png"}, QDir::Files).size(), shots + (name == "F12"));
     shots = pictures.entryList({"kaldren-*.png"}, QDir::Files).size();
     ASSERT_EQ(driver.screen().toStdString(), "魔都");
+    for (QWidget* list : QApplication::topLevelWidgets()) {
+      if (list->objectName() == "keyList")
+        list->close();
+    }
   }
   for (const char* unknown : {"key F13", "key SHIFT", "key ", "key ab", "key あ"})
     EXPECT_THROW(driver.run(unknown), DriverError) << unknown;

@@ -374,15 +374,13 @@ TEST_F(DungeonScreenTest, CursorKeysWalkWhicheverControlHasTheFocus) {
     driver->random().clearQueue();
     EXPECT_EQ(driver->text("横座標label"), "X = 14") << name;
     EXPECT_EQ(driver->activeScreen()->focusWidget(), focused) << name;
-    // Tab moves no focus either: it is just another key, and Space presses no button.
-    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Space}) {
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-      driver->random().queue(0.99);
-      QApplication::sendEvent(focused, &press);
-      driver->random().clearQueue();
-      EXPECT_EQ(driver->takeDialogs(), QStringList{"カーソルキーで移動します"}) << name;
-      EXPECT_EQ(driver->activeScreen()->focusWidget(), focused) << name;
-    }
+    // Any other key is still the walk's hint, and leaves the focus where it was.
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    driver->random().queue(0.99);
+    QApplication::sendEvent(focused, &other);
+    driver->random().clearQueue();
+    EXPECT_EQ(driver->takeDialogs(), QStringList{"カーソルキーで移動します"}) << name;
+    EXPECT_EQ(driver->activeScreen()->focusWidget(), focused) << name;
   };
   // The pictures can take no focus once a battle is announced, so they come first.
   checkFocus("Image1");
@@ -396,6 +394,27 @@ TEST_F(DungeonScreenTest, CursorKeysWalkWhicheverControlHasTheFocus) {
   checkFocus("決定ボタン");
   checkFocus("ボス戦闘へ");
   EXPECT_EQ(driver->screen(), "魔都") << "no key pressed a button";
+}
+
+// Tab and Shift+Tab choose among the dungeon's controls and Return presses the chosen one,
+// without the walk's hint; with nothing chosen Return is a key the walk hears.
+TEST_F(DungeonScreenTest, TabChoosesAControlAndReturnPressesIt) {
+  open(1, 14, 5);
+  driver->activeScreen()->page()->setFocus();
+  driver->random().queue(0.99);
+  driver->run("key RETURN");
+  driver->random().clearQueue();
+  EXPECT_EQ(driver->takeDialogs(), QStringList{"カーソルキーで移動します"});
+  driver->run("key TAB");
+  EXPECT_EQ(driver->activeScreen()->focusWidget(), control("Image1"));
+  driver->run("key TAB");
+  EXPECT_EQ(driver->activeScreen()->focusWidget(), control("Image2"));
+  driver->run("key BACKTAB");
+  EXPECT_EQ(driver->activeScreen()->focusWidget(), control("Image1"));
+  EXPECT_TRUE(driver->takeDialogs().isEmpty());
+  driver->run("key RETURN");
+  EXPECT_TRUE(driver->takeDialogs().isEmpty());
+  EXPECT_EQ(driver->screen(), "ステータス");
 }
 
 // The shortest way from one cell to another on a floor, as cursor-key letters. Doors open

@@ -87,9 +87,9 @@ TEST(KeyboardFlow, TitleToABattleWithAComposedSkillAndBack) {
   d.run("rolls 0.0");
   d.run("key DOWN");  // into the wall, and a battle is announced
   ASSERT_TRUE(d.visible("決定ボタン"));
-  // Return is still a key the walk hears (the hint), then it presses the announced button.
+  // The announcement puts the focus on its button, and Return presses it (no hint).
   d.run("key RETURN");
-  EXPECT_EQ(d.takeDialogs(), QStringList{"カーソルキーで移動します"});
+  EXPECT_TRUE(d.takeDialogs().isEmpty());
   ASSERT_EQ(d.screen(), "戦闘");
 
   for (int n = 0; n < 3; ++n)

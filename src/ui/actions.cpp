@@ -1,0 +1,251 @@
+#include "ui/actions.h"
+
+#include <QKeySequence>
+#include <QSettings>
+#include <QStringList>
+
+#include "ui/language.h"
+
+namespace kaldren::ui {
+namespace {
+
+QKeyCombination key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  return QKeyCombination(modifiers, k);
+}
+
+struct DefaultKeys {
+  Action action;
+  QList<QKeyCombination> keys;
+};
+
+const QList<DefaultKeys>& defaultKeys() {
+  static const QList<DefaultKeys> table = {
+      {Action::Press,
+       {key(Qt::Key_Return), key(Qt::Key_Enter, Qt::KeypadModifier), key(Qt::Key_Space)}},
+      {Action::Back, {key(Qt::Key_Escape)}},
+      {Action::FocusNext, {key(Qt::Key_Tab)}},
+      {Action::FocusPrevious, {key(Qt::Key_Backtab, Qt::ShiftModifier)}},
+      {Action::Left, {key(Qt::Key_Left)}},
+      {Action::Up, {key(Qt::Key_Up)}},
+      {Action::Right, {key(Qt::Key_Right)}},
+      {Action::Down, {key(Qt::Key_Down)}},
+      {Action::Choose1, {key(Qt::Key_1)}},
+      {Action::Choose2, {key(Qt::Key_2)}},
+      {Action::Choose3, {key(Qt::Key_3)}},
+      {Action::EmptySlot, {key(Qt::Key_Backspace)}},
+      {Action::PreviousTechnique, {key(Qt::Key_PageUp)}},
+      {Action::NextTechnique, {key(Qt::Key_PageDown)}},
+      {Action::KeyList, {key(Qt::Key_F1)}},
+      {Action::FullScreen,
+       {key(Qt::Key_F11), key(Qt::Key_Return, Qt::AltModifier),
+        key(Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier)}},
+      {Action::Screenshot, {key(Qt::Key_F12)}},
+  };
+  return table;
+}
+
+const QString kKeysGroup = QStringLiteral("keys/");
+
+// The same key from the main block and from the keypad is one key to a player.
+QKeyCombination plain(QKeyCombination k) {
+  return QKeyCombination(k.keyboardModifiers() & ~Qt::KeypadModifier, k.key());
+}
+
+}  // namespace
+
+const QList<ActionInfo>& actionTable() {
+  static const QList<ActionInfo> table = {
+      {Action::Press, "press", ActionScope::Everywhere, "選んでいるボタンや絵を押す",
+       "press the chosen button or picture"},
+      {Action::Back, "back", ActionScope::Everywhere, "戻る（戻る・キャンセルのある画面で）",
+       "go back (where the screen has 戻る or キャンセル)"},
+      {Action::FocusNext, "next", ActionScope::Everywhere, "次のボタンや絵を選ぶ",
+       "choose the next button or picture"},
+      {Action::FocusPrevious, "previous", ActionScope::Everywhere, "前のボタンや絵を選ぶ",
+       "choose the previous button or picture"},
+      {Action::Left, "left", ActionScope::Everywhere, "魔都では左へ移動、ほかでは左のボタンを選ぶ",
+       "in the dungeon walk left; elsewhere choose the control to the left"},
+      {Action::Up, "up", ActionScope::Everywhere, "魔都では上へ移動、ほかでは上のボタンを選ぶ",
+       "in the dungeon walk up; elsewhere choose the control above"},
+      {Action::Right, "right", ActionScope::Everywhere,
+       "魔都では右へ移動、ほかでは右のボタンを選ぶ",
+       "in the dungeon walk right; elsewhere choose the control to the right"},
+      {Action::Down, "down", ActionScope::Everywhere, "魔都では下へ移動、ほかでは下のボタンを選ぶ",
+       "in the dungeon walk down; elsewhere choose the control below"},
+      {Action::Choose1, "target1", ActionScope::Battle, "戦闘で左から１番目の相手を選ぶ",
+       "in battle, choose the first target from the left"},
+      {Action::Choose2, "target2", ActionScope::Battle, "戦闘で左から２番目の相手を選ぶ",
+       "in battle, choose the second target from the left"},
+      {Action::Choose3, "target3", ActionScope::Battle, "戦闘で左から３番目の相手を選ぶ",
+       "in battle, choose the third target from the left"},
+      {Action::EmptySlot, "empty-slot", ActionScope::Battle, "戦闘で最後に埋めたスロットを空ける",
+       "in battle, empty the last filled skill slot"},
+      {Action::PreviousTechnique, "previous-technique", ActionScope::Battle,
+       "戦闘で前の技アイコンを選ぶ", "in battle, choose the previous technique icon"},
+      {Action::NextTechnique, "next-technique", ActionScope::Battle, "戦闘で次の技アイコンを選ぶ",
+       "in battle, choose the next technique icon"},
+      {Action::KeyList, "key-list", ActionScope::Window, "キーの一覧（キーの変更）",
+       "the list of keys (and changing them)"},
+      {Action::FullScreen, "full-screen", ActionScope::Window, "全画面表示の切り替え",
+       "full screen on and off"},
+      {Action::Screenshot, "screenshot", ActionScope::Window,
+       "画面を画像で保存（ピクチャ/KALDREN）", "save a picture of the window (Pictures/KALDREN)"},
+  };
+  return table;
+}
+
+const ActionInfo& actionInfo(Action action) {
+  return actionTable()[static_cast<int>(action)];
+}
+
+QString actionDescription(Action action) {
+  const ActionInfo& info = actionInfo(action);
+  return QString::fromUtf8(currentLanguage() == Language::English ? info.english : info.japanese);
+}
+
+KeyMap KeyMap::defaults() {
+  KeyMap map;
+  for (const DefaultKeys& entry : defaultKeys())
+    map.keys_[static_cast<int>(entry.action)] = entry.keys;
+  return map;
+}
+
+KeyMap KeyMap::remembered() {
+  KeyMap map = defaults();
+  const auto settings = openSettings();
+  for (const ActionInfo& info : actionTable()) {
+    const QString name = kKeysGroup + QString::fromUtf8(info.id);
+    if (!settings->contains(name))
+      continue;
+    const QKeySequence sequence =
+        QKeySequence::fromString(settings->value(name).toString(), QKeySequence::PortableText);
+    QList<QKeyCombination> keys;
+    for (int i = 0; i < sequence.count(); ++i) {
+      if (sequence[i].key() != Qt::Key_unknown && !map.conflictFor(info.action, sequence[i]))
+        keys.append(sequence[i]);
+    }
+    if (!keys.isEmpty())
+      map.keys_[static_cast<int>(info.action)] = keys;
+  }
+  return map;
+}
+
+void KeyMap::remember() const {
+  const auto settings = openSettings();
+  const KeyMap standard = defaults();
+  for (const ActionInfo& info : actionTable()) {
+    const QString name = kKeysGroup + QString::fromUtf8(info.id);
+    const QList<QKeyCombination>& own = keys_[static_cast<int>(info.action)];
+    if (own == standard.keys(info.action)) {
+      settings->remove(name);
+      continue;
+    }
+    QStringList parts;
+    for (QKeyCombination k : own)
+      parts << QKeySequence(k).toString(QKeySequence::PortableText);
+    settings->setValue(name, parts.join(QStringLiteral(", ")));
+  }
+  settings->sync();
+}
+
+QList<QKeyCombination> KeyMap::keys(Action action) const {
+  return keys_[static_cast<int>(action)];
+}
+
+std::optional<Action> KeyMap::actionFor(QKeyCombination pressed) const {
+  // Shift+Tab arrives as Backtab with or without Shift, depending on the platform.
+  if (pressed.key() == Qt::Key_Backtab)
+    pressed = QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab);
+  const QKeyCombination wanted = plain(pressed);
+  for (int a = 0; a < kActionCount; ++a) {
+    for (QKeyCombination k : keys_[a]) {
+      if (plain(k) == wanted)
+        return static_cast<Action>(a);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Action> KeyMap::conflictFor(Action action, QKeyCombination k) const {
+  const std::optional<Action> holder = actionFor(k);
+  if (holder && *holder != action)
+    return holder;
+  return std::nullopt;
+}
+
+bool KeyMap::bind(Action action, QKeyCombination k) {
+  if (conflictFor(action, k))
+    return false;
+  keys_[static_cast<int>(action)] = {k};
+  return true;
+}
+
+void KeyMap::setKeys(Action action, QList<QKeyCombination> keys) {
+  keys_[static_cast<int>(action)] = std::move(keys);
+}
+
+KeyMap& keyMap() {
+  static KeyMap map = KeyMap::defaults();
+  return map;
+}
+
+QString keyText(QKeyCombination k) {
+  switch (k.key()) {
+    case Qt::Key_Backtab:
+      return QStringLiteral("Shift+Tab");
+    case Qt::Key_Left:
+      return QStringLiteral("←");
+    case Qt::Key_Right:
+      return QStringLiteral("→");
+    case Qt::Key_Up:
+      return QStringLiteral("↑");
+    case Qt::Key_Down:
+      return QStringLiteral("↓");
+    default:
+      break;
+  }
+  QString text = QKeySequence(plain(k)).toString(QKeySequence::PortableText);
+  if (k.key() == Qt::Key_Enter)
+    text.replace(QStringLiteral("Enter"), QStringLiteral("Enter (keypad)"));
+  return text;
+}
+
+QString keysText(const QList<QKeyCombination>& keys) {
+  QStringList parts;
+  for (QKeyCombination k : keys)
+    parts << keyText(k);
+  return parts.join(QStringLiteral(", "));
+}
+
+QString keyListText(bool english, const KeyMap& map) {
+  QString text;
+  for (const ActionInfo& info : actionTable()) {
+    text += QStringLiteral("  %1: %2\n")
+                .arg(keysText(map.keys(info.action)),
+                     QString::fromUtf8(english ? info.english : info.japanese));
+  }
+  return text;
+}
+
+QString keyListMarkdown() {
+  const KeyMap map = KeyMap::defaults();
+  QString text = QStringLiteral("| key | effect |\n|---|---|\n");
+  for (const ActionInfo& info : actionTable()) {
+    text += QStringLiteral("| %1 | %2 |\n")
+                .arg(keysText(map.keys(info.action)), QString::fromUtf8(info.english));
+  }
+  return text;
+}
+
+QString keyListManPage() {
+  const KeyMap map = KeyMap::defaults();
+  QString text;
+  for (const ActionInfo& info : actionTable()) {
+    QString keys = keysText(map.keys(info.action));
+    keys.replace(QLatin1Char('-'), QStringLiteral("\\-"));
+    text += QStringLiteral(".TP\n.B %1\n%2\n").arg(keys, QString::fromUtf8(info.english));
+  }
+  return text;
+}
+
+}  // namespace kaldren::ui

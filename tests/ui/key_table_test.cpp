@@ -1,0 +1,95 @@
+// The key table is the one source of what keys do: its entries are whole, its defaults
+// never clash, a changed key is kept and a clash is refused, and the README and the manual
+// page show exactly the table (KALDREN_UPDATE_DOCS=1 rewrites them from it).
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "ui/actions.h"
+#include "ui/language.h"
+
+namespace kaldren::ui {
+namespace {
+
+TEST(KeyTable, EveryActionOnceInOrderWithDefaultKeysThatDoNotClash) {
+  const KeyMap map = KeyMap::defaults();
+  QSet<QString> ids;
+  ASSERT_EQ(actionTable().size(), kActionCount);
+  for (int a = 0; a < kActionCount; ++a) {
+    const ActionInfo& info = actionTable()[a];
+    EXPECT_EQ(static_cast<int>(info.action), a) << info.id;
+    EXPECT_FALSE(ids.contains(QString::fromUtf8(info.id))) << info.id;
+    ids.insert(QString::fromUtf8(info.id));
+    ASSERT_FALSE(map.keys(info.action).isEmpty()) << info.id;
+    for (QKeyCombination key : map.keys(info.action))
+      EXPECT_EQ(map.actionFor(key), info.action) << info.id << " " << keyText(key).toStdString();
+  }
+  // The same key from the keypad, and Shift+Tab however the platform spells it.
+  EXPECT_EQ(map.actionFor(QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)), Action::Press);
+  EXPECT_EQ(map.actionFor(QKeyCombination(Qt::NoModifier, Qt::Key_Backtab)), Action::FocusPrevious);
+  EXPECT_EQ(map.actionFor(QKeyCombination(Qt::AltModifier, Qt::Key_Return)), Action::FullScreen);
+  EXPECT_FALSE(map.actionFor(QKeyCombination(Qt::NoModifier, Qt::Key_A)));
+}
+
+TEST(KeyTable, AChangedKeyIsKeptAndAClashIsRefused) {
+  QTemporaryDir folder;
+  useSettingsFile(folder.filePath(QStringLiteral("settings.ini")));
+  KeyMap map = KeyMap::defaults();
+  const QKeyCombination f = QKeyCombination(Qt::NoModifier, Qt::Key_F);
+  EXPECT_TRUE(map.bind(Action::FullScreen, f));
+  // Escape already goes back: refused, and the map is as it was.
+  EXPECT_EQ(map.conflictFor(Action::Screenshot, QKeyCombination(Qt::Key_Escape)), Action::Back);
+  EXPECT_FALSE(map.bind(Action::Screenshot, QKeyCombination(Qt::Key_Escape)));
+  EXPECT_EQ(map.actionFor(QKeyCombination(Qt::Key_Escape)), Action::Back);
+  map.remember();
+
+  const KeyMap again = KeyMap::remembered();
+  EXPECT_EQ(again.keys(Action::FullScreen), QList<QKeyCombination>{f});
+  EXPECT_FALSE(again.actionFor(QKeyCombination(Qt::Key_F11)));
+  EXPECT_EQ(again.keys(Action::Back), KeyMap::defaults().keys(Action::Back));
+  useSettingsFile(QString());
+}
+
+// The block between the markers in a document, or a null text when the markers are missing.
+QString between(const QString& text, const QString& begin, const QString& end) {
+  const qsizetype from = text.indexOf(begin);
+  const qsizetype to = text.indexOf(end);
+  if (from < 0 || to < from)
+    return {};
+  return text.mid(from + begin.size(), to - from - begin.size());
+}
+
+TEST(KeyTable, ReadmeAndManualPageShowTheTable) {
+  struct Document {
+    const char* path;
+    QString begin, end, block;
+  };
+  const Document documents[] = {
+      {"/README.md", QStringLiteral("<!-- keys: written from the key table -->\n"),
+       QStringLiteral("<!-- end of keys -->"), keyListMarkdown()},
+      {"/packaging/kaldren.6.in", QStringLiteral(".\\\" keys: written from the key table\n"),
+       QStringLiteral(".\\\" end of keys"), keyListManPage()},
+  };
+  for (const Document& document : documents) {
+    QFile file(QStringLiteral(KALDREN_SOURCE_DIR) + QString::fromUtf8(document.path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << document.path;
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QString shown = between(text, document.begin, document.end);
+    ASSERT_FALSE(shown.isNull()) << document.path << " has no key block";
+    if (shown != document.block && qEnvironmentVariableIsSet("KALDREN_UPDATE_DOCS")) {
+      text.replace(text.indexOf(document.begin) + document.begin.size(), shown.size(),
+                   document.block);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(text.toUtf8());
+      continue;
+    }
+    EXPECT_EQ(shown.toStdString(), document.block.toStdString())
+        << document.path << ": run the tests with KALDREN_UPDATE_DOCS=1 to rewrite it";
+  }
+}
+
+}  // namespace
+}  // namespace kaldren::ui
