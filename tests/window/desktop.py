@@ -1,0 +1,368 @@
+"""A player's desktop for real-window tests: an X server, a window manager, a session bus,
+the accessibility bus, and the game started as a player starts it.
+
+Input goes in as real X events (XTEST, through xdotool); what the player sees is read the way
+a screen reader reads it (AT-SPI), plus the window title and the save file on disk.
+Run with Debian's own /usr/bin/python3, which has the AT-SPI bindings (python3-pyatspi).
+"""
+
+import os
+import signal
+import subprocess
+import time
+
+READ_TIMEOUT = 10.0
+
+
+class Failure(AssertionError):
+    pass
+
+
+def wait_for(what, probe, timeout=READ_TIMEOUT, interval=0.05):
+    """Polls probe() until it returns something true; fails naming what was awaited."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        try:
+            last = probe()
+        except Exception as error:  # the tree may change under a probe
+            last = error
+        if last and not isinstance(last, Exception):
+            return last
+        time.sleep(interval)
+    raise Failure(f"timed out waiting for {what} (last: {last!r})")
+
+
+def free_display():
+    # A display whose lock and socket are both free; tests run side by side under ctest -j.
+    for number in range(120, 400):
+        lock = f"/tmp/.X{number}-lock"
+        try:
+            fd = os.open(lock + ".claim", os.O_CREAT | os.O_EXCL | os.O_WRONLY)
+        except FileExistsError:
+            continue
+        os.close(fd)
+        if os.path.exists(lock) or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            os.unlink(lock + ".claim")
+            continue
+        return number, lock + ".claim"
+    raise Failure("no free X display number")
+
+
+class Desktop:
+    """Xvfb + session bus + accessibility bus + openbox, each test with its own display,
+    HOME and save folder. Everything started here is stopped on exit."""
+
+    def __init__(self, work, size=(1920, 1080)):
+        self.work = work
+        self.size = size
+        self.processes = []
+        self.env = {}
+
+    def __enter__(self):
+        self.display, self.claim = free_display()
+        home = os.path.join(self.work, "home")
+        runtime = os.path.join(self.work, "runtime")
+        for folder in (home, runtime):
+            os.makedirs(folder, exist_ok=True)
+        os.chmod(runtime, 0o700)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": home,
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "DISPLAY": f":{self.display}",
+            "LANG": "C.UTF-8",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
+            "NO_AT_BRIDGE": "0",
+        }
+        for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if key in os.environ:
+                self.env[key] = os.environ[key]
+        self.start(["Xvfb", f":{self.display}", "-screen", "0",
+                    f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"])
+        wait_for("the X server", lambda: subprocess.run(
+            ["xdpyinfo"], env=self.env, capture_output=True).returncode == 0)
+        bus = subprocess.run(["dbus-launch", "--sh-syntax", "--exit-with-x11"], env=self.env,
+                             capture_output=True, text=True, check=True).stdout
+        for line in bus.splitlines():
+            if line.startswith("DBUS_SESSION_BUS_ADDRESS="):
+                self.env["DBUS_SESSION_BUS_ADDRESS"] = line.split("=", 1)[1].strip("';")
+            if line.startswith("DBUS_SESSION_BUS_PID="):
+                self.bus_pid = int(line.split("=", 1)[1].strip(";"))
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self.start(["openbox", "--sm-disable"])
+        wait_for("the window manager", self.window_manager_running)
+        # The AT-SPI bindings find the buses through these.
+        os.environ.update(self.env)
+        return self
+
+    def start(self, command, **options):
+        process = subprocess.Popen(command, env=options.pop("env", self.env),
+                                   stdout=options.pop("stdout", subprocess.DEVNULL),
+                                   stderr=options.pop("stderr", subprocess.DEVNULL),
+                                   start_new_session=True, **options)
+        self.processes.append(process)
+        return process
+
+    def window_manager_running(self):
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                             capture_output=True, text=True).stdout
+        return "window id" in out
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+        if getattr(self, "bus_pid", None):
+            try:
+                os.kill(self.bus_pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        try:
+            os.unlink(self.claim)
+        except FileNotFoundError:
+            pass
+        return False
+
+    # Real X input (XTEST).
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True,
+                       capture_output=True)
+
+    def key(self, *keys, delay=0.15):
+        for key in keys:
+            self.xdotool("key", "--clearmodifiers", key)
+            time.sleep(delay)
+
+    def hold(self, key, seconds):
+        # A key held down: the X server repeats it as a keyboard does.
+        self.xdotool("keydown", key)
+        time.sleep(seconds)
+        self.xdotool("keyup", key)
+
+    def click_at(self, x, y, delay=0.15):
+        self.xdotool("mousemove", "--sync", int(x), int(y))
+        self.xdotool("click", "1")
+        time.sleep(delay)
+
+    def drag(self, start, end, steps=8):
+        self.xdotool("mousemove", "--sync", int(start[0]), int(start[1]))
+        self.xdotool("mousedown", "1")
+        for i in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * i / steps
+            y = start[1] + (end[1] - start[1]) * i / steps
+            self.xdotool("mousemove", "--sync", int(x), int(y))
+            time.sleep(0.03)
+        self.xdotool("mouseup", "1")
+        time.sleep(0.2)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True)
+
+    def active_window_title(self):
+        result = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env,
+                                capture_output=True, text=True)
+        return result.stdout.strip() if result.returncode == 0 else ""
+
+
+class Node:
+    """One control as a screen reader sees it, read once."""
+
+    def __init__(self, role, name, text, states, box, description):
+        self.role, self.name, self.text = role, name, text
+        self.states, self.box, self.description = states, box, description
+
+    @property
+    def label(self):
+        return self.name or self.text
+
+    @property
+    def centre(self):
+        x, y, w, h = self.box
+        return x + w // 2, y + h // 2
+
+    def __repr__(self):
+        flags = ",".join(sorted(self.states))
+        return f"<{self.role} {self.label!r} {self.box} {flags}>"
+
+
+class View(list):
+    """Every showing control of the game's windows, top-level windows first."""
+
+    def named(self, name, role=None):
+        return [n for n in self if n.label == name and (role is None or n.role == role)]
+
+    def one(self, name, role=None):
+        found = self.named(name, role)
+        if len(found) != 1:
+            raise Failure(f"expected one {role or 'control'} named {name!r}, found {found}\n"
+                          f"{self.dump()}")
+        return found[0]
+
+    def has(self, name, role=None):
+        return bool(self.named(name, role))
+
+    def starting(self, prefix):
+        return [n for n in self if n.label.startswith(prefix)]
+
+    def containing(self, part):
+        return [n for n in self if part in (n.name or "") or part in (n.text or "")]
+
+    def focused(self):
+        return [n for n in self if "focused" in n.states]
+
+    def dialogs(self):
+        return [n for n in self if n.role in ("dialog", "alert")]
+
+    def dump(self):
+        return "\n".join(f"  {n!r}" for n in self)
+
+
+class Game:
+    """The game binary, started in a Desktop, read through AT-SPI."""
+
+    def __init__(self, desktop, command, save_dir=None, args=(), env=None, log=None):
+        self.desktop = desktop
+        full = list(command) + (["--save-dir", save_dir] if save_dir else []) + list(args)
+        environment = dict(desktop.env)
+        environment.update(env or {})
+        self.log_path = log or os.path.join(desktop.work, "game.log")
+        self.log = open(self.log_path, "w")
+        self.process = desktop.start(full, env=environment, stdout=self.log,
+                                     stderr=subprocess.STDOUT)
+        import pyatspi  # after the buses are up
+        self.atspi = pyatspi
+        self.app = None
+
+    def application(self):
+        if self.app is not None:
+            return self.app
+        desktop = self.atspi.Registry.getDesktop(0)
+        wanted = self.process.pid
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() in self.descendants(wanted):
+                    self.app = app
+                    return app
+            except Exception:
+                continue
+        return None
+
+    @staticmethod
+    def descendants(pid):
+        # scripts/play runs the game with exec, but a wrapper may sit between.
+        pids = {pid}
+        try:
+            children = subprocess.run(["pgrep", "-P", str(pid)], capture_output=True,
+                                      text=True).stdout.split()
+            for child in children:
+                pids |= Game.descendants(int(child))
+        except Exception:
+            pass
+        return pids
+
+    def view(self):
+        app = wait_for("the game on the accessibility bus", self.application,
+                       timeout=60 if self.app is None else READ_TIMEOUT)
+        nodes = View()
+        showing = self.atspi.STATE_SHOWING
+        names = {self.atspi.STATE_FOCUSED: "focused", self.atspi.STATE_ENABLED: "enabled",
+                 self.atspi.STATE_FOCUSABLE: "focusable", self.atspi.STATE_CHECKED: "checked",
+                 self.atspi.STATE_ACTIVE: "active", self.atspi.STATE_SENSITIVE: "sensitive"}
+
+        def walk(acc, depth):
+            try:
+                state = acc.getState()
+                if depth > 1 and not state.contains(showing):
+                    return
+                role = acc.getRoleName()
+                text = ""
+                try:
+                    text = acc.queryText().getText(0, -1)
+                except Exception:
+                    pass
+                try:
+                    e = acc.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+                    box = (e.x, e.y, e.width, e.height)
+                except Exception:
+                    box = (0, 0, 0, 0)
+                flags = {word for flag, word in names.items() if state.contains(flag)}
+                nodes.append(Node(role, acc.name or "", text, flags, box,
+                                  acc.description or ""))
+                for i in range(acc.childCount):
+                    child = acc.getChildAtIndex(i)
+                    if child is not None:
+                        walk(child, depth + 1)
+            except Exception:
+                return
+
+        for i in range(app.childCount):
+            window = app.getChildAtIndex(i)
+            if window is not None:
+                walk(window, 1)
+        return nodes
+
+    def wait(self, what, predicate, timeout=READ_TIMEOUT):
+        """Waits until predicate(view) holds; returns the view it held on."""
+        holder = {}
+
+        def probe():
+            view = self.view()
+            holder["view"] = view
+            return view if predicate(view) else None
+        try:
+            return wait_for(what, probe, timeout=timeout, interval=0.1)
+        except Failure as failure:
+            view = holder.get("view")
+            raise Failure(f"{failure}\n{view.dump() if view else ''}") from None
+
+    def shows(self, name, role=None, timeout=READ_TIMEOUT):
+        return self.wait(f"{name!r} on show", lambda v: v.has(name, role), timeout)
+
+    def shows_text(self, part, timeout=READ_TIMEOUT):
+        return self.wait(f"a text containing {part!r}", lambda v: v.containing(part), timeout)
+
+    def focus_on(self, name, timeout=READ_TIMEOUT):
+        return self.wait(f"the focus on {name!r}",
+                         lambda v: any(n.label == name for n in v.focused()), timeout)
+
+    def click(self, name, role=None):
+        node = self.shows(name, role).one(name, role)
+        self.desktop.click_at(*node.centre)
+        return node
+
+    def tab_to(self, name, limit=40, backwards=False):
+        """Presses Tab until the focus is on the named control, as a keyboard player does."""
+        for _ in range(limit):
+            view = self.view()
+            if any(n.label == name for n in view.focused()):
+                return view
+            self.desktop.key("shift+Tab" if backwards else "Tab", delay=0.08)
+        view = self.view()
+        raise Failure(f"Tab never reached {name!r}; focused: {view.focused()}\n{view.dump()}")
+
+    def running(self):
+        return self.process.poll() is None
+
+    def exit_code(self, timeout=20):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the game did not end") from None
+
+    def output(self):
+        self.log.flush()
+        with open(self.log_path, errors="replace") as f:
+            return f.read()
