@@ -47,7 +47,8 @@ bool pressesInDialogs(int key) {
 
 }  // namespace
 
-KeyRouter::KeyRouter(Game& game) : game_(game) {
+KeyRouter::KeyRouter(Game& game)
+    : game_(game), repeatPairsFromX_(QGuiApplication::platformName() == QLatin1String("xcb")) {
   qApp->installEventFilter(this);
 }
 
@@ -74,10 +75,12 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* key = static_cast<QKeyEvent*>(event);
+  if (type == QEvent::KeyRelease)
+    released(key);
   if (!inGameWindow(widget)) {
     // Message boxes, menus and the key list answer their own keys; a held key still
     // presses their button once.
-    return type == QEvent::KeyPress && key->isAutoRepeat() && pressesInDialogs(key->key());
+    return type == QEvent::KeyPress && repeats(key) && pressesInDialogs(key->key());
   }
   if (type == QEvent::KeyPress)
     keyPress(key);
@@ -86,18 +89,48 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+bool KeyRouter::repeats(const QKeyEvent* event) {
+  // A key event is offered again to each widget it travels up to: one answer per event.
+  // (Events are made on the stack, so a later one may have the same address.)
+  if (event == lastPress_ && event->timestamp() == lastPressTime_ &&
+      event->isAutoRepeat() == lastPressRepeat_)
+    return lastRepeats_;
+  lastPress_ = event;
+  lastPressTime_ = event->timestamp();
+  lastPressRepeat_ = event->isAutoRepeat();
+  const int key = event->key();
+  // X repeats a held key as a release and a press with one time stamp; when the two reach
+  // Qt apart (a busy machine) it cannot tell them from a new press, but a player's fingers
+  // never press again in the very millisecond they let go.
+  const auto release = releasedAt_.constFind(key);
+  const bool pairedWithRelease =
+      repeatPairsFromX_ && release != releasedAt_.constEnd() && *release == event->timestamp();
+  lastRepeats_ = event->isAutoRepeat() || down_.contains(key) || pairedWithRelease;
+  down_.insert(key);
+  return lastRepeats_;
+}
+
+void KeyRouter::released(const QKeyEvent* event) {
+  if (event->isAutoRepeat())
+    return;
+  down_.remove(event->key());
+  releasedAt_.insert(event->key(), event->timestamp());
+  lastPress_ = nullptr;
+}
+
 void KeyRouter::keyPress(QKeyEvent* event) {
   if (isModifierOnly(event->key()))
     return;
+  const bool repeated = repeats(event);
   const std::optional<Action> action = keyMap().actionFor(event->keyCombination());
   if (!action) {
-    if (event->isAutoRepeat())
+    if (repeated)
       return;
     if (Screen* screen = game_.flow().active())
       screen->otherKey();
     return;
   }
-  perform(*action, event->isAutoRepeat());
+  perform(*action, repeated);
 }
 
 void KeyRouter::perform(Action action, bool repeated) {

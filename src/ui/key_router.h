@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include "ui/actions.h"
 
@@ -31,11 +33,22 @@ class KeyRouter : public QObject {
  private:
   bool inGameWindow(QWidget* widget) const;
   void keyPress(QKeyEvent* event);
+  // A press of a key that is still down is the keyboard repeating a held key, whether or
+  // not the window system marks it so.
+  bool repeats(const QKeyEvent* event);
+  void released(const QKeyEvent* event);
   // After a click the control a keyboard player needs next takes the focus where the
   // clicked one went away.
   void afterClick(QWidget* clicked);
 
   Game& game_;
+  QSet<int> down_;
+  QHash<int, quint64> releasedAt_;
+  bool repeatPairsFromX_;
+  const QKeyEvent* lastPress_ = nullptr;
+  quint64 lastPressTime_ = 0;
+  bool lastPressRepeat_ = false;
+  bool lastRepeats_ = false;
 };
 
 }  // namespace kaldren::ui

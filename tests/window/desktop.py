@@ -339,7 +339,11 @@ class Game:
                          lambda v: any(n.label == name for n in v.focused()), timeout)
 
     def click(self, name, role=None):
-        node = self.shows(name, role).one(name, role)
+        """Clicks the control of that name; where a caption shares it, the button."""
+        view = self.shows(name, role)
+        buttons = [n for n in view.named(name, role)
+                   if n.role in ("push button", "radio button", "check box")]
+        node = buttons[0] if len(buttons) == 1 else view.one(name, role)
         self.desktop.click_at(*node.centre)
         return node
 
