@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/save_file.h"
+#include "core/saved_position.h"
 #include "ui/flow.h"
 #include "ui/game_window.h"
 #include "ui/picture_box.h"
@@ -84,7 +85,7 @@ void Screen::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Screen::loadRecord() {
-  if (auto error = readSaveFile(game.savePath(), record)) {
+  if (auto error = readSaveFile(game.savePath(), record, &slotLines_)) {
     loadFailed_ = true;
     hide();
     game.dialogs().inform(QString::fromStdString(error.message));
@@ -92,6 +93,18 @@ bool Screen::loadRecord() {
     return false;
   }
   return true;
+}
+
+bool Screen::checkDungeonPosition() {
+  const auto slot = untenableDungeonPosition(record);
+  if (!slot)
+    return true;
+  loadFailed_ = true;
+  hide();
+  game.dialogs().inform(QString::fromStdString(
+      damagedSlotError(game.savePath(), slotLines_[*slot], positionSlotName(*slot)).message));
+  game.flow().open(ScreenId::Title);
+  return false;
 }
 
 bool Screen::saveRecord() {
