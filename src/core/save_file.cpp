@@ -186,6 +186,7 @@ std::string randomTempName(const std::string& base) {
 }
 
 TempNameSource tempNameSource = nullptr;
+bool useUnnamedFiles = true;
 
 std::string nextTempName(const std::string& base) {
   return tempNameSource ? tempNameSource(base) : randomTempName(base);
@@ -252,7 +253,7 @@ bool nameUnnamedFile(int fd, const std::filesystem::path& folder, const std::str
 bool writeTempFile(const std::filesystem::path& folder, const std::string& base,
                    const std::string& bytes, mode_t mode, std::filesystem::path& temp) {
   // The mode is set explicitly after creation, so that the umask cannot widen or narrow it.
-  {
+  if (useUnnamedFiles) {
     FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     if (fd.get() >= 0) {
       if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
@@ -582,8 +583,9 @@ void removeLeftoverTempFiles(const std::filesystem::path& path) {
     removeLeftovers(folderOf(target), target.filename().string());
 }
 
-void setTempNameSourceForTesting(TempNameSource source) {
-  tempNameSource = source;
+void setTempFilesForTesting(TempNameSource names, bool unnamedFiles) {
+  tempNameSource = names;
+  useUnnamedFiles = unnamedFiles;
 }
 
 SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder) {

@@ -70,10 +70,11 @@ SaveFileError restoreBackup(const std::filesystem::path& path);
 // still be writing. Anything else of such a name is left alone.
 void removeLeftoverTempFiles(const std::filesystem::path& path);
 
-// The names a write tries for its temporary files, in turn; tests put something in the way
-// of the first ones. Null restores the random names.
+// How writes make their temporary files, for tests: the names tried in turn (null: fresh
+// random ones), and whether an unnamed file (O_TMPFILE) is tried first where the file
+// system has it.
 using TempNameSource = std::string (*)(const std::string& base);
-void setTempNameSourceForTesting(TempNameSource source);
+void setTempFilesForTesting(TempNameSource names, bool unnamedFiles = true);
 
 // Keeps a second game off a save folder while one plays from it: an exclusive flock on
 // "qz_data.lock" in the folder, which ends with the process however it ends.
