@@ -333,8 +333,17 @@ void keepBackup(const std::filesystem::path& path, const std::filesystem::path& 
       return;
     }
   }
-  if (std::rename(temp.c_str(), backup.c_str()) != 0)
+  if (std::rename(temp.c_str(), backup.c_str()) != 0) {
     ::unlink(temp.c_str());
+    return;
+  }
+  // rename() between two names of one file does nothing: another save kept the same file
+  // as the backup a moment ago. The second name is then still there to remove.
+  struct stat left {};
+  if (named && ::lstat(temp.c_str(), &left) == 0 && left.st_ino == old.st_ino &&
+      left.st_dev == old.st_dev) {
+    ::unlink(temp.c_str());
+  }
 }
 
 // Puts bytes in place of the save file at path: a fresh temporary file beside the file really

@@ -1,10 +1,11 @@
 // What guards the save file around play: a second game on the same folder, a saved dungeon
 // position play cannot go on from, the backup of the last save, and every slot at the limits
 // of its column through every screen.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <QDateTime>
-#include <chrono>
+#include <ctime>
 #include <limits>
 
 #include "core/save_file.h"
@@ -103,16 +104,24 @@ TEST(SaveGuardFlow, ADungeonPositionPlayCannotGoOnFromIsADamagedSave) {
   EXPECT_TRUE(driver.takeDialogs().isEmpty());
 }
 
+// Dates the backup 4 May 2026, 13:07 local time.
+void dateBackup(const std::filesystem::path& save) {
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 4;
+  local.tm_mday = 4;
+  local.tm_hour = 13;
+  local.tm_min = 7;
+  local.tm_isdst = -1;
+  const timespec when[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, backupPath(save).c_str(), when, 0), 0);
+}
+
 // The question the title asks when the save file cannot be continued from but its backup can.
-QString restoreQuestion(const QString& problem, const std::filesystem::path& backup) {
-  const QDateTime when =
-      QDateTime::fromSecsSinceEpoch(std::chrono::duration_cast<std::chrono::seconds>(
-                                        std::chrono::clock_cast<std::chrono::system_clock>(
-                                            std::filesystem::last_write_time(backup))
-                                            .time_since_epoch())
-                                        .count());
-  return problem + "\n\n" + when.toString("yyyy年M月d日 H時mm分") +
-         "の時点の保存データの控えが残っています。この控えから続けますか？";
+QString restoreQuestion(const QString& problem) {
+  return problem +
+         "\n\n2026年5月4日 "
+         "13時07分の時点の保存データの控えが残っています。この控えから続けますか？";
 }
 
 TEST(SaveGuardFlow, ContinueOffersTheBackupWhenTheSaveCannotBeUsed) {
@@ -140,6 +149,7 @@ TEST(SaveGuardFlow, ContinueOffersTheBackupWhenTheSaveCannotBeUsed) {
       writeRecord(folder.path(), kept);
       writeRecord(folder.path(), kept);  // kept as the backup, too
       c.spoil(folder.saveFile());
+      dateBackup(folder.saveFile());
       const std::filesystem::path backup = backupPath(folder.saveFile());
       const std::string keptBytes = readBytes(backup);
       const std::string spoiled = readBytes(folder.saveFile());
@@ -147,8 +157,7 @@ TEST(SaveGuardFlow, ContinueOffersTheBackupWhenTheSaveCannotBeUsed) {
       Driver driver(folder.path(), 1);
       driver.run(yes ? "answer yes" : "answer no");
       driver.run("click ボタンcontinue");
-      EXPECT_EQ(driver.takeDialogs(),
-                QStringList{restoreQuestion(label(folder) + c.problem, backup)});
+      EXPECT_EQ(driver.takeDialogs(), QStringList{restoreQuestion(label(folder) + c.problem)});
       if (yes) {
         EXPECT_EQ(driver.screen(), "エルサーナ城下町");
         EXPECT_EQ(driver.record()[Gold], 4321);
@@ -167,6 +176,7 @@ TEST(SaveGuardFlow, AMissingSaveOffersTheBackupThenTheFirstStart) {
   writeRecord(folder.path(), exampleRecord());
   writeRecord(folder.path(), exampleRecord());
   std::filesystem::remove(folder.saveFile());
+  dateBackup(folder.saveFile());
   Driver driver(folder.path(), 1);
   driver.run("answer no");
   driver.run("answer 3");  // the first-start offer that follows: やめる
@@ -174,11 +184,10 @@ TEST(SaveGuardFlow, AMissingSaveOffersTheBackupThenTheFirstStart) {
   const QStringList shown = driver.takeDialogs();
   ASSERT_EQ(shown.size(), 2);
   EXPECT_EQ(shown[0], restoreQuestion(label(folder) +
-                                          "が見つかりません。シナリオ３のクリアデータを"
-                                          "フォルダ（" +
-                                          QString::fromStdString(folder.path().string()) +
-                                          "）に移動してください。",
-                                      backupPath(folder.saveFile())));
+                                      "が見つかりません。シナリオ３のクリアデータを"
+                                      "フォルダ（" +
+                                      QString::fromStdString(folder.path().string()) +
+                                      "）に移動してください。"));
   EXPECT_TRUE(shown[1].contains("取り込むか"));
   EXPECT_FALSE(std::filesystem::exists(folder.saveFile()));
 }
@@ -194,49 +203,57 @@ TEST(SaveGuardFlow, NoUsableBackupMeansThePlainMessage) {
   EXPECT_EQ(driver.screen(), "タイトル");
 }
 
-TEST(SaveGuardFlow, EverySlotAtTheLimitsOfItsColumnThroughEveryScreen) {
-  // One game, the file rewritten before each screen opens: no screen may crash or trap
-  // (the sanitizers abort the test on undefined behaviour); the dungeon and the battle
-  // refuse a position play cannot go on from with the damaged-save message.
+// Every slot in turn at one limit of its column (the lowest or the highest), with the noise
+// columns at theirs, through every screen that reads the file, in one game whose file is
+// rewritten before each screen opens. No screen may crash or trap (the sanitizers abort the
+// test on undefined behaviour); the dungeon and the battle refuse a position play cannot go
+// on from with the damaged-save message.
+void walkEverySlotAtItsLimit(bool highest) {
+  constexpr ScreenId kReaders[] = {ScreenId::Town,   ScreenId::Dungeon,     ScreenId::Battle,
+                                   ScreenId::Status, ScreenId::Items,       ScreenId::SkillList,
+                                   ScreenId::Spirit, ScreenId::ScenarioEnd, ScreenId::Password};
+  const std::int32_t value =
+      highest ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+  const std::int16_t noise =
+      highest ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int16_t>::min();
   TempFolder folder;
   Driver driver(folder.path(), 1);
   driver.dialogs().answerOthersWith([](const QString&) { return false; });
-  constexpr std::int32_t kLimits[] = {std::numeric_limits<std::int32_t>::min(),
-                                      std::numeric_limits<std::int32_t>::max()};
-  constexpr std::int16_t kNoiseLimits[] = {std::numeric_limits<std::int16_t>::min(),
-                                           std::numeric_limits<std::int16_t>::max()};
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    for (int limit = 0; limit < 2; ++limit) {
-      SCOPED_TRACE("slot " + std::to_string(slot) + " at " + std::to_string(kLimits[limit]));
-      Record record = inTheDungeon(2, 5, 30);
-      record.CharacterData[static_cast<size_t>(slot)] = kLimits[limit];
-      std::string bytes;
-      for (int i = 0; i < kSlotCount; ++i) {
-        bytes += std::to_string(kNoiseLimits[limit]) + "," +
-                 std::to_string(record.CharacterData[i]) + "," +
-                 std::to_string(kNoiseLimits[1 - limit]) + "\r\n";
+    SCOPED_TRACE("slot " + std::to_string(slot) + " at " + std::to_string(value));
+    Record record = inTheDungeon(2, 5, 30);
+    record.CharacterData[static_cast<size_t>(slot)] = value;
+    std::string bytes;
+    for (int i = 0; i < kSlotCount; ++i) {
+      bytes += std::to_string(noise) + "," + std::to_string(record.CharacterData[i]) + "," +
+               std::to_string(noise) + "\r\n";
+    }
+    bytes += "\"" + record.CharacterName + "\"\r\n";
+    // A negative position is the dungeon's entrance; the highest is off the map.
+    const bool refused = slot == Floor || (highest && (slot == PosX || slot == PosY));
+    for (ScreenId id : kReaders) {
+      writeBytes(folder.saveFile(), bytes);
+      driver.game().flow().hideAll();
+      driver.game().flow().open(id);
+      if ((id == ScreenId::Dungeon || id == ScreenId::Battle) && refused) {
+        EXPECT_EQ(driver.screen(), "タイトル") << ui::screenName(id).toStdString();
+        EXPECT_TRUE(driver.takeDialogs().value(0).contains("の値では続けられません"));
       }
-      bytes += "\"" + record.CharacterName + "\"\r\n";
-      const bool refused =
-          slot == Floor || (slot == PosX && limit == 1) || (slot == PosY && limit == 1);
-      for (ScreenId id : ui::kAllScreens) {
-        writeBytes(folder.saveFile(), bytes);
-        driver.game().flow().hideAll();
-        driver.game().flow().open(id);
-        const bool positional = id == ScreenId::Dungeon || id == ScreenId::Battle;
-        if (positional && refused) {
-          EXPECT_EQ(driver.screen(), "タイトル") << ui::screenName(id).toStdString();
-          EXPECT_TRUE(driver.takeDialogs().value(0).contains("の値では続けられません"));
-        }
-        if (id == ScreenId::Dungeon && driver.activeScreen() &&
-            driver.activeScreen()->id() == ScreenId::Dungeon) {
-          for (const char* key : {"UP", "LEFT", "DOWN", "RIGHT"})
-            driver.run(std::string("key ") + key);
-        }
-        driver.takeDialogs();
+      if (driver.activeScreen() && driver.activeScreen()->id() == ScreenId::Dungeon) {
+        for (const char* key : {"UP", "LEFT", "DOWN", "RIGHT"})
+          driver.run(std::string("key ") + key);
       }
+      driver.takeDialogs();
     }
   }
+}
+
+TEST(SaveGuardFlow, EverySlotAtTheLowestOfItsColumnThroughEveryScreen) {
+  walkEverySlotAtItsLimit(false);
+}
+
+TEST(SaveGuardFlow, EverySlotAtTheHighestOfItsColumnThroughEveryScreen) {
+  walkEverySlotAtItsLimit(true);
 }
 
 }  // namespace
