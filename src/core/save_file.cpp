@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -174,7 +175,7 @@ std::string randomTempName(const std::string& base) {
   if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
     // No entropy source: the clock and a counter still make clashes rare, and a clash only
     // costs another attempt.
-    static std::uint64_t counter = 0;
+    static std::atomic<std::uint64_t> counter = 0;
     bits = static_cast<std::uint64_t>(std::time(nullptr)) * 0x9E3779B97F4A7C15ull ^
            (static_cast<std::uint64_t>(::getpid()) << 32) ^ ++counter;
   }
