@@ -1,13 +1,12 @@
 #include "support/write_block.h"
 
-#include <csignal>
 #include <stdexcept>
 
 namespace kaldren::test_support {
 
 WriteBlock::WriteBlock(const TempFolder& folder)
     : saveFile_(folder.saveFile()), before_(readBytes(saveFile_)) {
-  if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::getrlimit(RLIMIT_FSIZE, &previous_) != 0)
+  if (::getrlimit(RLIMIT_FSIZE, &previous_) != 0)
     throw std::runtime_error("cannot block writes");
   rlimit none = previous_;
   none.rlim_cur = 0;

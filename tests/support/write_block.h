@@ -11,7 +11,8 @@
 namespace kaldren::test_support {
 
 // Makes every write of a folder's save file fail until lifted, as a full disk would: the
-// process may write no file beyond 0 bytes (SIGXFSZ is ignored, as the game sets it up).
+// process may write no file beyond 0 bytes. The tests' main sets the application up as the game
+// does, which ignores SIGXFSZ; without that the limit would kill the test.
 // Permission bits would not do, since the tests run as root, and nothing put in a temporary
 // file's way blocks a save any more.
 class WriteBlock {
