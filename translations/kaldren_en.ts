@@ -689,6 +689,12 @@
         <source>保存せずに終了しますか？</source>
         <translation>Quit without saving?</translation>
     </message>
+    <message>
+        <source>%1は、すでに起動しているもう一つのゲームが使っています。
+同じキャラクターを二つのゲームで同時に動かすことはできません。先に起動したゲームを終了してから、もう一度起動してください。</source>
+        <translation>%1 is in use by another game that is already running.
+One character cannot be played in two games at once. Quit the game started first, then start again.</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>
@@ -1363,6 +1369,29 @@ Collect every event item and something good may happen!</translation>
     <message>
         <source>%1の%2行目の名前がShift_JISの文字として読めません。</source>
         <translation>The name on line %2 of %1 cannot be read as Shift_JIS characters.</translation>
+    </message>
+    <message>
+        <source>%1の%2行目の値が足りません。</source>
+        <translation>%1 has too few values on line %2.</translation>
+    </message>
+    <message>
+        <source>%1は壊れています。%2行目（%3）の値では続けられません。</source>
+        <translation>%1 is damaged: the game cannot go on from the value on line %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SavedPosition</name>
+    <message>
+        <source>階数</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>横の位置</source>
+        <translation>X position</translation>
+    </message>
+    <message>
+        <source>縦の位置</source>
+        <translation>Y position</translation>
     </message>
 </context>
 <context>
@@ -2068,6 +2097,18 @@ Collect every event item and something good may happen!</translation>
     <message>
         <source>キャラクターの新規作成は、シナリオ１「灰の旅人」で作成してください。</source>
         <translation>New characters are made in Scenario 1, “The Ash Wanderer”.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2の時点の保存データの控えが残っています。この控えから続けますか？</source>
+        <translation>%1
+
+A copy of the save data from %2 has been kept. Continue from this copy?</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日 H時mm分</source>
+        <translation>d MMMM yyyy, HH:mm</translation>
     </message>
 </context>
 <context>

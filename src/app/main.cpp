@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
                                       KALDREN_EXAMPLES_FROM_PROGRAM, KALDREN_SOURCE_EXAMPLES)) {
     game.setSampleCharacter(*examples / kaldren::kSaveFileName);
   }
+  if (!game.claimSaveFolder())
+    return 1;
   game.flow().open(kaldren::ui::ScreenId::Title);
   return app.exec();
 }

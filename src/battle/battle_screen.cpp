@@ -62,7 +62,7 @@ void BattleScreen::Form_Load() {
   hitOnAllDue_ = false;
   monsterTurnDue_ = false;
   victoryPaid_ = false;
-  if (!loadRecord())
+  if (!loadRecord() || !checkDungeonPosition())
     return;
   ui->武器表示->setText(fromUtf8(refreshWeapon(record)));
   fillCharacterPanel(page(), record);

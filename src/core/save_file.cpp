@@ -1,14 +1,20 @@
 #include "core/save_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "core/name_codec.h"
@@ -32,6 +38,11 @@ std::filesystem::path fullPath(const std::filesystem::path& path) {
 
 std::string fileLabel(const std::filesystem::path& path) {
   return formatText(translate("SaveFile", "保存データ（%1）"), {fullPath(path).string()});
+}
+
+// Comma-separated values on a line.
+int valueCount(std::string_view line) {
+  return static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
 }
 
 // The pattern names the file (%1) and the line (%2).
@@ -154,6 +165,125 @@ SaveFileError readWhole(const std::filesystem::path& path, const std::string& fi
   }
 }
 
+// Temporary names: the base, ".tmp-" and 16 hex digits, fresh for every attempt. The pattern
+// is also what the clean-up at start recognises as ours.
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kTempDigits = 16;
+
+std::string randomTempName(const std::string& base) {
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+    // No entropy source: the clock and a counter still make clashes rare, and a clash only
+    // costs another attempt.
+    static std::atomic<std::uint64_t> counter = 0;
+    bits = static_cast<std::uint64_t>(std::time(nullptr)) * 0x9E3779B97F4A7C15ull ^
+           (static_cast<std::uint64_t>(::getpid()) << 32) ^ ++counter;
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string name = base + std::string(kTempMark);
+  for (size_t i = 0; i < kTempDigits; ++i)
+    name += kHex[(bits >> (4 * (kTempDigits - 1 - i))) & 0xF];
+  return name;
+}
+
+TempNameSource tempNameSource = nullptr;
+bool useUnnamedFiles = true;
+
+std::string nextTempName(const std::string& base) {
+  return tempNameSource ? tempNameSource(base) : randomTempName(base);
+}
+
+// Names already taken by something else are skipped; this many in a row means something
+// is wrong with the folder rather than unlucky.
+constexpr int kNameAttempts = 64;
+
+bool isOurTempName(const std::string& name, const std::string& base) {
+  if (name == base + ".tmp")  // the fixed name earlier versions used
+    return true;
+  const std::string prefix = base + std::string(kTempMark);
+  if (name.size() != prefix.size() + kTempDigits || name.compare(0, prefix.size(), prefix) != 0)
+    return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0)
+    ::fsync(dir.get());
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return false;
+    written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Gives an unnamed file (O_TMPFILE) a fresh name in folder. linkat() never replaces: a name
+// that exists, whatever it is, only means another attempt.
+bool nameUnnamedFile(int fd, const std::filesystem::path& folder, const std::string& base,
+                     std::filesystem::path& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::filesystem::path candidate = folder / nextTempName(base);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      name = candidate;
+      return true;
+    }
+    if (errno != EEXIST)
+      return false;
+  }
+  return false;
+}
+
+// Puts bytes into a new file named base.tmp-XXXX in folder, with mode, flushed to disk.
+// The file is made by this call alone: either unnamed until complete (O_TMPFILE) or under a
+// name that did not exist (O_EXCL, which also refuses links, FIFOs, devices and folders).
+// On success temp holds its name; on failure nothing is left behind.
+bool writeTempFile(const std::filesystem::path& folder, const std::string& base,
+                   const std::string& bytes, mode_t mode, std::filesystem::path& temp) {
+  // The mode is set explicitly after creation, so that the umask cannot widen or narrow it.
+  if (useUnnamedFiles) {
+    FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (fd.get() >= 0) {
+      if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
+        return false;
+      if (nameUnnamedFile(fd.get(), folder, base, temp))
+        return true;
+      // No /proc, or a file system that cannot link it: the named way below.
+    }
+  }
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::filesystem::path candidate = folder / nextTempName(base);
+    const int raw = ::open(candidate.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (raw < 0) {
+      if (errno == EEXIST)
+        continue;
+      return false;
+    }
+    FileDescriptor fd(raw);
+    if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
+      ::unlink(candidate.c_str());
+      return false;
+    }
+    temp = candidate;
+    return true;
+  }
+  return false;
+}
+
 // Linux gives up after 40 links as well.
 constexpr int kMaxLinkHops = 40;
 
@@ -177,10 +307,50 @@ bool finalTarget(std::filesystem::path path, std::filesystem::path& target) {
   return false;
 }
 
-// Puts bytes in place of the save file at path: a temporary file beside the file really
-// replaced, one write(), flushed, renamed over it, and the folder flushed. Plain POSIX calls
-// rather than a toolkit's save-file class: this code stays free of Qt.
-SaveFileError writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+// Keeps the file about to be replaced as the backup beside the save file. A second name for
+// the same file where the file system allows it, else a copy with the same permissions; both
+// put in place by a rename, so the backup is always whole. Best effort: a save never fails
+// because its backup could not be kept.
+void keepBackup(const std::filesystem::path& path, const std::filesystem::path& target,
+                const struct stat& old) {
+  const std::filesystem::path backup = backupPath(path);
+  const std::filesystem::path folder = folderOf(backup);
+  const std::string base = backup.filename().string();
+  std::filesystem::path temp;
+  bool named = false;
+  for (int attempt = 0; attempt < kNameAttempts && !named; ++attempt) {
+    const std::filesystem::path candidate = folder / nextTempName(base);
+    if (::link(target.c_str(), candidate.c_str()) == 0) {
+      temp = candidate;
+      named = true;
+    } else if (errno != EEXIST) {
+      break;
+    }
+  }
+  if (!named) {
+    std::string bytes;
+    if (readWhole(target, fileLabel(target), bytes) ||
+        !writeTempFile(folder, base, bytes, old.st_mode & 07777, temp)) {
+      return;
+    }
+  }
+  if (std::rename(temp.c_str(), backup.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return;
+  }
+  // rename() between two names of one file does nothing: another save kept the same file
+  // as the backup a moment ago. The second name is then still there to remove.
+  struct stat left {};
+  if (named && ::lstat(temp.c_str(), &left) == 0 && left.st_ino == old.st_ino &&
+      left.st_dev == old.st_dev) {
+    ::unlink(temp.c_str());
+  }
+}
+
+// Puts bytes in place of the save file at path: a fresh temporary file beside the file really
+// replaced, flushed, renamed over it, and the folder flushed. Plain POSIX calls rather than a
+// toolkit's save-file class: this code stays free of Qt.
+SaveFileError writeBytes(const std::filesystem::path& path, const std::string& bytes, bool backup) {
   const SaveFileError failed{
       formatText(translate("SaveFile",
                            "%1を書き込めませんでした。ディスクの空きと書き込み権限を"
@@ -189,62 +359,109 @@ SaveFileError writeBytes(const std::filesystem::path& path, const std::string& b
   std::filesystem::path target;
   if (!finalTarget(path, target))
     return failed;
-  // Beside the target, so that the rename stays within one file system.
-  const std::filesystem::path temp = target.string() + ".tmp";
+  // A save is personal: a first file is the player's alone; an existing one keeps the
+  // permissions the player gave it.
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const mode_t mode = replacing ? (old.st_mode & 07777) : 0600;
 
-  // Never through a link: that would overwrite whatever it points to.
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0)
+  // Beside the target, so that the rename stays within one file system.
+  const std::filesystem::path folder = folderOf(target);
+  std::filesystem::path temp;
+  if (!writeTempFile(folder, target.filename().string(), bytes, mode, temp))
     return failed;
-  // One write() for the whole file; the loop only goes round again after a short write.
-  size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return failed;
-    }
-    written += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    ::unlink(temp.c_str());
-    return failed;
-  }
+  if (backup && replacing)
+    keepBackup(path, target, old);
   if (std::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     return failed;
   }
-  // Make the rename itself durable.
-  std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  // Make the rename itself durable, and the backup's where it lives elsewhere.
+  syncFolder(folder);
+  if (backup && replacing && folderOf(backupPath(path)) != folder)
+    syncFolder(folderOf(backupPath(path)));
   return {};
+}
+
+void removeLeftovers(const std::filesystem::path& folder, const std::string& base) {
+  namespace fs = std::filesystem;
+  // A save holds its temporary file for a moment only; anything this old was left by a run
+  // that ended mid-save, while a younger one may belong to a game saving right now.
+  constexpr std::time_t kStaleSeconds = 60;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!isOurTempName(name, base))
+      continue;
+    struct stat info {};
+    if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+      continue;
+    if (std::time(nullptr) - info.st_mtime < kStaleSeconds)
+      continue;
+    ::unlink(it->path().c_str());
+  }
+}
+
+// A file whose lines hold three numbers each, but for one, is read by the numbers alone to
+// its end and only trips there; the line that breaks the pattern is the one to name. Files
+// of another layout (one number per line, say) get no such line.
+std::optional<int> lineBreakingThePattern(const std::vector<std::string_view>& lines, size_t upTo) {
+  upTo = std::min(upTo, lines.size());
+  size_t threes = 0;
+  std::optional<int> first;
+  for (size_t i = 0; i < upTo; ++i) {
+    const std::string_view line = trim(lines[i]);
+    if (!line.empty() && line.front() == '"')
+      continue;  // the name line
+    if (valueCount(line) == 3)
+      ++threes;
+    else if (!first)
+      first = static_cast<int>(i);
+  }
+  if (!first || threes * 2 <= upTo)
+    return std::nullopt;
+  return first;
 }
 
 }  // namespace
 
-SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
+std::string saveFileLabel(const std::filesystem::path& path) {
+  return fileLabel(path);
+}
+
+SaveFileError readSaveFile(const std::filesystem::path& path, Record& record, SlotLines* lines) {
   const std::string file = fileLabel(path);
   std::string text;
   if (SaveFileError error = readWhole(path, file, text))
     return error;
+  return decodeSaveFile(text, file, record, lines);
+}
 
+SaveFileError decodeSaveFile(std::string_view text, const std::string& file, Record& record,
+                             SlotLines* slotLines) {
   const auto lines = splitLines(text);
   Record loaded = record;
+  SlotLines where{};
   int count = 0;
   size_t lineIndex = 0;
+  // A count error shows only where the numbers run out of step; name the line that put
+  // them out of step when there is one.
+  auto countError = [&](size_t errorIndex, const char* pattern) -> SaveFileError {
+    if (auto culprit = lineBreakingThePattern(lines, errorIndex + 1)) {
+      const bool tooMany = valueCount(trim(lines[static_cast<size_t>(*culprit)])) > 3;
+      return {lineError(file, *culprit + 1,
+                        tooMany ? translate("SaveFile", "%1の%2行目に余分な値があります。")
+                                : translate("SaveFile", "%1の%2行目の値が足りません。"))};
+    }
+    return {lineError(file, static_cast<int>(errorIndex) + 1, translate("SaveFile", pattern))};
+  };
   // Numbers may be separated by commas or by line breaks.
   while (count < kNumberCount) {
     if (lineIndex >= lines.size()) {
-      return {lineError(file, static_cast<int>(lineIndex) + 1,
-                        translate("SaveFile", "%1が途中で終わっています（%2行目）。"))};
+      return countError(lineIndex,
+                        QT_TRANSLATE_NOOP("SaveFile", "%1が途中で終わっています（%2行目）。"));
     }
+    const size_t thisLine = lineIndex;
     const int lineNo = static_cast<int>(lineIndex) + 1;
     std::string_view line = lines[lineIndex++];
     size_t start = 0;
@@ -253,11 +470,12 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
       std::string_view token = line.substr(
           start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
       if (count == kNumberCount)
-        return {lineError(file, lineNo, translate("SaveFile", "%1の%2行目に余分な値があります。"))};
+        return countError(thisLine,
+                          QT_TRANSLATE_NOOP("SaveFile", "%1の%2行目に余分な値があります。"));
       long long value = 0;
       if (!parseNumber(token, value))
-        return {
-            lineError(file, lineNo, translate("SaveFile", "%1の%2行目に数値でない値があります。"))};
+        return countError(thisLine,
+                          QT_TRANSLATE_NOOP("SaveFile", "%1の%2行目に数値でない値があります。"));
       const bool middle = count % 3 == 1;
       const long long lo = middle ? std::numeric_limits<std::int32_t>::min()
                                   : std::numeric_limits<std::int16_t>::min();
@@ -268,8 +486,10 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
       const int slot = count / 3;
       if (count % 3 == 0)
         loaded.NoiseA[slot] = static_cast<std::int16_t>(value);
-      if (middle)
+      if (middle) {
         loaded.CharacterData[slot] = static_cast<std::int32_t>(value);
+        where[slot] = lineNo;
+      }
       if (count % 3 == 2)
         loaded.NoiseB[slot] = static_cast<std::int16_t>(value);
       ++count;
@@ -299,7 +519,15 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record) {
   }
   loaded.CharacterName = std::move(name);
   record = std::move(loaded);
+  if (slotLines)
+    *slotLines = where;
   return {};
+}
+
+SaveFileError damagedSlotError(const std::filesystem::path& path, int line, std::string_view slot) {
+  return {
+      formatText(translate("SaveFile", "%1は壊れています。%2行目（%3）の値では続けられません。"),
+                 {fileLabel(path), std::to_string(line), slot})};
 }
 
 std::string encodeSaveFile(Record& record, Random& random) {
@@ -323,17 +551,79 @@ std::string encodeSaveFile(Record& record, Random& random) {
 }
 
 SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, Random& random) {
-  return writeBytes(path, encodeSaveFile(record, random));
+  return writeBytes(path, encodeSaveFile(record, random), true);
 }
 
-SaveFileError importSaveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  Record checked;
-  if (SaveFileError error = readSaveFile(from, checked))
-    return error;
+namespace {
+
+// Reads a save file once, checks those bytes and writes the very same ones to to.
+SaveFileError copySaveFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                           bool backup) {
+  const std::string file = fileLabel(from);
   std::string bytes;
-  if (SaveFileError error = readWhole(from, fileLabel(from), bytes))
+  if (SaveFileError error = readWhole(from, file, bytes))
     return error;
-  return writeBytes(to, bytes);
+  Record checked;
+  if (SaveFileError error = decodeSaveFile(bytes, file, checked))
+    return error;
+  return writeBytes(to, bytes, backup);
+}
+
+}  // namespace
+
+SaveFileError importSaveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return copySaveFile(from, to, true);
+}
+
+std::filesystem::path backupPath(const std::filesystem::path& path) {
+  return path.string() + ".bak";
+}
+
+SaveFileError restoreBackup(const std::filesystem::path& path) {
+  // The damaged file is not kept in the backup's place: the backup is what the player chose.
+  return copySaveFile(backupPath(path), path, false);
+}
+
+void removeLeftoverTempFiles(const std::filesystem::path& path) {
+  removeLeftovers(folderOf(path), path.filename().string());
+  const std::filesystem::path backup = backupPath(path);
+  removeLeftovers(folderOf(backup), backup.filename().string());
+  std::filesystem::path target;
+  if (finalTarget(path, target) && target != path)
+    removeLeftovers(folderOf(target), target.filename().string());
+}
+
+void setTempFilesForTesting(TempNameSource names, bool unnamedFiles) {
+  tempNameSource = names;
+  useUnnamedFiles = unnamedFiles;
+}
+
+SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / kLockFileName;
+  // Never through a link, and never waiting on a FIFO of that name.
+  fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd_ < 0)
+    return;
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    return;
+  }
+  // Deliberate: the lock file stays when the game ends; removing it would race with a game
+  // that has just opened it.
+  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+    state_ = State::Held;
+    return;
+  }
+  state_ = errno == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
+  ::close(fd_);
+  fd_ = -1;
+}
+
+SaveFolderLock::~SaveFolderLock() {
+  if (fd_ >= 0)
+    ::close(fd_);
 }
 
 }  // namespace kaldren

@@ -205,7 +205,8 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
   ui::setScreenshotFolder(QString::fromStdString((folder_ / "pictures").string()));
   ui::applyLanguage(language.value_or(ui::rememberedLanguage()));
   game_.window().start({window.scale.value_or(1.0), window.fullScreen});
-  game_.flow().open(ScreenId::Title);
+  if (game_.claimSaveFolder())
+    game_.flow().open(ScreenId::Title);
   settle();
 }
 

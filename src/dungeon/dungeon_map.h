@@ -5,14 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/saved_position.h"
+
 namespace kaldren::dungeon {
 
-// The dungeon is six floors of 24 map rows each, 24 columns wide. Rows and columns count
-// from 1, as the saved position does (PosX = column - 2, PosY = map row - 2).
-inline constexpr int kMapRows = 144;
-inline constexpr int kMapColumns = 24;
-inline constexpr int kFloorRows = 24;
-inline constexpr int kFloorCount = 6;
+// The dungeon's size, shared with the check of a saved position.
+inline constexpr int kMapRows = kDungeonRows;
+inline constexpr int kMapColumns = kDungeonColumns;
+inline constexpr int kFloorRows = kDungeonFloorRows;
+inline constexpr int kFloorCount = kDungeonFloors;
 
 // What a cell is; the digit the map rows hold.
 enum CellCode : int {

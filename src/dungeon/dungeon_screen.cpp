@@ -73,7 +73,7 @@ void DungeonScreen::Form_Load() {
   viewFont.setPointSize(30);
   ui->マップメイン画面->setFont(viewFont);
   ui->マップメイン画面->adjustSize();
-  if (!loadRecord())
+  if (!loadRecord() || !checkDungeonPosition())
     return;
   dungeon::repairSavedPosition(record);
   初期設定();

@@ -1,11 +1,14 @@
 #include "screens/title_screen.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
 #include "core/save_file.h"
+#include "core/saved_position.h"
 #include "ui/flow.h"
 
 namespace kaldren::screens {
@@ -28,7 +31,26 @@ void TitleScreen::setButtonsEnabled(bool enabled) {
 }
 
 void TitleScreen::ボタンcontinue_Click() {
-  if (auto error = readSaveFile(game.savePath(), record)) {
+  continueGame(true);
+}
+
+SaveFileError TitleScreen::readToContinue(const std::filesystem::path& path, Record& into) const {
+  SlotLines lines{};
+  if (auto error = readSaveFile(path, into, &lines))
+    return error;
+  // The dungeon would refuse it only after this button's write; refused here, the file is
+  // left exactly as it is.
+  if (into[Scene] == kSceneDungeon) {
+    if (const auto slot = untenableDungeonPosition(into))
+      return damagedSlotError(path, lines[*slot], positionSlotName(*slot));
+  }
+  return {};
+}
+
+void TitleScreen::continueGame(bool mayRestore) {
+  if (auto error = readToContinue(game.savePath(), record)) {
+    if (mayRestore && offerBackup(error))
+      return;
     game.dialogs().inform(QString::fromStdString(error.message));
     if (error.missing)
       offerFirstStart();
@@ -54,6 +76,31 @@ void TitleScreen::ボタンcontinue_Click() {
     return;
   }
   switchTo(next->second);
+}
+
+bool TitleScreen::offerBackup(const SaveFileError& error) {
+  const std::filesystem::path backup = backupPath(game.savePath());
+  Record kept;
+  if (readToContinue(backup, kept))
+    return false;  // nothing usable kept: the usual message
+  const QDateTime when = QFileInfo(QString::fromStdString(backup.string())).lastModified();
+  const QString question =
+      QCoreApplication::translate(
+          "Title", "%1\n\n%2の時点の保存データの控えが残っています。この控えから続けますか？")
+          .arg(QString::fromStdString(error.message),
+               when.toString(QCoreApplication::translate("Title", "yyyy年M月d日 H時mm分")));
+  if (!game.dialogs().askYesNo(question)) {
+    // Declined: a player without any save file may still import one or take the sample.
+    if (error.missing)
+      offerFirstStart();
+    return true;
+  }
+  if (auto failed = restoreBackup(game.savePath())) {
+    game.dialogs().inform(QString::fromStdString(failed.message));
+    return true;
+  }
+  continueGame(false);
+  return true;
 }
 
 void TitleScreen::offerFirstStart() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmapCache>
+#include <csignal>
 
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
@@ -13,6 +14,9 @@
 namespace kaldren::ui {
 
 void setUpApplication() {
+  // A file-size limit then fails the write (EFBIG), which the save reports like a full disk,
+  // instead of killing the game mid-save.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication::setApplicationName(QStringLiteral("KALDREN"));
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(QString::fromUtf8(kWindowIcon)));

@@ -4,7 +4,8 @@ namespace kaldren::ui {
 
 // What every program with the game's window sets up once its QApplication exists: the
 // application's name (the window's and the message boxes' title), no quitting when the
-// window hides (only endProgram() quits), the window icon and desktop entry, the Japanese
+// window hides (only endProgram() quits), SIGXFSZ ignored (a file-size limit then fails a save
+// with its message instead of killing the game), the window icon and desktop entry, the Japanese
 // font substitutions, the guard that keeps input off hidden controls, the screenshot key,
 // the game's style for push buttons and a pixmap cache large enough for full-screen pictures.
 void setUpApplication();

@@ -32,6 +32,21 @@ std::filesystem::path Game::savePath() const {
   return folder_ / kSaveFileName;
 }
 
+bool Game::claimSaveFolder() {
+  lock_ = std::make_unique<SaveFolderLock>(folder_);
+  if (lock_->state() == SaveFolderLock::State::HeldElsewhere) {
+    lock_.reset();
+    dialogs_.inform(QCoreApplication::translate("Game", kFolderInUseMessage)
+                        .arg(QString::fromStdString(saveFileLabel(savePath()))));
+    endProgram();
+    return false;
+  }
+  // Deliberate: a folder where no lock can be taken (read-only, or something else named
+  // like the lock file) is still played from; every save stays whole on its own.
+  removeLeftoverTempFiles(savePath());
+  return true;
+}
+
 void Game::endProgram() {
   if (ended_)
     return;

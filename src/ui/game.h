@@ -12,11 +12,22 @@
 #include "ui/dialogs.h"
 #include "ui/flow.h"
 
+namespace kaldren {
+class SaveFolderLock;
+}  // namespace kaldren
+
 namespace kaldren::ui {
 
 class FocusMark;
 class GameWindow;
 class KeyRouter;
+
+// What a second game started on a save folder in use is told before it ends.
+inline constexpr const char* kFolderInUseMessage =
+    QT_TRANSLATE_NOOP("Game",
+                      "%1は、すでに起動しているもう一つのゲームが使っています。\n"
+                      "同じキャラクターを二つのゲームで同時に動かすことはできません。"
+                      "先に起動したゲームを終了してから、もう一度起動してください。");
 
 // The question before the game window closes on progress the save file does not hold.
 inline constexpr const char* kQuitWithoutSavingQuestion =
@@ -48,6 +59,11 @@ class Game {
     sample_ = std::move(sample);
   }
 
+  // Takes the save folder for this run, before the first screen opens. When another running
+  // game holds it, the player is told and the program ends without writing anything; false
+  // then. Also clears temporary files an interrupted save left behind.
+  bool claimSaveFolder();
+
   // Ends the program at once: the window goes away, no save file is written (the window's
   // settings are).
   void endProgram();
@@ -67,6 +83,7 @@ class Game {
   std::unique_ptr<Flow> flow_;
   std::unique_ptr<KeyRouter> router_;
   FocusMark* focusMark_ = nullptr;  // owned by the window
+  std::unique_ptr<SaveFolderLock> lock_;
   bool ended_ = false;
 };
 

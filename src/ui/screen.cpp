@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/save_file.h"
+#include "core/saved_position.h"
 #include "ui/flow.h"
 #include "ui/game_window.h"
 #include "ui/picture_box.h"
@@ -217,7 +218,7 @@ void Screen::settleFocus(QWidget* acted, bool byKey) {
 }
 
 bool Screen::loadRecord() {
-  if (auto error = readSaveFile(game.savePath(), record)) {
+  if (auto error = readSaveFile(game.savePath(), record, &slotLines_)) {
     loadFailed_ = true;
     hide();
     game.dialogs().inform(QString::fromStdString(error.message));
@@ -225,6 +226,18 @@ bool Screen::loadRecord() {
     return false;
   }
   return true;
+}
+
+bool Screen::checkDungeonPosition() {
+  const auto slot = untenableDungeonPosition(record);
+  if (!slot)
+    return true;
+  loadFailed_ = true;
+  hide();
+  game.dialogs().inform(QString::fromStdString(
+      damagedSlotError(game.savePath(), slotLines_[*slot], positionSlotName(*slot)).message));
+  game.flow().open(ScreenId::Title);
+  return false;
 }
 
 bool Screen::saveRecord() {

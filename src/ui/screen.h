@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/record.h"
+#include "core/save_file.h"
 #include "ui/actions.h"
 #include "ui/game.h"
 #include "ui/screen_id.h"
@@ -71,6 +72,10 @@ class Screen : public QWidget {
   // Reads the save file into CharacterData. On a missing or damaged file: a message naming
   // the problem, then the title screen; returns false and the caller stops its step.
   bool loadRecord();
+  // For screens that go on from the saved dungeon position (the dungeon, a battle): a
+  // position play cannot go on from is reported as a damaged save file at the slot's line,
+  // and the player goes back to the title with the file untouched. Returns false then.
+  bool checkDungeonPosition();
   // Writes the save file. On failure: a message, and false; the caller stays put.
   bool saveRecord();
   // Closes this screen and opens another.
@@ -100,6 +105,8 @@ class Screen : public QWidget {
   std::vector<QPointer<QWidget>> waysBack_;
   QSize designSize_;
   bool loadFailed_ = false;
+  // The line of the file each slot was last read from.
+  SlotLines slotLines_{};
   // The slots as the save file holds them after this visit's last read or write, with what
   // the load step works out from them.
   Record saved_;

@@ -1,10 +1,19 @@
 #include "core/save_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <thread>
 
 #include "core/name_codec.h"
 #include "support/test_folder.h"
@@ -70,7 +79,9 @@ TEST(SaveFile, RoundTripKeepsEverySlotAndTheName) {
   EXPECT_EQ(read.NoiseA, written.NoiseA);
   EXPECT_EQ(read.NoiseB, written.NoiseB);
   EXPECT_EQ(characterNameText(read), "星野　ユウ");
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "qz_data.tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                          std::filesystem::directory_iterator()),
+            1);  // nothing left beside it, and nothing to keep as the backup yet
 
   // Writing again without changes alters only the noise columns.
   Record again = read;
@@ -168,6 +179,12 @@ TEST(SaveFile, RefusesBrokenFilesAndLeavesThemAlone) {
       {"noise beyond int16", goodLines(6) + "32768,0,3\r\n" + goodLines(94) + name,
        "7行目の値が範囲外"},
       {"four numbers", goodLines(100) + "1,2,3,4\r\n" + name, "101行目に余分な値"},
+      // Read by the numbers alone, these only trip at the end; the line that broke the
+      // pattern is the one named.
+      {"four numbers on line 1", "1,2,3,4\r\n" + goodLines(100) + name, "の1行目に余分な値"},
+      {"two numbers on line 1", "1,2\r\n" + goodLines(100) + name, "の1行目の値が足りません"},
+      {"two numbers on line 60", goodLines(59) + "1,2\r\n" + goodLines(41) + name,
+       "の60行目の値が足りません"},
       {"unquoted name", goodLines(101) + "ABC\r\n", "102行目の名前が引用符"},
       {"unterminated name", goodLines(101) + "\"ABC\r\n", "102行目の名前が引用符"},
       {"not CP932", goodLines(101) + "\"\x81\x7f\xff\"\r\n", "102行目の名前がShift_JIS"},
@@ -272,7 +289,11 @@ TEST(SaveFile, SavingThroughALinkKeepsTheLinkAndUpdatesItsTarget) {
   GameRandom random(5);
   ASSERT_FALSE(writeSaveFile(play / "qz_data", written, random));
 
-  EXPECT_EQ(snapshot(play), links);  // both links as they were, no temporary file left
+  // The replaced file is kept beside the save file; both links stay as they were and no
+  // temporary file is left.
+  EXPECT_EQ(readBytes(play / "qz_data.bak"), goodLines(101) + kNameLine);
+  std::filesystem::remove(play / "qz_data.bak");
+  EXPECT_EQ(snapshot(play), links);
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store / "real")));
   EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 1);
   Record read;
@@ -281,37 +302,340 @@ TEST(SaveFile, SavingThroughALinkKeepsTheLinkAndUpdatesItsTarget) {
   EXPECT_EQ(read.CharacterName, written.CharacterName);
 }
 
-TEST(SaveFile, FailedWriteKeepsTheOldFile) {
+// One entry as it stands: type, permissions, inode, link text and bytes. Equal before and
+// after means it was neither replaced, followed nor written.
+std::string entryState(const std::filesystem::path& entry) {
+  struct stat info {};
+  if (::lstat(entry.c_str(), &info) != 0)
+    return "missing";
+  std::string state = "mode " + std::to_string(info.st_mode) + " inode " +
+                      std::to_string(info.st_ino) + " rdev " + std::to_string(info.st_rdev);
+  if (S_ISLNK(info.st_mode))
+    state += " -> " + std::filesystem::read_symlink(entry).string();
+  if (S_ISREG(info.st_mode))
+    state += " bytes " + readBytes(entry);
+  return state;
+}
+
+size_t entryCount(const std::filesystem::path& folder) {
+  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                           std::filesystem::directory_iterator()));
+}
+
+// The first two names a write tries for each file are the same known one, where a test puts
+// something in the way; then fresh ones.
+std::map<std::string, int> tempNameCalls;
+std::string blockedThenFresh(const std::string& base) {
+  const int n = tempNameCalls[base]++;
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016x", static_cast<unsigned>(n < 2 ? 0 : n));
+  return base + ".tmp-" + digits;
+}
+const std::string kBlockedSuffix = ".tmp-0000000000000000";
+
+// Writes use the known names for one test, unnamed temporary files or not, and go back to
+// random names afterwards.
+class KnownTempNames {
+ public:
+  explicit KnownTempNames(bool unnamedFiles) {
+    tempNameCalls.clear();
+    setTempFilesForTesting(blockedThenFresh, unnamedFiles);
+  }
+  ~KnownTempNames() { setTempFilesForTesting(nullptr); }
+  KnownTempNames(const KnownTempNames&) = delete;
+  KnownTempNames& operator=(const KnownTempNames&) = delete;
+};
+
+TEST(SaveFile, ThingsNamedLikeATemporaryFileNeitherBlockNorGetUsed) {
   namespace fs = std::filesystem;
-  // Something where the temporary file should go makes the write fail.
+  // Each puts the thing at path; outside is a file elsewhere that links may point to.
   const struct {
     const char* what;
-    void (*block)(const fs::path& temp);
+    void (*make)(const fs::path& path, const fs::path& outside);
   } cases[] = {
-      {"a folder", [](const fs::path& temp) { fs::create_directory(temp); }},
-      // Following it would overwrite the linked file and then put the link in the save's place.
+      // Opening it would wait for a reader for good.
+      {"a FIFO",
+       [](const fs::path& path, const fs::path&) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+      // Renaming it over the save would put the device in the save's place.
+      {"a device node",
+       [](const fs::path& path, const fs::path&) {
+         ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 3)), 0);
+       }},
+      // Writing into it would write into the file it shares.
+      {"a hard link",
+       [](const fs::path& path, const fs::path& outside) { fs::create_hard_link(outside, path); }},
+      {"a folder",
+       [](const fs::path& path, const fs::path&) {
+         fs::create_directory(path);
+         writeBytes(path / "inside", "keep me");
+       }},
       {"a link",
-       [](const fs::path& temp) {
-         writeBytes(temp.parent_path() / "other", "keep me");
-         fs::create_symlink("other", temp);
+       [](const fs::path& path, const fs::path& outside) { fs::create_symlink(outside, path); }},
+      {"a link to nothing",
+       [](const fs::path& path, const fs::path& outside) {
+         fs::create_symlink(outside.parent_path() / "nothing", path);
        }},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (bool unnamedFiles : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (unnamedFiles ? ", unnamed files" : ", named files"));
+      TempFolder folder;
+      const fs::path outside = folder.path() / "elsewhere" / "other";
+      fs::create_directory(outside.parent_path());
+      writeBytes(outside, "keep me");
+      const std::string old = goodLines(101) + kNameLine;
+      writeBytes(folder.saveFile(), old);
+      const fs::path blockers[] = {folder.path() / ("qz_data" + kBlockedSuffix),
+                                   folder.path() / ("qz_data.bak" + kBlockedSuffix)};
+      for (const fs::path& blocker : blockers)
+        c.make(blocker, outside);
+      std::vector<std::string> before;
+      for (const fs::path& blocker : blockers)
+        before.push_back(entryState(blocker));
+
+      KnownTempNames names(unnamedFiles);
+      Record written = sampleRecord();
+      GameRandom random(2);
+      ASSERT_FALSE(writeSaveFile(folder.saveFile(), written, random));
+
+      Record read;
+      ASSERT_FALSE(readSaveFile(folder.saveFile(), read));
+      EXPECT_EQ(read.CharacterData, written.CharacterData);
+      EXPECT_EQ(readBytes(backupPath(folder.saveFile())), old);
+      for (size_t i = 0; i < std::size(blockers); ++i)
+        EXPECT_EQ(entryState(blockers[i]), before[i]) << blockers[i];
+      EXPECT_EQ(readBytes(outside), "keep me");
+      EXPECT_EQ(entryCount(folder.path()), 5u);  // save, backup, two blockers, elsewhere
+    }
+  }
+}
+
+TEST(SaveFile, TwoGamesSavingAtOnceEachLeaveAWholeSave) {
+  // The save code alone, raced from two threads into one file: whichever rename comes last
+  // wins, and neither write may fail because of the other.
+  for (bool unnamedFiles : {true, false}) {
+    setTempFilesForTesting(nullptr, unnamedFiles);
+    for (int round = 0; round < 40; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round) + (unnamedFiles ? ", unnamed" : ", named"));
+      TempFolder folder;
+      Record first = sampleRecord();
+      Record second = sampleRecord();
+      first[Level] = 11;
+      second[Level] = 22;
+      ASSERT_TRUE(setCharacterNameText(second, "ゲーム二"));
+      Record start = sampleRecord();
+      GameRandom startRandom(1);
+      ASSERT_FALSE(writeSaveFile(folder.saveFile(), start, startRandom));
+
+      std::atomic<int> ready = 0;
+      SaveFileError errors[2];
+      auto play = [&](int game, Record record) {
+        GameRandom random(static_cast<std::uint64_t>(game + 1));
+        ++ready;
+        while (ready < 2) {
+        }
+        errors[game] = writeSaveFile(folder.saveFile(), record, random);
+      };
+      std::thread a(play, 0, first);
+      std::thread b(play, 1, second);
+      a.join();
+      b.join();
+      EXPECT_FALSE(errors[0]) << errors[0].message;
+      EXPECT_FALSE(errors[1]) << errors[1].message;
+
+      Record read;
+      ASSERT_FALSE(readSaveFile(folder.saveFile(), read));
+      EXPECT_TRUE(read.CharacterData == first.CharacterData ||
+                  read.CharacterData == second.CharacterData);
+      EXPECT_TRUE(read.CharacterName == first.CharacterName ||
+                  read.CharacterName == second.CharacterName);
+      Record kept;
+      EXPECT_FALSE(readSaveFile(backupPath(folder.saveFile()), kept));
+      EXPECT_EQ(entryCount(folder.path()), 2u);  // the save and its backup, nothing left over
+    }
+  }
+  setTempFilesForTesting(nullptr);
+}
+
+TEST(SaveFile, SavesKeepTheirPermissionsAndAFirstOneIsPrivate) {
+  namespace fs = std::filesystem;
+  const mode_t oldMask = ::umask(022);
+  for (bool unnamedFiles : {true, false}) {
+    setTempFilesForTesting(nullptr, unnamedFiles);
+    for (mode_t mode : {0600, 0640, 0444, 0755}) {
+      SCOPED_TRACE(std::to_string(mode) + (unnamedFiles ? ", unnamed" : ", named"));
+      TempFolder folder;
+      writeBytes(folder.saveFile(), goodLines(101) + kNameLine);
+      ASSERT_EQ(::chmod(folder.saveFile().c_str(), mode), 0);
+      Record record = sampleRecord();
+      GameRandom random(1);
+      ASSERT_FALSE(writeSaveFile(folder.saveFile(), record, random));
+      struct stat info {};
+      ASSERT_EQ(::stat(folder.saveFile().c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, mode);
+      ASSERT_EQ(::stat(backupPath(folder.saveFile()).c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, mode);
+    }
     TempFolder folder;
-    const std::string old = goodLines(101) + "\"ABC\"\r\n";
-    writeBytes(folder.saveFile(), old);
-    c.block(folder.path() / "qz_data.tmp");
-    const std::string before = snapshot(folder.path());
     Record record = sampleRecord();
     GameRandom random(1);
-    auto error = writeSaveFile(folder.saveFile(), record, random);
-    ASSERT_TRUE(error);
-    EXPECT_NE(error.message.find(named(folder.saveFile()) + "を書き込めませんでした"),
-              std::string::npos)
-        << error.message;
-    EXPECT_EQ(readBytes(folder.saveFile()), old);
-    EXPECT_EQ(snapshot(folder.path()), before);
+    ASSERT_FALSE(writeSaveFile(folder.saveFile(), record, random));
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.saveFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+  }
+  setTempFilesForTesting(nullptr);
+  ::umask(oldMask);
+}
+
+TEST(SaveFile, EachSaveKeepsTheOneItReplaces) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  const fs::path backup = backupPath(folder.saveFile());
+  EXPECT_EQ(backup, folder.path() / "qz_data.bak");
+  Record record = sampleRecord();
+  GameRandom random(4);
+  ASSERT_FALSE(writeSaveFile(folder.saveFile(), record, random));
+  EXPECT_FALSE(fs::exists(backup));
+  const std::string first = readBytes(folder.saveFile());
+  record[Level] = 50;
+  ASSERT_FALSE(writeSaveFile(folder.saveFile(), record, random));
+  EXPECT_EQ(readBytes(backup), first);
+  const std::string second = readBytes(folder.saveFile());
+  record[Level] = 51;
+  ASSERT_FALSE(writeSaveFile(folder.saveFile(), record, random));
+  EXPECT_EQ(readBytes(backup), second);
+
+  // Restoring puts the backup's bytes in place and keeps the backup.
+  writeBytes(folder.saveFile(), "garbage");
+  ASSERT_FALSE(restoreBackup(folder.saveFile()));
+  EXPECT_EQ(readBytes(folder.saveFile()), second);
+  EXPECT_EQ(readBytes(backup), second);
+  // A damaged backup is refused with the reader's message, and nothing is written.
+  writeBytes(backup, goodLines(20));
+  writeBytes(folder.saveFile(), "garbage");
+  auto error = restoreBackup(folder.saveFile());
+  ASSERT_TRUE(error);
+  EXPECT_NE(error.message.find(named(backup) + "が途中で終わっています"), std::string::npos)
+      << error.message;
+  EXPECT_EQ(readBytes(folder.saveFile()), "garbage");
+
+  // Something else in the backup's place does not stop a save.
+  fs::remove(backup);
+  fs::create_directory(backup);
+  writeBytes(backup / "inside", "keep me");
+  writeBytes(folder.saveFile(), second);
+  ASSERT_FALSE(writeSaveFile(folder.saveFile(), record, random));
+  EXPECT_EQ(readBytes(backup / "inside"), "keep me");
+  EXPECT_EQ(entryCount(folder.path()), 2u);
+}
+
+TEST(SaveFile, AFileSizeLimitFailsTheSaveWithTheFullDiskMessage) {
+  // The game's setup ignores the signal that would otherwise kill it mid-save.
+  struct sigaction action {};
+  ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &action), 0);
+  ASSERT_EQ(action.sa_handler, SIG_IGN);
+
+  TempFolder folder;
+  const std::string old = goodLines(101) + kNameLine;
+  writeBytes(folder.saveFile(), old);
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit small = previous;
+  small.rlim_cur = 100;  // the first write gets a hundred bytes in, the next one fails
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  Record record = sampleRecord();
+  GameRandom random(1);
+  const SaveFileError error = writeSaveFile(folder.saveFile(), record, random);
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error.message, named(folder.saveFile()) +
+                               "を書き込めませんでした。ディスクの空きと書き込み権限を"
+                               "確かめてください。");
+  EXPECT_EQ(readBytes(folder.saveFile()), old);
+  EXPECT_EQ(entryCount(folder.path()), 1u);
+}
+
+TEST(SaveFile, LeftoverTemporaryFilesOfOursAloneAreCleanedUp) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  const fs::path store = folder.path() / "store";
+  fs::create_directory(store);
+  writeBytes(store / "real", goodLines(101) + kNameLine);
+  fs::create_symlink("store/real", folder.saveFile());
+  const fs::path outside = store / "other";
+  writeBytes(outside, "keep me");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  auto leave = [&](const fs::path& path, bool stale) {
+    writeBytes(path, "half a save");
+    if (stale)
+      fs::last_write_time(path, old);
+  };
+  // Left by interrupted saves: beside the link, beside its target, of the backup, and the
+  // fixed name earlier versions used.
+  const fs::path gone[] = {
+      folder.path() / "qz_data.tmp-0123456789abcdef", store / "real.tmp-00000000deadbeef",
+      folder.path() / "qz_data.bak.tmp-ffffffffffffffff", folder.path() / "qz_data.tmp"};
+  // A save may be writing this one right now.
+  leave(folder.path() / "qz_data.tmp-1111111111111111", false);
+  // Not our names.
+  leave(folder.path() / "qz_data.tmp-0123", true);
+  leave(folder.path() / "qz_data.tmp-0123456789ABCDEF", true);
+  leave(folder.path() / "notes.tmp-0123456789abcdef", true);
+  leave(folder.path() / "qz_data.tmp.old", true);
+  // Our names, but not regular files.
+  ASSERT_EQ(::mkfifo((folder.path() / "qz_data.tmp-aaaaaaaaaaaaaaaa").c_str(), 0644), 0);
+  ASSERT_EQ(::mknod((folder.path() / "qz_data.tmp-bbbbbbbbbbbbbbbb").c_str(), S_IFCHR | 0644,
+                    makedev(1, 3)),
+            0);
+  fs::create_directory(folder.path() / "qz_data.tmp-cccccccccccccccc");
+  fs::create_symlink(outside, folder.path() / "qz_data.tmp-dddddddddddddddd");
+  fs::create_symlink(outside, store / "real.tmp-eeeeeeeeeeeeeeee");
+
+  const std::string kept = snapshot(folder.path()) + snapshot(store);
+  for (const fs::path& path : gone)
+    leave(path, true);
+  removeLeftoverTempFiles(folder.saveFile());
+  EXPECT_EQ(snapshot(folder.path()) + snapshot(store), kept);
+}
+
+TEST(SaveFile, OneGameAtATimeHoldsTheFolder) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  {
+    SaveFolderLock first(folder.path());
+    EXPECT_EQ(first.state(), SaveFolderLock::State::Held);
+    SaveFolderLock second(folder.path());
+    EXPECT_EQ(second.state(), SaveFolderLock::State::HeldElsewhere);
+    // Another process sees it held as well.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SaveFolderLock other(folder.path());
+      ::_exit(other.state() == SaveFolderLock::State::HeldElsewhere ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  // The lock ends with its holder.
+  SaveFolderLock again(folder.path());
+  EXPECT_EQ(again.state(), SaveFolderLock::State::Held);
+
+  // Something else named like the lock file: no lock, no wait, nothing followed.
+  for (bool fifo : {true, false}) {
+    TempFolder other;
+    const fs::path lockFile = other.path() / kLockFileName;
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(lockFile.c_str(), 0644), 0);
+    } else {
+      writeBytes(other.path() / "target", "keep me");
+      fs::create_symlink("target", lockFile);
+    }
+    const std::string before = snapshot(other.path());
+    SaveFolderLock lock(other.path());
+    EXPECT_EQ(lock.state(), SaveFolderLock::State::Unavailable);
+    EXPECT_EQ(snapshot(other.path()), before);
   }
 }
 

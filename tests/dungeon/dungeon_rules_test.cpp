@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "core/markers.h"
+#include "core/saved_position.h"
 #include "dungeon/dungeon_events.h"
 #include "dungeon/dungeon_walk.h"
 #include "support/rolls.h"
@@ -259,3 +261,48 @@ TEST(DungeonEvents, AnEncounterComesOnTheRollOneOnly) {
 
 }  // namespace
 }  // namespace kaldren::dungeon
+
+namespace kaldren {
+namespace {
+
+TEST(SavedPosition, OnlyPositionsPlayCannotGoOnFromAreRefused) {
+  constexpr int kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+  const struct {
+    int floor, x, y;
+    std::optional<Slot> refused;
+  } cases[] = {
+      {1, 0, 0, std::nullopt},
+      {6, 20, 140, std::nullopt},
+      {0, 0, 0, Floor},
+      {7, 0, 0, Floor},
+      {-1, 0, 0, Floor},
+      {kMin, 0, 0, Floor},
+      {kMax, 0, 0, Floor},
+      // The dungeon's own repairs bring these onto the map.
+      {3, -2, -2, std::nullopt},
+      {1, kMax, kMin, std::nullopt},  // any negative coordinate: the entrance
+      {3, 0, 0, std::nullopt},        // pulled down to floor 3's corner at the first step
+      // The map's last column and row still hold; one past them nothing repairs.
+      {1, 22, 0, std::nullopt},
+      {1, 23, 0, PosX},
+      {6, 0, 142, std::nullopt},
+      {6, 0, 143, PosY},
+      {2, kMax, 0, PosX},
+      {2, 0, kMax, PosY},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.floor) + " " + std::to_string(c.x) + " " + std::to_string(c.y));
+    Record record;
+    record[Floor] = c.floor;
+    record[PosX] = c.x;
+    record[PosY] = c.y;
+    EXPECT_EQ(untenableDungeonPosition(record), c.refused);
+  }
+  EXPECT_EQ(positionSlotName(Floor), "階数");
+  EXPECT_EQ(positionSlotName(PosX), "横の位置");
+  EXPECT_EQ(positionSlotName(PosY), "縦の位置");
+}
+
+}  // namespace
+}  // namespace kaldren

@@ -46,6 +46,7 @@ class DungeonScreenTest : public ::testing::Test {
     record[PosY] = posY;
     if (edit)
       edit(record);
+    driver.reset();  // one game at a time plays from a folder
     writeRecord(folder.path(), record);
     driver = std::make_unique<Driver>(folder.path(), 20021);
     driver->run("click ボタンcontinue");
@@ -151,15 +152,23 @@ TEST_F(DungeonScreenTest, APositionAboveTheMapOpensAtTheEntrance) {
             "　■■■■\r\n　■▲　　\r\n　■♀　　\r\n　■　　　\r\n　■　　　");
 }
 
-TEST_F(DungeonScreenTest, ADamagedPositionOffTheMapGoesBackToTheEntrance) {
-  open(1, std::numeric_limits<std::int32_t>::max(), 5);
-  EXPECT_EQ(driver->text("横座標label"), "X = 2147483647");
-  EXPECT_EQ(driver->text("マップメイン画面"),
-            "　　　　　\r\n　　　　　\r\n　　♀　　\r\n　　　　　\r\n　　　　　");
-  walk("R");
-  EXPECT_EQ(driver->text("マップメイン画面"), kEntranceView);
-  walk("R");
-  EXPECT_EQ(position(), "X = 1, Y = 0, 地下 1 階");
+TEST_F(DungeonScreenTest, APositionOffTheMapIsADamagedSaveAndTheFileStaysAsItWas) {
+  // Nothing brings this column back onto the map, so the file is not played from.
+  Record record = exampleRecord();
+  record[Scene] = kSceneDungeon;
+  record[Floor] = 1;
+  record[PosX] = std::numeric_limits<std::int32_t>::max();
+  record[PosY] = 5;
+  writeRecord(folder.path(), record);
+  const std::string bytes = fileBytes();
+  driver = std::make_unique<Driver>(folder.path(), 20021);
+  driver->run("click ボタンcontinue");
+  EXPECT_EQ(driver->screen(), "タイトル");
+  EXPECT_EQ(driver->takeDialogs(),
+            QStringList{QString::fromStdString("保存データ（" + folder.saveFile().string() +
+                                               "）は壊れています。36行目（横の位置）の値では"
+                                               "続けられません。")});
+  EXPECT_EQ(fileBytes(), bytes);
 }
 
 TEST_F(DungeonScreenTest, WalkingFloorOneOpensDoorsReadsTheSignTakesATreasureAndArmsTheBoss) {

@@ -38,6 +38,7 @@ class BattleCommands : public ::testing::Test {
   static Record villagerRecord() { return test_support::inTheDungeon(1, 10, 10); }
 
   Driver& open(const Record& r) {
+    driver.reset();  // one game at a time plays from a folder
     writeRecord(folder.path(), r);
     driver = std::make_unique<Driver>(folder.path(), 1);
     driver->run("rolls 0");  // encounter roll 1: the villagers

@@ -41,7 +41,7 @@ void enterBattle(Driver& driver, double encounterRoll) {
 
 TEST(BattleFlow, PlainAttacksWinAndLeadBackToTheSameCell) {
   TempFolder folder;
-  Record record = test_support::inTheDungeon(1, 24, 3);  // outer area of floor 1
+  Record record = test_support::inTheDungeon(1, 20, 3);  // outer area of floor 1
   record[SwordPower] = 150;                              // one blow fells a 死の鳥
   record[Exp] = record[ExpNext] - 50;
   writeRecord(folder.path(), record);
@@ -91,7 +91,7 @@ TEST(BattleFlow, PlainAttacksWinAndLeadBackToTheSameCell) {
   Record back = driver.record();
   EXPECT_EQ(back[Scene], kSceneDungeon);
   EXPECT_EQ(back[Floor], 1);
-  EXPECT_EQ(back[PosX], 24);
+  EXPECT_EQ(back[PosX], 20);
   EXPECT_EQ(back[PosY], 3);
   EXPECT_TRUE(missingPictureRequests().isEmpty())
       << missingPictureRequests().join(' ').toStdString();
@@ -99,7 +99,7 @@ TEST(BattleFlow, PlainAttacksWinAndLeadBackToTheSameCell) {
 
 TEST(BattleFlow, DeathSendsTheCharacterToTownWithOneHP) {
   TempFolder folder;
-  Record record = test_support::inTheDungeon(1, 24, 3);
+  Record record = test_support::inTheDungeon(1, 20, 3);
   record[HP] = 12;
   writeRecord(folder.path(), record);
   Driver driver(folder.path(), 3);
@@ -139,7 +139,7 @@ TEST(BattleFlow, DeathSendsTheCharacterToTownWithOneHP) {
 
 // A character with 1 HP whom the first monster turn brings down to 0, with 防御終了 showing.
 std::unique_ptr<Driver> downToZeroHP(const TempFolder& folder) {
-  Record record = test_support::inTheDungeon(1, 24, 3);
+  Record record = test_support::inTheDungeon(1, 20, 3);
   record[HP] = 1;
   writeRecord(folder.path(), record);
   auto driver = std::make_unique<Driver>(folder.path(), 3);
@@ -340,7 +340,7 @@ TEST(BattleFlow, HitOnAllWritesOneLinePerLivingMonster) {
 // scenario has ended sends the leaving character to the scenario end.
 TEST(BattleFlow, TopLevelVictoryAndLeavingForTheScenarioEnd) {
   TempFolder folder;
-  Record record = test_support::inTheDungeon(1, 24, 3);
+  Record record = test_support::inTheDungeon(1, 20, 3);
   record[Level] = 53;
   record[SwordPower] = 3000;
   record[Scene] = kSceneEnding;

@@ -5,11 +5,14 @@
 namespace kaldren::test_support {
 
 WriteBlock::WriteBlock(const TempFolder& folder)
-    : saveFile_(folder.saveFile()),
-      blocker_(folder.path() / "qz_data.tmp"),
-      before_(readBytes(saveFile_)) {
-  if (!std::filesystem::create_directory(blocker_))
-    throw std::runtime_error("cannot block writes: " + blocker_.string());
+    : saveFile_(folder.saveFile()), before_(readBytes(saveFile_)) {
+  if (::getrlimit(RLIMIT_FSIZE, &previous_) != 0)
+    throw std::runtime_error("cannot block writes");
+  rlimit none = previous_;
+  none.rlim_cur = 0;
+  if (::setrlimit(RLIMIT_FSIZE, &none) != 0)
+    throw std::runtime_error("cannot block writes");
+  active_ = true;
 }
 
 WriteBlock::~WriteBlock() {
@@ -17,7 +20,9 @@ WriteBlock::~WriteBlock() {
 }
 
 void WriteBlock::lift() {
-  std::filesystem::remove(blocker_);
+  if (active_)
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+  active_ = false;
 }
 
 QString WriteBlock::message() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <QString>
 #include <filesystem>
 #include <string>
@@ -8,8 +10,11 @@
 
 namespace kaldren::test_support {
 
-// Makes every write of a folder's save file fail until lifted: a folder stands where the
-// write's temporary file goes. Permission bits would not do, since the tests run as root.
+// Makes every write of a folder's save file fail until lifted, as a full disk would: the
+// process may write no file beyond 0 bytes. The tests' main sets the application up as the game
+// does, which ignores SIGXFSZ; without that the limit would kill the test.
+// Permission bits would not do, since the tests run as root, and nothing put in a temporary
+// file's way blocks a save any more.
 class WriteBlock {
  public:
   explicit WriteBlock(const TempFolder& folder);
@@ -25,8 +30,9 @@ class WriteBlock {
 
  private:
   std::filesystem::path saveFile_;
-  std::filesystem::path blocker_;
   std::string before_;
+  rlimit previous_{};
+  bool active_ = false;
 };
 
 }  // namespace kaldren::test_support

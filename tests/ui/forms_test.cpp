@@ -29,7 +29,7 @@ std::unique_ptr<OpenedPage> openPage(ScreenId id) {
   Record record = exampleRecord();
   record[Scene] = kSceneDungeon;
   record[Floor] = 1;
-  record[PosX] = 24;
+  record[PosX] = 20;
   record[PosY] = 3;
   writeRecord(opened->folder.path(), record);
   opened->driver = std::make_unique<Driver>(opened->folder.path(), 1);
