@@ -310,21 +310,34 @@ TEST(MessageBoxDialogs, OpenOverTheWindowAndAnswer) {
   const QRect display = window.screen()->availableGeometry();
 
   struct Seen {
+    bool found = false;
     QStringList buttons;
     QRect geometry;
     QString text;
+    Qt::WindowFlags flags;
   };
+  // Answers the next box from the event loop. Nothing here may assert: a failure inside the
+  // timer would leave the box open and the test waiting forever. A box without the button
+  // is closed with Escape's answer, and the checks after the box report what was seen.
   auto answerWith = [](const QString& button, Seen& seen) {
     QTimer::singleShot(0, [button, &seen] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
+      if (!box)
+        return;  // the box's own call then never returned a pressed button
+      seen.found = true;
       seen.text = box->text();
       seen.geometry = box->frameGeometry();
+      seen.flags = box->windowFlags();
+      QAbstractButton* pressed = nullptr;
       for (QAbstractButton* each : box->buttons()) {
         seen.buttons << each->text();
         if (each->text() == button)
-          each->click();
+          pressed = each;
       }
+      if (pressed)
+        pressed->click();
+      else
+        box->reject();
     });
   };
 
