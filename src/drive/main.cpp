@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   parser.addPositionalArgument(QStringLiteral("SCRIPT"),
                                QStringLiteral("The script to play; - reads standard input."));
   if (!parser.parse(QCoreApplication::arguments()))
-    return usageError(parser.errorText());
+    return usageError(kaldren::ui::parseProblem(parser));
   if (parser.positionalArguments().size() != 1)
     return usageError(QStringLiteral("one script is needed"));
   kaldren::ui::GameOptions options;

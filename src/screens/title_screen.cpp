@@ -29,7 +29,7 @@ void TitleScreen::setButtonsEnabled(bool enabled) {
 
 void TitleScreen::ボタンcontinue_Click() {
   if (auto error = readSaveFile(game.savePath(), record)) {
-    game.dialogs().inform(QString::fromStdString(error.message));
+    game.dialogs().warn(QString::fromStdString(error.message));
     if (error.missing)
       offerFirstStart();
     return;
@@ -47,7 +47,7 @@ void TitleScreen::ボタンcontinue_Click() {
   const auto* next = std::find_if(std::begin(kSceneScreens), std::end(kSceneScreens),
                                   [&](const auto& entry) { return entry.first == record[Scene]; });
   if (next == std::end(kSceneScreens)) {
-    game.dialogs().inform(QCoreApplication::translate(
+    game.dialogs().warn(QCoreApplication::translate(
         "Title",
         "保存データが一致しません！。シナリオ３のクリアデータを同一フォルダに移動"
         "してください。"));
@@ -80,7 +80,7 @@ void TitleScreen::offerFirstStart() {
     from = *game.sampleCharacter();
   }
   if (auto error = importSaveFile(from, game.savePath())) {
-    game.dialogs().inform(QString::fromStdString(error.message));
+    game.dialogs().warn(QString::fromStdString(error.message));
     return;
   }
   // In place now: go on exactly as a continue with that file.

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLayout>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cmath>
@@ -25,6 +28,7 @@ int runBox(GameWindow* window, const QString& text, const char* picture,
   QWidget* parent = window ? static_cast<QWidget*>(window) : QApplication::activeWindow();
   const double scale = window ? window->scale() : 1.0;
   QMessageBox box(parent);
+  box.setWindowFlags(dialogWindowFlags());
   box.setWindowTitle(QApplication::applicationName());
   box.setText(text);
   box.setPalette(dialogPalette());
@@ -59,8 +63,46 @@ int runBox(GameWindow* window, const QString& text, const char* picture,
 
 }  // namespace
 
+Qt::WindowFlags dialogWindowFlags() {
+  // Spelled out, so the window manager offers neither minimise nor maximise: a box that
+  // waits for an answer cannot go away on its own.
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+         Qt::WindowCloseButtonHint;
+}
+
+void prepareImportDialog(QFileDialog& dialog, double scale) {
+  dialog.setWindowFlags(dialogWindowFlags());
+  // The desktop's own dialog would neither speak the game's language nor wear its colours.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setViewMode(QFileDialog::Detail);
+  // The earlier episode's file is called qz_data wherever it lies; a copy may carry
+  // another name.
+  dialog.setNameFilters({QCoreApplication::translate("Dialogs", "保存データ (qz_data)"),
+                         QCoreApplication::translate("Dialogs", "すべてのファイル (*)")});
+  dialog.setDirectory(QDir::home());
+  dialog.setPalette(dialogPalette());
+  dialog.setFont(dialogFont(scale));
+  const QFontMetrics metrics(dialogFont(scale));
+  dialog.resize(metrics.averageCharWidth() * 96, metrics.height() * 30);
+  // Every column as wide as its widest entry, so that no date is cut; the name takes the
+  // rest.
+  if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = files->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+}
+
 void MessageBoxDialogs::inform(const QString& text) {
   runBox(window_, text, "お知らせ",
+         {{QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole}});
+}
+
+void MessageBoxDialogs::warn(const QString& text) {
+  runBox(window_, text, "注意",
          {{QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole}});
 }
 
@@ -79,7 +121,11 @@ int MessageBoxDialogs::choose(const QString& text, const QStringList& buttons) {
 
 QString MessageBoxDialogs::chooseFile(const QString& caption) {
   QWidget* parent = window_ ? static_cast<QWidget*>(window_) : QApplication::activeWindow();
-  return QFileDialog::getOpenFileName(parent, caption);
+  QFileDialog dialog(parent, caption);
+  prepareImportDialog(dialog, window_ ? window_->scale() : 1.0);
+  if (dialog.exec() != QDialog::Accepted)
+    return {};
+  return dialog.selectedFiles().value(0);
 }
 
 }  // namespace kaldren::ui

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 #include <memory>
@@ -30,8 +31,60 @@ std::string translateForRules(const char* context, const char* source) {
   return QCoreApplication::translate(context, source).toStdString();
 }
 
+// What Qt's own Japanese catalogue leaves in English in the import dialog.
+class QtWordsGaps : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* disambiguation,
+                    int n) const override {
+    Q_UNUSED(disambiguation);
+    Q_UNUSED(n);
+    const QByteArray where(context);
+    const QByteArray what(source);
+    for (const auto& [gapContext, gapSource, japanese] : kQtWordGaps) {
+      if (where == gapContext && what == gapSource)
+        return QString::fromUtf8(japanese);
+    }
+    return {};
+  }
+
+  struct Gap {
+    const char* context;
+    const char* source;
+    const char* japanese;
+  };
+  static const Gap kQtWordGaps[];
+};
+
+const QtWordsGaps::Gap QtWordsGaps::kQtWordGaps[] = {
+    {"QFileDialog", "Look in:", "場所:"},
+};
+
 Language current = Language::Japanese;
 std::unique_ptr<QTranslator> english;
+// Qt's own words (the file dialog's labels and buttons) in Japanese.
+std::unique_ptr<QTranslator> qtJapanese;
+std::unique_ptr<QTranslator> qtGaps;
+
+void installQtWords(Language language) {
+  for (auto* translator : {&qtJapanese, &qtGaps}) {
+    if (*translator) {
+      QCoreApplication::removeTranslator(translator->get());
+      translator->reset();
+    }
+  }
+  if (language != Language::Japanese)
+    return;
+  auto catalogue = std::make_unique<QTranslator>();
+  if (catalogue->load(QStringLiteral("qtbase_ja"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(catalogue.get())) {
+    qtJapanese = std::move(catalogue);
+  }
+  // Installed last, asked first.
+  qtGaps = std::make_unique<QtWordsGaps>();
+  QCoreApplication::installTranslator(qtGaps.get());
+}
 
 }  // namespace
 
@@ -79,6 +132,7 @@ void applyLanguage(Language language) {
     }
   }
   current = language;
+  installQtWords(language);
   installFontSubstitutions(language);
   // Controls without a face of their own take the application's; in English that is the
   // Latin companion of the forms' faces rather than whatever the system offers.

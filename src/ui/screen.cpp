@@ -87,7 +87,7 @@ bool Screen::loadRecord() {
   if (auto error = readSaveFile(game.savePath(), record)) {
     loadFailed_ = true;
     hide();
-    game.dialogs().inform(QString::fromStdString(error.message));
+    game.dialogs().warn(QString::fromStdString(error.message));
     game.flow().open(ScreenId::Title);
     return false;
   }
@@ -96,7 +96,7 @@ bool Screen::loadRecord() {
 
 bool Screen::saveRecord() {
   if (auto error = writeSaveFile(game.savePath(), record, game.random())) {
-    game.dialogs().inform(QString::fromStdString(error.message));
+    game.dialogs().warn(QString::fromStdString(error.message));
     return false;
   }
   saved_ = record;

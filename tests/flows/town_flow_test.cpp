@@ -4,7 +4,9 @@
 #include "core/name_codec.h"
 #include "flows/character_flow_support.h"
 #include "support/write_block.h"
+#include "ui/picture_box.h"
 #include "ui/pictures.h"
+#include "ui/screen.h"
 
 namespace kaldren {
 
@@ -93,6 +95,26 @@ TEST(TownFlow, ShopSellsAtTheExactPriceAndIgnoresOneGoldLess) {
       EXPECT_EQ(saved[good.slot], sold ? 5 : 4);
       EXPECT_EQ(saved[Gold], sold ? 0 : gold);
     }
+  }
+}
+
+// A potion's tooltip gives its price as the label beside it does: full-width, like every
+// number on the shop's shelf.
+TEST(TownFlow, ShopTooltipsWriteThePriceLikeTheLabels) {
+  TempFolder folder;
+  auto driver = continueInTown(folder);
+  driver->run("click Image5");
+  int shelf = 0;
+  for (const Good& good : kGoods) {
+    SCOPED_TRACE(good.icon);
+    QString price;
+    for (QChar digit : QString::number(good.price))
+      price += QChar(u'０' + digit.digitValue());
+    price += u'Ｇ';
+    EXPECT_EQ(driver->text(QString("金%1").arg(++shelf)), price);
+    const QString tip =
+        driver->activeScreen()->findChild<ui::PictureBox*>(QString::fromUtf8(good.icon))->toolTip();
+    EXPECT_TRUE(tip.contains("　" + price + "：")) << tip.toStdString();
   }
 }
 
