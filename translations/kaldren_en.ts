@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>武器</source>
-        <translation>Arms</translation>
+        <translation>Weapon</translation>
     </message>
     <message>
         <source>オーバーブレイク</source>
@@ -1146,7 +1146,7 @@ Collect every event item and something good may happen!</translation>
     <name>Panel</name>
     <message>
         <source>性別 ：</source>
-        <translation>Sex :</translation>
+        <translation>Sex:</translation>
     </message>
     <message>
         <source>レベル：</source>
@@ -1162,11 +1162,11 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>性別 : 男</source>
-        <translation>Sex : Male</translation>
+        <translation>Sex: Male</translation>
     </message>
     <message>
         <source>性別 : 女</source>
-        <translation>Sex : Female</translation>
+        <translation>Sex: Female</translation>
     </message>
 </context>
 <context>
@@ -1894,8 +1894,8 @@ Collect every event item and something good may happen!</translation>
         <translation>Special Thanks</translation>
     </message>
     <message>
-        <source>モンスター・キャラクターグラフィック：星砂工房 画像班（自作SVG、assets フォルダ）</source>
-        <translation>Monster and character art: Star-Sand Workshop art team (our own SVG, assets folder)</translation>
+        <source>モンスター・キャラクターグラフィック：星砂工房 画像班（描き下ろし）</source>
+        <translation>Monster and character art: Star-Sand Workshop art team (drawn for this game)</translation>
     </message>
     <message>
         <source>日本語フォント：IPAフォント&#x3000;https://moji.or.jp/ipafont/</source>

@@ -32,32 +32,27 @@ std::string translateForRules(const char* context, const char* source) {
 }
 
 // What Qt's own Japanese catalogue leaves in English in the import dialog.
-class QtWordsGaps : public QTranslator {
+struct QtWordGap {
+  const char* context;
+  const char* source;
+  const char* japanese;
+};
+constexpr QtWordGap kQtWordGaps[] = {
+    {"QFileDialog", "Look in:", "場所:"},
+};
+
+class QtWordGaps : public QTranslator {
  public:
   bool isEmpty() const override { return false; }
-  QString translate(const char* context, const char* source, const char* disambiguation,
-                    int n) const override {
-    Q_UNUSED(disambiguation);
-    Q_UNUSED(n);
-    const QByteArray where(context);
-    const QByteArray what(source);
-    for (const auto& [gapContext, gapSource, japanese] : kQtWordGaps) {
-      if (where == gapContext && what == gapSource)
-        return QString::fromUtf8(japanese);
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (!context || !source)
+      return {};
+    for (const QtWordGap& gap : kQtWordGaps) {
+      if (qstrcmp(context, gap.context) == 0 && qstrcmp(source, gap.source) == 0)
+        return QString::fromUtf8(gap.japanese);
     }
     return {};
   }
-
-  struct Gap {
-    const char* context;
-    const char* source;
-    const char* japanese;
-  };
-  static const Gap kQtWordGaps[];
-};
-
-const QtWordsGaps::Gap QtWordsGaps::kQtWordGaps[] = {
-    {"QFileDialog", "Look in:", "場所:"},
 };
 
 Language current = Language::Japanese;
@@ -82,7 +77,7 @@ void installQtWords(Language language) {
     qtJapanese = std::move(catalogue);
   }
   // Installed last, asked first.
-  qtGaps = std::make_unique<QtWordsGaps>();
+  qtGaps = std::make_unique<QtWordGaps>();
   QCoreApplication::installTranslator(qtGaps.get());
 }
 
