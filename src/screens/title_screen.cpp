@@ -29,9 +29,13 @@ void TitleScreen::setButtonsEnabled(bool enabled) {
 
 void TitleScreen::ボタンcontinue_Click() {
   if (auto error = readSaveFile(game.savePath(), record)) {
-    game.dialogs().warn(QString::fromStdString(error.message));
-    if (error.missing)
+    // No file yet is the first start, not a fault.
+    if (error.missing) {
+      game.dialogs().inform(QString::fromStdString(error.message));
       offerFirstStart();
+    } else {
+      game.dialogs().warn(QString::fromStdString(error.message));
+    }
     return;
   }
   // A boss fight armed when the program last ended is dropped.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLayout>
 #include <QTreeView>
@@ -16,9 +17,13 @@
 #include "ui/game_style.h"
 #include "ui/game_window.h"
 #include "ui/pictures.h"
+#include "ui/wrap_label.h"
 
 namespace kaldren::ui {
 namespace {
+
+// The widest line of a box, in full-width characters.
+constexpr int kBoxColumns = 30;
 
 // Runs a box over the game window. Qt centres a dialog over its parent and keeps it on the
 // parent's display.
@@ -30,9 +35,12 @@ int runBox(GameWindow* window, const QString& text, const char* picture,
   QMessageBox box(parent);
   box.setWindowFlags(dialogWindowFlags());
   box.setWindowTitle(QApplication::applicationName());
-  box.setText(text);
+  // Long texts are broken here rather than by the box, so that no 「か？」 is left alone.
+  const QFont font = dialogFont(scale);
+  const qreal widest = QFontMetricsF(font).horizontalAdvance(QChar(0x3000)) * kBoxColumns;
+  box.setText(wrapLines(text, font, widest).join(QLatin1Char('\n')));
   box.setPalette(dialogPalette());
-  box.setFont(dialogFont(scale));
+  box.setFont(font);
   const int icon = static_cast<int>(std::lround(48 * scale));
   QPixmap crest = picturePixmap(QString::fromUtf8(picture), QSize(icon, icon),
                                 parent ? parent->devicePixelRatioF() : 1.0);

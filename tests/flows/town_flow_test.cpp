@@ -7,6 +7,7 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/screen.h"
+#include "ui/wrap_label.h"
 
 namespace kaldren {
 
@@ -116,6 +117,19 @@ TEST(TownFlow, ShopTooltipsWriteThePriceLikeTheLabels) {
         driver->activeScreen()->findChild<ui::PictureBox*>(QString::fromUtf8(good.icon))->toolTip();
     EXPECT_TRUE(tip.contains("　" + price + "：")) << tip.toStdString();
   }
+}
+
+// The temple's greeting is too long for one line of the message box: it breaks after the
+// question, not before its last two characters.
+TEST(TownFlow, TheTemplesGreetingBreaksAfterTheQuestion) {
+  TempFolder folder;
+  auto driver = continueInTown(folder);
+  driver->run("click image8");
+  auto* box = driver->activeScreen()->findChild<ui::WrapLabel*>("メッセージボックス");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。");
+  EXPECT_EQ(box->lines(),
+            (QStringList{"寺院に寄付をしてくれるのかのぉ？", "１回１００ＧＯＬＤじゃよ。"}));
 }
 
 TEST(TownFlow, InnTakesFiftyGoldOrTurnsTheCharacterAway) {
