@@ -329,6 +329,14 @@
         <source>いいえ</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>保存データ (qz_data)</source>
+        <translation>Save files (qz_data)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>Dungeon</name>
@@ -2117,8 +2125,8 @@ Collect every event item and something good may happen!</translation>
         <translation>Magic (L)</translation>
     </message>
     <message>
-        <source>%1&#x3000;%2G：%3</source>
-        <translation>%1, %2 G: %3</translation>
+        <source>%1&#x3000;%2：%3</source>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>
