@@ -1,21 +1,29 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "ui/game_style.h"
 #include "ui/game_window.h"
+#include "ui/language.h"
 #include "ui/pictures.h"
 #include "ui/wrap_label.h"
 
@@ -35,10 +43,7 @@ int runBox(GameWindow* window, const QString& text, const char* picture,
   QMessageBox box(parent);
   box.setWindowFlags(dialogWindowFlags());
   box.setWindowTitle(QApplication::applicationName());
-  // Long texts are broken here rather than by the box, so that no 「か？」 is left alone.
   const QFont font = dialogFont(scale);
-  const qreal widest = QFontMetricsF(font).horizontalAdvance(QChar(0x3000)) * kBoxColumns;
-  box.setText(wrapLines(text, font, widest).join(QLatin1Char('\n')));
   box.setPalette(dialogPalette());
   box.setFont(font);
   const int icon = static_cast<int>(std::lround(48 * scale));
@@ -46,16 +51,33 @@ int runBox(GameWindow* window, const QString& text, const char* picture,
                                 parent ? parent->devicePixelRatioF() : 1.0);
   box.setIconPixmap(crest);
   // Room around the words and the buttons grows with the game, like the text does.
-  const QFontMetrics metrics(dialogFont(scale));
+  const QFontMetrics metrics(font);
   const int margin = static_cast<int>(std::lround(16 * scale));
   if (box.layout())
     box.layout()->setContentsMargins(margin, margin, margin, margin);
+  // Long texts are broken here, so that no 「か？」 is left alone, and the box is made as
+  // wide as the longest line, so that Qt does not break them again. A line stays within
+  // Qt's own widest box on this display, beside the crest and the margins.
+  const QScreen* display = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const int displayWidth = display ? display->availableGeometry().width() : 1024;
+  const int widestBox = displayWidth <= 1024 ? displayWidth : std::min(displayWidth - 480, 1000);
+  const QFontMetricsF exact(font);
+  const qreal widest =
+      std::min(exact.horizontalAdvance(QChar(0x3000)) * kBoxColumns,
+               qreal(widestBox - icon - 4 * margin - 2 * metrics.height()));
+  const QStringList lines = wrapLines(text, font, widest);
+  box.setText(lines.join(QLatin1Char('\n')));
+  qreal longest = 0;
+  for (const QString& line : lines)
+    longest = std::max(longest, exact.horizontalAdvance(line));
+  if (auto* words = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    words->setMinimumWidth(static_cast<int>(std::ceil(longest)) + 1);
   QAbstractButton* first = nullptr;
   QList<QAbstractButton*> added;
   for (const auto& [caption, role] : buttons) {
     QPushButton* button = box.addButton(caption, role);
     added.append(button);
-    button->setFont(dialogFont(scale));
+    button->setFont(font);
     button->setMinimumSize(metrics.horizontalAdvance(caption) + 3 * metrics.height(),
                            metrics.height() * 2);
     if (!first) {
@@ -94,13 +116,26 @@ void prepareImportDialog(QFileDialog& dialog, double scale) {
   dialog.setFont(dialogFont(scale));
   const QFontMetrics metrics(dialogFont(scale));
   dialog.resize(metrics.averageCharWidth() * 96, metrics.height() * 30);
-  // Every column as wide as its widest entry, so that no date is cut; the name takes the
-  // rest.
+  // Dates in the game's language.
+  if (currentLanguage() == Language::Japanese)
+    dialog.setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+  // Name and date are what tell one save from another; size and type (which the system
+  // names in English) are left out. The date is as wide as its widest entry, so that none
+  // is cut; the name takes the rest.
   if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     QHeaderView* header = files->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
+    files->setColumnHidden(1, true);
+    files->setColumnHidden(2, true);
+  }
+  // The list of names proposed while typing opens as a window of its own.
+  for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+    if (completer->popup()) {
+      completer->popup()->setPalette(dialogPalette());
+      completer->popup()->setFont(dialogFont(scale));
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -315,6 +316,7 @@ TEST(MessageBoxDialogs, OpenOverTheWindowAndAnswer) {
     QRect geometry;
     QString text;
     Qt::WindowFlags flags;
+    QImage icon;
   };
   // Answers the next box from the event loop. Nothing here may assert: a failure inside the
   // timer would leave the box open and the test waiting forever. A box without the button
@@ -328,6 +330,7 @@ TEST(MessageBoxDialogs, OpenOverTheWindowAndAnswer) {
       seen.text = box->text();
       seen.geometry = box->frameGeometry();
       seen.flags = box->windowFlags();
+      seen.icon = box->iconPixmap().toImage();
       QAbstractButton* pressed = nullptr;
       for (QAbstractButton* each : box->buttons()) {
         seen.buttons << each->text();
@@ -362,6 +365,22 @@ TEST(MessageBoxDialogs, OpenOverTheWindowAndAnswer) {
   answerWith(QStringLiteral("OK"), ok);
   dialogs.inform(QStringLiteral("アイテムがありません"));
   EXPECT_EQ(ok.buttons, QStringList{"OK"});
+  Seen warning;
+  answerWith(QStringLiteral("OK"), warning);
+  dialogs.warn(QStringLiteral("保存データが一致しません！"));
+  EXPECT_EQ(warning.buttons, QStringList{"OK"});
+
+  // Every box is a dialog to the window manager, with nothing to minimise or maximise.
+  for (const Seen* box : {&yes, &ok, &warning}) {
+    ASSERT_TRUE(box->found);
+    EXPECT_EQ(box->flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(box->flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(box->flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  }
+  // Information and warnings wear different crests.
+  EXPECT_FALSE(ok.icon.isNull());
+  EXPECT_FALSE(warning.icon.isNull());
+  EXPECT_NE(ok.icon, warning.icon);
 }
 
 }  // namespace
