@@ -61,24 +61,107 @@ std::string showText(const QJsonObject& state) {
 }
 
 // The record's slots by number, as the save file orders them.
-const char* const kSlotNames[] = {
-    "Portrait", "Gender", "Strength", "Intellect", "Agility", "Vitality", "Magic", "Insight",
-    "Spirit", "Focus", "Charm", "Level", "Exp", "ExpNext", "SwordPower", "ShieldPower",
-    "PunchPower", "KickPower", "Fire", "Water", "Wind", "Earth", "WeaponAttack", "Gold", "HP",
-    "MaxHP", "MP", "MaxMP", "WeaponAura", "WeaponFinish", "WeaponPedigree", "WeaponType",
-    "WeaponQuality", "Floor", "Scene", "PosX", "PosY", "HealPotionA", "HealPotionB",
-    "HealPotionC", "MagicPotionA", "MagicPotionB", "MagicPotionC", "SpiritBody", "BonusAttack",
-    "BonusDefense", "BonusAgility", "BonusSpirit", "BonusCharm", "SpiritPlace", "QuestWater",
-    "QuestFire", "QuestWind", "QuestEarth", "BossBattle", "LearnedFlurrySlash",
-    "LearnedFlurryPunch", "LearnedFlurryKick", "LearnedSakuya", "LearnedSatsuki",
-    "LearnedFireBall", "LearnedIceJavelin", "LearnedWindCutter", "LearnedStoneCrush",
-    "LearnedSpiritHammer", "LearnedImperialBlade", "LearnedMirrorValkyrie", "LearnedDragonFang",
-    "LearnedFlameBurst", "LearnedIceRain", "LearnedDragonWing", "LearnedEarthShake",
-    "GravityUnlock", "SerpentScale", "SwordsmanMedal", "ExchangeKey", "FlameMagatama",
-    "FortressKey", "MealTicket", "MaidenCharm", "ThiefRing", "SeerCrystal", "GoldBar",
-    "DemonMetal", "DemonFeather", "HeroBracelet", "SigilScroll", "WellingVial", "DevilWing",
-    "DevilArm", "DevilLeg", "DevilEye", "DevilSkin", "DevilHorn", "SupremeArtifact",
-    "CapitalRubble", "DivineSword", "Unused97", "Unused98", "Unused99", "Unused100"};
+const char* const kSlotNames[] = {"Portrait",
+                                  "Gender",
+                                  "Strength",
+                                  "Intellect",
+                                  "Agility",
+                                  "Vitality",
+                                  "Magic",
+                                  "Insight",
+                                  "Spirit",
+                                  "Focus",
+                                  "Charm",
+                                  "Level",
+                                  "Exp",
+                                  "ExpNext",
+                                  "SwordPower",
+                                  "ShieldPower",
+                                  "PunchPower",
+                                  "KickPower",
+                                  "Fire",
+                                  "Water",
+                                  "Wind",
+                                  "Earth",
+                                  "WeaponAttack",
+                                  "Gold",
+                                  "HP",
+                                  "MaxHP",
+                                  "MP",
+                                  "MaxMP",
+                                  "WeaponAura",
+                                  "WeaponFinish",
+                                  "WeaponPedigree",
+                                  "WeaponType",
+                                  "WeaponQuality",
+                                  "Floor",
+                                  "Scene",
+                                  "PosX",
+                                  "PosY",
+                                  "HealPotionA",
+                                  "HealPotionB",
+                                  "HealPotionC",
+                                  "MagicPotionA",
+                                  "MagicPotionB",
+                                  "MagicPotionC",
+                                  "SpiritBody",
+                                  "BonusAttack",
+                                  "BonusDefense",
+                                  "BonusAgility",
+                                  "BonusSpirit",
+                                  "BonusCharm",
+                                  "SpiritPlace",
+                                  "QuestWater",
+                                  "QuestFire",
+                                  "QuestWind",
+                                  "QuestEarth",
+                                  "BossBattle",
+                                  "LearnedFlurrySlash",
+                                  "LearnedFlurryPunch",
+                                  "LearnedFlurryKick",
+                                  "LearnedSakuya",
+                                  "LearnedSatsuki",
+                                  "LearnedFireBall",
+                                  "LearnedIceJavelin",
+                                  "LearnedWindCutter",
+                                  "LearnedStoneCrush",
+                                  "LearnedSpiritHammer",
+                                  "LearnedImperialBlade",
+                                  "LearnedMirrorValkyrie",
+                                  "LearnedDragonFang",
+                                  "LearnedFlameBurst",
+                                  "LearnedIceRain",
+                                  "LearnedDragonWing",
+                                  "LearnedEarthShake",
+                                  "GravityUnlock",
+                                  "SerpentScale",
+                                  "SwordsmanMedal",
+                                  "ExchangeKey",
+                                  "FlameMagatama",
+                                  "FortressKey",
+                                  "MealTicket",
+                                  "MaidenCharm",
+                                  "ThiefRing",
+                                  "SeerCrystal",
+                                  "GoldBar",
+                                  "DemonMetal",
+                                  "DemonFeather",
+                                  "HeroBracelet",
+                                  "SigilScroll",
+                                  "WellingVial",
+                                  "DevilWing",
+                                  "DevilArm",
+                                  "DevilLeg",
+                                  "DevilEye",
+                                  "DevilSkin",
+                                  "DevilHorn",
+                                  "SupremeArtifact",
+                                  "CapitalRubble",
+                                  "DivineSword",
+                                  "Unused97",
+                                  "Unused98",
+                                  "Unused99",
+                                  "Unused100"};
 static_assert(std::size(kSlotNames) == kSlotCount);
 
 struct KeyName {
@@ -542,10 +625,16 @@ bool Driver::enabled(const QString& control) const {
 
 std::string Driver::savedText() const {
   Record saved;
-  if (auto error = readSaveFile(folder_ / kSaveFileName, saved))
-    return "== saved ==\nnone: " + error.message;
-  std::string text = "== saved ==\nname: " +
-                     quoted(QString::fromStdString(characterNameText(saved))) + "\n";
+  if (auto error = readSaveFile(folder_ / kSaveFileName, saved)) {
+    if (error.missing)
+      return "== saved ==\nnone: the folder holds no save file";
+    // The folder differs from run to run; the reason does not.
+    QString reason = QString::fromStdString(error.message);
+    reason.replace(QString::fromStdString(folder_.string()), QStringLiteral("FOLDER"));
+    return "== saved ==\nunreadable: " + reason.toStdString();
+  }
+  std::string text =
+      "== saved ==\nname: " + quoted(QString::fromStdString(characterNameText(saved))) + "\n";
   for (int slot = 0; slot < kSlotCount; ++slot) {
     text += kSlotNames[slot];
     text += ": " + std::to_string(saved.CharacterData[slot]) + "\n";

@@ -76,7 +76,8 @@ SaveFolder chosen(const std::filesystem::path& folder) {
 QString parseProblem(const QCommandLineParser& parser) {
   // Qt words these in English only; the player reads both languages like everywhere else.
   if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-    const QString names = QLatin1Char('\'') + unknown.join(QStringLiteral("', '")) + QLatin1Char('\'');
+    const QString names =
+        QLatin1Char('\'') + unknown.join(QStringLiteral("', '")) + QLatin1Char('\'');
     return bilingual(QStringLiteral("知らないオプションです: %1").arg(names),
                      QStringLiteral("Unknown option: %1").arg(names));
   }

@@ -1,22 +1,22 @@
 #include "ui/dialogs.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QHeaderView>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
-#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -62,9 +62,8 @@ int runBox(GameWindow* window, const QString& text, const char* picture,
   const int displayWidth = display ? display->availableGeometry().width() : 1024;
   const int widestBox = displayWidth <= 1024 ? displayWidth : std::min(displayWidth - 480, 1000);
   const QFontMetricsF exact(font);
-  const qreal widest =
-      std::min(exact.horizontalAdvance(QChar(0x3000)) * kBoxColumns,
-               qreal(widestBox - icon - 4 * margin - 2 * metrics.height()));
+  const qreal widest = std::min(exact.horizontalAdvance(QChar(0x3000)) * kBoxColumns,
+                                qreal(widestBox - icon - 4 * margin - 2 * metrics.height()));
   const QStringList lines = wrapLines(text, font, widest);
   box.setText(lines.join(QLatin1Char('\n')));
   qreal longest = 0;
@@ -72,14 +71,22 @@ int runBox(GameWindow* window, const QString& text, const char* picture,
     longest = std::max(longest, exact.horizontalAdvance(line));
   if (auto* words = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
     words->setMinimumWidth(static_cast<int>(std::ceil(longest)) + 1);
+  // Buttons get room around their words, less when a row of long English captions would
+  // not fit in Qt's widest box otherwise (Qt would let them overlap).
+  int captions = 0;
+  for (const auto& button : buttons)
+    captions += metrics.horizontalAdvance(button.first);
+  const qsizetype count = std::max<qsizetype>(1, static_cast<qsizetype>(buttons.size()));
+  const int room = widestBox - 2 * margin - captions - static_cast<int>(count) * margin;
+  const int padding =
+      std::clamp(room / static_cast<int>(count), metrics.height() / 2, 3 * metrics.height());
   QAbstractButton* first = nullptr;
   QList<QAbstractButton*> added;
   for (const auto& [caption, role] : buttons) {
     QPushButton* button = box.addButton(caption, role);
     added.append(button);
     button->setFont(font);
-    button->setMinimumSize(metrics.horizontalAdvance(caption) + 3 * metrics.height(),
-                           metrics.height() * 2);
+    button->setMinimumSize(metrics.horizontalAdvance(caption) + padding, metrics.height() * 2);
     if (!first) {
       first = button;
       box.setDefaultButton(button);
@@ -96,8 +103,7 @@ int runBox(GameWindow* window, const QString& text, const char* picture,
 Qt::WindowFlags dialogWindowFlags() {
   // Spelled out, so the window manager offers neither minimise nor maximise: a box that
   // waits for an answer cannot go away on its own.
-  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-         Qt::WindowCloseButtonHint;
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 
 void prepareImportDialog(QFileDialog& dialog, double scale) {

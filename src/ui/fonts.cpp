@@ -23,9 +23,12 @@ void installFontSubstitutions(Language language) {
     pgothic.prepend(QStringLiteral("Linux Biolinum O"));
   }
   const std::pair<QString, const QStringList*> faces[] = {
-      {QStringLiteral("ＭＳ 明朝"), &mincho},        {QStringLiteral("MS Mincho"), &mincho},
-      {QStringLiteral("ＭＳ ゴシック"), &gothic},    {QStringLiteral("MS Gothic"), &gothic},
-      {QStringLiteral("ＭＳ Ｐゴシック"), &pgothic}, {QStringLiteral("MS PGothic"), &pgothic},
+      {QStringLiteral("ＭＳ 明朝"), &mincho},
+      {QStringLiteral("MS Mincho"), &mincho},
+      {QStringLiteral("ＭＳ ゴシック"), &gothic},
+      {QStringLiteral("MS Gothic"), &gothic},
+      {QStringLiteral("ＭＳ Ｐゴシック"), &pgothic},
+      {QStringLiteral("MS PGothic"), &pgothic},
       {mapFaceName(), &japaneseMincho},
   };
   for (const auto& [name, substitutes] : faces) {

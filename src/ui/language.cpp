@@ -31,42 +31,15 @@ std::string translateForRules(const char* context, const char* source) {
   return QCoreApplication::translate(context, source).toStdString();
 }
 
-// What Qt's own Japanese catalogue leaves in English in the import dialog.
-struct QtWordGap {
-  const char* context;
-  const char* source;
-  const char* japanese;
-};
-constexpr QtWordGap kQtWordGaps[] = {
-    {"QFileDialog", "Look in:", "場所:"},
-};
-
-class QtWordGaps : public QTranslator {
- public:
-  bool isEmpty() const override { return false; }
-  QString translate(const char* context, const char* source, const char*, int) const override {
-    if (!context || !source)
-      return {};
-    for (const QtWordGap& gap : kQtWordGaps) {
-      if (qstrcmp(context, gap.context) == 0 && qstrcmp(source, gap.source) == 0)
-        return QString::fromUtf8(gap.japanese);
-    }
-    return {};
-  }
-};
-
 Language current = Language::Japanese;
 std::unique_ptr<QTranslator> english;
-// Qt's own words (the file dialog's labels and buttons) in Japanese.
+// Qt's own words (the file dialog's labels, buttons and column heads) in Japanese.
 std::unique_ptr<QTranslator> qtJapanese;
-std::unique_ptr<QTranslator> qtGaps;
 
 void installQtWords(Language language) {
-  for (auto* translator : {&qtJapanese, &qtGaps}) {
-    if (*translator) {
-      QCoreApplication::removeTranslator(translator->get());
-      translator->reset();
-    }
+  if (qtJapanese) {
+    QCoreApplication::removeTranslator(qtJapanese.get());
+    qtJapanese.reset();
   }
   if (language != Language::Japanese)
     return;
@@ -76,9 +49,6 @@ void installQtWords(Language language) {
       QCoreApplication::installTranslator(catalogue.get())) {
     qtJapanese = std::move(catalogue);
   }
-  // Installed last, asked first.
-  qtGaps = std::make_unique<QtWordGaps>();
-  QCoreApplication::installTranslator(qtGaps.get());
 }
 
 }  // namespace

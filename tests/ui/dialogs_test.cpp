@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTreeView>
@@ -91,15 +92,14 @@ TEST(ImportDialog, OpensHomeWithTheSaveFilterAndWholeColumns) {
   auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   ASSERT_NE(files, nullptr);
   // The folder is read in the background.
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    return files->model()->rowCount(files->rootIndex()) > 0;
-  }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) > 0; }));
   QApplication::processEvents();
   for (int column = 1; column < files->header()->count(); ++column) {
     if (files->isColumnHidden(column))
       continue;
+    const QAbstractItemView* view = files;  // the widest entry is asked of the view
     const int needed =
-        std::max(files->header()->sectionSizeHint(column), files->sizeHintForColumn(column));
+        std::max(files->header()->sectionSizeHint(column), view->sizeHintForColumn(column));
     EXPECT_GE(files->header()->sectionSize(column), needed) << column;
   }
   dialog.hide();
