@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -23,7 +22,6 @@
 
 #include "ui/game_style.h"
 #include "ui/game_window.h"
-#include "ui/language.h"
 #include "ui/pictures.h"
 #include "ui/wrap_label.h"
 
@@ -122,12 +120,9 @@ void prepareImportDialog(QFileDialog& dialog, double scale) {
   dialog.setFont(dialogFont(scale));
   const QFontMetrics metrics(dialogFont(scale));
   dialog.resize(metrics.averageCharWidth() * 96, metrics.height() * 30);
-  // Dates in the game's language.
-  if (currentLanguage() == Language::Japanese)
-    dialog.setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
-  // Name and date are what tell one save from another; size and type (which the system
-  // names in English) are left out. The date is as wide as its widest entry, so that none
-  // is cut; the name takes the rest.
+  // Name and date are what tell one save from another (the date in the player's own
+  // system format); size and type, which the system names in English, are left out. The
+  // date is as wide as its widest entry, so that none is cut; the name takes the rest.
   if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     QHeaderView* header = files->header();
     header->setStretchLastSection(false);
