@@ -10,12 +10,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 #include <algorithm>
 
 #include "support/test_folder.h"
+#include "ui/game_style.h"
 #include "ui/language.h"
 
 namespace kaldren::ui {
@@ -103,6 +106,26 @@ TEST(ImportDialog, OpensHomeWithTheSaveFilterAndWholeColumns) {
     EXPECT_GE(files->header()->sectionSize(column), needed) << column;
   }
   dialog.hide();
+}
+
+// Tooltips come on the night plate of the boxes, not on Qt's stock pale yellow.
+TEST(Tooltips, WearTheNightPlate) {
+  QWidget anchor;
+  anchor.resize(200, 100);
+  anchor.show();
+  QToolTip::showText(anchor.mapToGlobal(QPoint(20, 20)), QStringLiteral("回復薬（小）"), &anchor);
+  QWidget* tip = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->inherits("QTipLabel") && top->isVisible())
+      tip = top;
+  }
+  ASSERT_NE(tip, nullptr);
+  const QImage picture = tip->grab().toImage();
+  // Inside the rim, and in a corner clear of the words.
+  EXPECT_EQ(picture.pixelColor(3, 3), QColor(20, 18, 42));
+  EXPECT_EQ(tip->palette().color(QPalette::WindowText),
+            dialogPalette().color(QPalette::WindowText));
+  QToolTip::hideText();
 }
 
 }  // namespace
