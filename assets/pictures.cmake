@@ -25,6 +25,7 @@ set(KALDREN_PICTURES
   character/道具袋.svg
   dialog/お知らせ.svg
   dialog/問い.svg
+  dialog/注意.svg
   dungeon/魔都ステータス.svg
   dungeon/魔都保存終了.svg
   icon/kaldren.svg

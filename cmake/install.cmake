@@ -87,4 +87,6 @@ if(BUILD_TESTING)
   add_test(NAME Install.InstalledGameStarts
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/installed_game_test.sh
             ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
+  # Installing copies the whole game first: more room than the other tests get.
+  set_tests_properties(Install.InstalledGameStarts PROPERTIES TIMEOUT 300)
 endif()

@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>武器</source>
-        <translation>Arms</translation>
+        <translation>Weapon</translation>
     </message>
     <message>
         <source>オーバーブレイク</source>
@@ -328,6 +328,14 @@
     <message>
         <source>いいえ</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>保存データ (qz_data)</source>
+        <translation>Save files (qz_data)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 <context>
@@ -1203,7 +1211,7 @@ Collect every event item and something good may happen!</translation>
     <name>Panel</name>
     <message>
         <source>性別 ：</source>
-        <translation>Sex :</translation>
+        <translation>Sex:</translation>
     </message>
     <message>
         <source>レベル：</source>
@@ -1219,11 +1227,11 @@ Collect every event item and something good may happen!</translation>
     </message>
     <message>
         <source>性別 : 男</source>
-        <translation>Sex : Male</translation>
+        <translation>Sex: Male</translation>
     </message>
     <message>
         <source>性別 : 女</source>
-        <translation>Sex : Female</translation>
+        <translation>Sex: Female</translation>
     </message>
 </context>
 <context>
@@ -1982,8 +1990,8 @@ Collect every event item and something good may happen!</translation>
         <translation>Special Thanks</translation>
     </message>
     <message>
-        <source>モンスター・キャラクターグラフィック：星砂工房 画像班（自作SVG、assets フォルダ）</source>
-        <translation>Monster and character art: Star-Sand Workshop art team (our own SVG, assets folder)</translation>
+        <source>モンスター・キャラクターグラフィック：星砂工房 画像班（描き下ろし）</source>
+        <translation>Monster and character art: Star-Sand Workshop art team (drawn for this game)</translation>
     </message>
     <message>
         <source>日本語フォント：IPAフォント&#x3000;https://moji.or.jp/ipafont/</source>
@@ -2217,8 +2225,8 @@ A copy of the save data from %2 has been kept. Continue from this copy?</transla
         <translation>Magic (L)</translation>
     </message>
     <message>
-        <source>%1&#x3000;%2G：%3</source>
-        <translation>%1, %2 G: %3</translation>
+        <source>%1&#x3000;%2：%3</source>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>

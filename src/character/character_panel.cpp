@@ -64,6 +64,8 @@ void CharacterPanel::fill(const Record& record) {
     }
   }
   label("名前")->setText(QString::fromStdString(characterNameText(record)));
+  // Deliberate: the Japanese puts a space before the colon here, unlike the panel's other
+  // labels; the English reads "Sex: Female" as English does.
   if (record[Gender] == 0)
     label("性別")->setText(QCoreApplication::translate("Panel", "性別 : 男"));
   if (record[Gender] == 1)

@@ -10,9 +10,11 @@
 #include <QMimeData>
 #include <QTest>
 #include <QWindow>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
+#include "core/name_codec.h"
 #include "core/save_file.h"
 #include "screens/screen_list.h"
 #include "ui/flow.h"
@@ -26,20 +28,141 @@ using ui::PictureBox;
 using ui::ScreenId;
 namespace {
 
-// QJsonObject sorts its keys; the line keeps the documented order for people reading it.
-std::string showLine(const QJsonObject& state) {
-  std::string line = "{";
-  for (const char* key : {"screen", "title", "screens", "ended", "dialogs", "controls"}) {
-    QByteArray value = QJsonDocument(QJsonArray{state.value(key)}).toJson(QJsonDocument::Compact);
-    if (line.size() > 1)
-      line += ", ";
-    line += '"';
-    line += key;
-    line += "\": ";
-    line += value.mid(1, value.size() - 2).toStdString();
-  }
-  return line + "}";
+// A text as a quoted JSON string, so that line breaks and spaces show.
+std::string quoted(const QString& text) {
+  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return array.mid(1, array.size() - 2).toStdString();
 }
+
+// One fact per line, so that a changed control changes one line of a golden file.
+std::string showText(const QJsonObject& state) {
+  std::string text = "== show ==\n";
+  text += "screen: " + state["screen"].toString().toStdString() + "\n";
+  text += "title: " + state["title"].toString().toStdString() + "\n";
+  QStringList screens;
+  for (const QJsonValue& screen : state["screens"].toArray())
+    screens.append(screen.toString());
+  text += "screens: " + screens.join(", ").toStdString() + "\n";
+  text += std::string("ended: ") + (state["ended"].toBool() ? "true" : "false") + "\n";
+  for (const QJsonValue& dialog : state["dialogs"].toArray())
+    text += "dialog: " + quoted(dialog.toString()) + "\n";
+  const QJsonObject controls = state["controls"].toObject();
+  for (auto it = controls.begin(); it != controls.end(); ++it) {
+    const QJsonObject control = it.value().toObject();
+    text += "control " + it.key().toStdString() + ": " + quoted(control["text"].toString());
+    if (!control["visible"].toBool())
+      text += " hidden";
+    if (!control["enabled"].toBool())
+      text += " disabled";
+    text += "\n";
+  }
+  text.pop_back();  // the caller ends the last line
+  return text;
+}
+
+// The record's slots by number, as the save file orders them.
+const char* const kSlotNames[] = {"Portrait",
+                                  "Gender",
+                                  "Strength",
+                                  "Intellect",
+                                  "Agility",
+                                  "Vitality",
+                                  "Magic",
+                                  "Insight",
+                                  "Spirit",
+                                  "Focus",
+                                  "Charm",
+                                  "Level",
+                                  "Exp",
+                                  "ExpNext",
+                                  "SwordPower",
+                                  "ShieldPower",
+                                  "PunchPower",
+                                  "KickPower",
+                                  "Fire",
+                                  "Water",
+                                  "Wind",
+                                  "Earth",
+                                  "WeaponAttack",
+                                  "Gold",
+                                  "HP",
+                                  "MaxHP",
+                                  "MP",
+                                  "MaxMP",
+                                  "WeaponAura",
+                                  "WeaponFinish",
+                                  "WeaponPedigree",
+                                  "WeaponType",
+                                  "WeaponQuality",
+                                  "Floor",
+                                  "Scene",
+                                  "PosX",
+                                  "PosY",
+                                  "HealPotionA",
+                                  "HealPotionB",
+                                  "HealPotionC",
+                                  "MagicPotionA",
+                                  "MagicPotionB",
+                                  "MagicPotionC",
+                                  "SpiritBody",
+                                  "BonusAttack",
+                                  "BonusDefense",
+                                  "BonusAgility",
+                                  "BonusSpirit",
+                                  "BonusCharm",
+                                  "SpiritPlace",
+                                  "QuestWater",
+                                  "QuestFire",
+                                  "QuestWind",
+                                  "QuestEarth",
+                                  "BossBattle",
+                                  "LearnedFlurrySlash",
+                                  "LearnedFlurryPunch",
+                                  "LearnedFlurryKick",
+                                  "LearnedSakuya",
+                                  "LearnedSatsuki",
+                                  "LearnedFireBall",
+                                  "LearnedIceJavelin",
+                                  "LearnedWindCutter",
+                                  "LearnedStoneCrush",
+                                  "LearnedSpiritHammer",
+                                  "LearnedImperialBlade",
+                                  "LearnedMirrorValkyrie",
+                                  "LearnedDragonFang",
+                                  "LearnedFlameBurst",
+                                  "LearnedIceRain",
+                                  "LearnedDragonWing",
+                                  "LearnedEarthShake",
+                                  "GravityUnlock",
+                                  "SerpentScale",
+                                  "SwordsmanMedal",
+                                  "ExchangeKey",
+                                  "FlameMagatama",
+                                  "FortressKey",
+                                  "MealTicket",
+                                  "MaidenCharm",
+                                  "ThiefRing",
+                                  "SeerCrystal",
+                                  "GoldBar",
+                                  "DemonMetal",
+                                  "DemonFeather",
+                                  "HeroBracelet",
+                                  "SigilScroll",
+                                  "WellingVial",
+                                  "DevilWing",
+                                  "DevilArm",
+                                  "DevilLeg",
+                                  "DevilEye",
+                                  "DevilSkin",
+                                  "DevilHorn",
+                                  "SupremeArtifact",
+                                  "CapitalRubble",
+                                  "DivineSword",
+                                  "Unused97",
+                                  "Unused98",
+                                  "Unused99",
+                                  "Unused100"};
+static_assert(std::size(kSlotNames) == kSlotCount);
 
 struct KeyName {
   const char* name;
@@ -337,6 +460,12 @@ std::string Driver::run(const std::string& rawLine) {
   std::string command;
   if (!(words >> command))
     return {};
+  // The save file outlives the program: it can be read after the end too.
+  if (command == "saved") {
+    if (words >> command)
+      throw DriverError("saved takes 0 argument(s)");
+    return savedText();
+  }
   if (game_.ended())
     throw DriverError("the program has already ended");
 
@@ -401,7 +530,7 @@ std::string Driver::run(const std::string& rawLine) {
       throw DriverError("cannot write " + args[0]);
   } else if (command == "show") {
     expectArgs(0);
-    output = showLine(show());
+    output = showText(show());
   } else {
     throw DriverError("unknown command " + command);
   }
@@ -493,6 +622,26 @@ bool Driver::enabled(const QString& control) const {
   if (!widget)
     throw DriverError("no control named " + control.toStdString());
   return widget->isEnabled();
+}
+
+std::string Driver::savedText() const {
+  Record saved;
+  if (auto error = readSaveFile(folder_ / kSaveFileName, saved)) {
+    if (error.missing)
+      return "== saved ==\nnone: the folder holds no save file";
+    // The folder differs from run to run; the reason does not.
+    QString reason = QString::fromStdString(error.message);
+    reason.replace(QString::fromStdString(folder_.string()), QStringLiteral("FOLDER"));
+    return "== saved ==\nunreadable: " + reason.toStdString();
+  }
+  std::string text =
+      "== saved ==\nname: " + quoted(QString::fromStdString(characterNameText(saved))) + "\n";
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    text += kSlotNames[slot];
+    text += ": " + std::to_string(saved.CharacterData[slot]) + "\n";
+  }
+  text.pop_back();
+  return text;
 }
 
 Record Driver::record() const {

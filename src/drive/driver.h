@@ -75,7 +75,7 @@ class ScriptedDialogs : public ui::Dialogs {
 // starting at the title screen, and plays script lines against them. The window starts at
 // 1x unless told otherwise and remembers nothing between runs:
 //   click NAME | key KEY | drag SOURCE TARGET | answer yes|no|N | file PATH|- |
-//   rolls V1 V2 ... | close | show | snap FILE.png | # comment
+//   rolls V1 V2 ... | close | show | saved | snap FILE.png | # comment
 // Clicks, keys and drags are a player's input: mouse presses and releases at a point of a
 // window and key presses to the window, delivered through Qt's window-system input path, so
 // whatever lies on top at that point, or holds the keyboard focus, gets them.
@@ -88,7 +88,7 @@ class Driver {
       : Driver(std::move(folder), seed, std::nullopt, window) {}
   ~Driver();
 
-  // Runs one line; returns what it prints ("" or the JSON line of `show`).
+  // Runs one line; returns what it prints ("" or the lines of `show` or `saved`).
   // Throws DriverError for a line that cannot be carried out.
   std::string run(const std::string& line);
   // Runs a whole script, writing what it prints to out. Returns false after printing an
@@ -104,6 +104,9 @@ class Driver {
   QStringList takeDialogs() { return dialogs_.takeShown(); }
   // The save file as it is on disk now (throws if it cannot be read).
   Record record() const;
+  // What `saved` prints: the save file's character decoded, one slot a line, or why there
+  // is none.
+  std::string savedText() const;
   bool ended() const { return game_.ended(); }
   Game& game() { return game_; }
   ui::GameWindow& window() { return game_.window(); }

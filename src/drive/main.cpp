@@ -1,4 +1,5 @@
-// kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N] [--seed N] [--language ja|en] SCRIPT
+// kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N] [--seed N] [--language ja|en]
+//               [--print-save] SCRIPT
 // Plays a script against the real screens without a display and prints what `show` sees.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,7 +17,7 @@ namespace {
 int usageError(const QString& problem) {
   std::cout << "error: " << problem.toStdString()
             << "\nusage: kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N] [--seed N] "
-               "[--language ja|en] SCRIPT\n";
+               "[--language ja|en] [--print-save] SCRIPT\n";
   return 2;
 }
 
@@ -37,10 +38,13 @@ int main(int argc, char** argv) {
   parser.addOption(QCommandLineOption(QStringLiteral("seed"),
                                       QStringLiteral("Makes every clock reseed deterministic."),
                                       QStringLiteral("N")));
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("print-save"),
+      QStringLiteral("After the script, prints the save file's character as `saved` does.")));
   parser.addPositionalArgument(QStringLiteral("SCRIPT"),
                                QStringLiteral("The script to play; - reads standard input."));
   if (!parser.parse(QCoreApplication::arguments()))
-    return usageError(parser.errorText());
+    return usageError(kaldren::ui::parseProblem(parser));
   if (parser.positionalArguments().size() != 1)
     return usageError(QStringLiteral("one script is needed"));
   kaldren::ui::GameOptions options;
@@ -78,5 +82,8 @@ int main(int argc, char** argv) {
     in = &file;
   }
   kaldren::drive::Driver driver(folder, seed, language, {options.scale, options.fullscreen});
-  return driver.runScript(*in, std::cout) ? 0 : 1;
+  const bool played = driver.runScript(*in, std::cout);
+  if (parser.isSet(QStringLiteral("print-save")))
+    std::cout << driver.savedText() << '\n';
+  return played ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "ui/fonts.h"
+
 namespace kaldren::dungeon {
 
 MapViewLabel::MapViewLabel(QWidget* parent) : QLabel(parent) {}
@@ -13,8 +15,15 @@ QStringList MapViewLabel::rows() const {
   return plain.split(QLatin1Char('\n'));
 }
 
+QFont MapViewLabel::mapFont() const {
+  // The label's size and weight (scaled with the screen), in the map's own face.
+  QFont map = font();
+  map.setFamilies({ui::mapFaceName()});
+  return map;
+}
+
 int MapViewLabel::cellSize() const {
-  return QFontMetrics(font()).horizontalAdvance(QChar(0x3000));  // a full-width space
+  return QFontMetrics(mapFont()).horizontalAdvance(QChar(0x3000));  // a full-width space
 }
 
 QSize MapViewLabel::sizeHint() const {
@@ -28,7 +37,7 @@ QSize MapViewLabel::sizeHint() const {
 
 void MapViewLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setFont(font());
+  painter.setFont(mapFont());
   // Greyed while an encounter waits, like any disabled label.
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));

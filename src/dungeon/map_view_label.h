@@ -20,6 +20,7 @@ class MapViewLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QFont mapFont() const;
   QStringList rows() const;
   int cellSize() const;
 };

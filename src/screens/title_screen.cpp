@@ -51,9 +51,13 @@ void TitleScreen::continueGame(bool mayRestore) {
   if (auto error = readToContinue(game.savePath(), record)) {
     if (mayRestore && offerBackup(error))
       return;
-    game.dialogs().inform(QString::fromStdString(error.message));
-    if (error.missing)
+    // No file yet is the first start, not a fault.
+    if (error.missing) {
+      game.dialogs().inform(QString::fromStdString(error.message));
       offerFirstStart();
+    } else {
+      game.dialogs().warn(QString::fromStdString(error.message));
+    }
     return;
   }
   // A boss fight armed when the program last ended is dropped.
@@ -69,7 +73,7 @@ void TitleScreen::continueGame(bool mayRestore) {
   const auto* next = std::find_if(std::begin(kSceneScreens), std::end(kSceneScreens),
                                   [&](const auto& entry) { return entry.first == record[Scene]; });
   if (next == std::end(kSceneScreens)) {
-    game.dialogs().inform(QCoreApplication::translate(
+    game.dialogs().warn(QCoreApplication::translate(
         "Title",
         "保存データが一致しません！。シナリオ３のクリアデータを同一フォルダに移動"
         "してください。"));
@@ -127,7 +131,7 @@ void TitleScreen::offerFirstStart() {
     from = *game.sampleCharacter();
   }
   if (auto error = importSaveFile(from, game.savePath())) {
-    game.dialogs().inform(QString::fromStdString(error.message));
+    game.dialogs().warn(QString::fromStdString(error.message));
     return;
   }
   // In place now: go on exactly as a continue with that file.

@@ -1,6 +1,8 @@
 #include "town/town_screen.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <tuple>
 #include <utility>
 
 #include "character/character_panel.h"
@@ -36,20 +38,21 @@ void TownScreen::connectHandlers() {
   connect(ui->Image2, &PictureBox::clicked, this, &TownScreen::Image2_Click);
   connect(ui->Image7, &PictureBox::clicked, this, &TownScreen::Image7_Click);
   connect(ui->Image3, &PictureBox::clicked, this, &TownScreen::Image3_Click);
-  // The shop's potions name themselves and their price before what they do.
-  const std::pair<PictureBox*, Potion> shelf[] = {
-      {ui->薬A, Potion::HealA},      {ui->薬B, Potion::HealB},      {ui->薬C, Potion::HealC},
-      {ui->魔法薬A, Potion::MagicA}, {ui->魔法薬B, Potion::MagicB}, {ui->魔法薬C, Potion::MagicC}};
+  // The shop's potions name themselves and their price before what they do; the price is
+  // written as on the label beside the potion (full-width in Japanese).
+  const std::tuple<PictureBox*, QLabel*, Potion> shelf[] = {
+      {ui->薬A, ui->金1, Potion::HealA},      {ui->薬B, ui->金2, Potion::HealB},
+      {ui->薬C, ui->金3, Potion::HealC},      {ui->魔法薬A, ui->金4, Potion::MagicA},
+      {ui->魔法薬B, ui->金5, Potion::MagicB}, {ui->魔法薬C, ui->金6, Potion::MagicC}};
   static const char* const kNames[] = {
       QT_TRANSLATE_NOOP("Town", "回復薬（小）"), QT_TRANSLATE_NOOP("Town", "回復薬（中）"),
       QT_TRANSLATE_NOOP("Town", "回復薬（大）"), QT_TRANSLATE_NOOP("Town", "魔法薬（小）"),
       QT_TRANSLATE_NOOP("Town", "魔法薬（中）"), QT_TRANSLATE_NOOP("Town", "魔法薬（大）")};
-  for (const auto& [picture, potion] : shelf) {
+  for (const auto& [picture, price, potion] : shelf) {
     const char* name = kNames[static_cast<int>(potion)];
-    picture->setToolTip(QCoreApplication::translate("Town", "%1　%2G：%3")
-                            .arg(QCoreApplication::translate("Town", name))
-                            .arg(potionPrice(potion))
-                            .arg(picture->toolTip()));
+    picture->setToolTip(
+        QCoreApplication::translate("Town", "%1　%2：%3")
+            .arg(QCoreApplication::translate("Town", name), price->text(), picture->toolTip()));
   }
 }
 

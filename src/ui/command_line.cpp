@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <system_error>
 
@@ -34,6 +35,17 @@ CommandLine failure(const QString& problem) {
   return line;
 }
 
+// The name an option was given by, as Qt quotes it in its own error text.
+QString quotedAfter(const char* qtTemplate, const QString& error) {
+  // Qt's text in whatever language its translators made it, with the name in place of %1.
+  const QString pattern = QCoreApplication::translate("QCommandLineParser", qtTemplate);
+  QString expression = QRegularExpression::escape(pattern);
+  expression.replace(QRegularExpression::escape(QStringLiteral("%1")), QStringLiteral("(.*)"));
+  const QRegularExpressionMatch match =
+      QRegularExpression(QLatin1Char('^') + expression + QLatin1Char('$')).match(error);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
 QString pathText(const std::filesystem::path& path) {
   return QString::fromStdString(path.string());
 }
@@ -61,6 +73,30 @@ SaveFolder chosen(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+QString parseProblem(const QCommandLineParser& parser) {
+  // Qt words these in English only; the player reads both languages like everywhere else.
+  if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+    const QString names =
+        QLatin1Char('\'') + unknown.join(QStringLiteral("', '")) + QLatin1Char('\'');
+    return bilingual(QStringLiteral("知らないオプションです: %1").arg(names),
+                     QStringLiteral("Unknown option: %1").arg(names));
+  }
+  const QString error = parser.errorText();
+  // Held in variables, so that the game's own catalogue does not take Qt's texts in.
+  static const char* const kMissingValue = "Missing value after '%1'.";
+  static const char* const kUnexpectedValue = "Unexpected value after '%1'.";
+  if (const QString option = quotedAfter(kMissingValue, error); !option.isEmpty()) {
+    return bilingual(QStringLiteral("%1 のあとに値を指定します。").arg(option),
+                     QStringLiteral("%1 needs a value after it.").arg(option));
+  }
+  if (const QString option = quotedAfter(kUnexpectedValue, error); !option.isEmpty()) {
+    return bilingual(QStringLiteral("%1 は値をとりません。").arg(option),
+                     QStringLiteral("%1 takes no value.").arg(option));
+  }
+  return bilingual(QStringLiteral("コマンドラインを読めません: %1").arg(error),
+                   QStringLiteral("Cannot read the command line: %1").arg(error));
+}
 
 void addSharedOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
@@ -125,7 +161,7 @@ CommandLine parseGameCommandLine(const QStringList& arguments) {
   addSharedOptions(parser);
 
   if (!parser.parse(arguments))
-    return failure(parser.errorText());
+    return failure(parseProblem(parser));
 
   CommandLine line;
   if (parser.isSet(kHelp)) {

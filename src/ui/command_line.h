@@ -36,6 +36,9 @@ struct CommandLine {
 // Options every program of the game understands, so that the driver can take the same ones:
 // --save-dir, --fullscreen and --scale.
 void addSharedOptions(QCommandLineParser& parser);
+
+// Why parser refused the line, in Japanese and in English (Qt's own text is English only).
+QString parseProblem(const QCommandLineParser& parser);
 // Reads --fullscreen and --scale from a parser that took the shared options; returns the
 // mistake, ready to print, or nothing.
 QString readWindowOptions(const QCommandLineParser& parser, GameOptions& options);

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
+class QFileDialog;
 class QWidget;
 
 namespace kaldren::ui {
@@ -19,6 +21,9 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void inform(const QString& text) = 0;
+  // A problem the player should know of (a save file that cannot be read or does not
+  // match): the same OK box under a warning crest. A script records it like any other box.
+  virtual void warn(const QString& text) { inform(text); }
   virtual bool askYesNo(const QString& text, YesNoDefault preferred = YesNoDefault::Yes) = 0;
   // A question with its own buttons; the index of the one pressed, or -1 when the box was
   // closed without one.
@@ -29,12 +34,14 @@ class Dialogs {
 
 // Modal message boxes in the game's colours and at its scale, with the application's title,
 // centred over the game window and kept on its display. Questions answer はい or いいえ.
+// They are dialogs to the window manager: a title and a close button, nothing to minimise.
 class MessageBoxDialogs : public Dialogs {
  public:
   // The window the boxes open over (none: over whatever window is active).
   void setWindow(GameWindow* window) { window_ = window; }
 
   void inform(const QString& text) override;
+  void warn(const QString& text) override;
   bool askYesNo(const QString& text, YesNoDefault preferred = YesNoDefault::Yes) override;
   int choose(const QString& text, const QStringList& buttons) override;
   QString chooseFile(const QString& caption) override;
@@ -42,5 +49,12 @@ class MessageBoxDialogs : public Dialogs {
  private:
   GameWindow* window_ = nullptr;
 };
+
+// The window flags of every box the game opens over its window.
+Qt::WindowFlags dialogWindowFlags();
+
+// The import dialog: Qt's own file dialog (the same in every desktop, in the game's words
+// and colours), opening in the home folder and offering qz_data files first.
+void prepareImportDialog(QFileDialog& dialog, double scale);
 
 }  // namespace kaldren::ui

@@ -6,8 +6,14 @@
 
 namespace kaldren::ui {
 
+QString mapFaceName() {
+  // A name no system has, standing for the Japanese mincho whatever the language.
+  return QStringLiteral("KALDREN Map Mincho");
+}
+
 void installFontSubstitutions(Language language) {
-  QStringList mincho = {"IPAMincho", "IPA明朝", "Noto Serif CJK JP"};
+  const QStringList japaneseMincho = {"IPAMincho", "IPA明朝", "Noto Serif CJK JP"};
+  QStringList mincho = japaneseMincho;
   QStringList gothic = {"IPAGothic", "IPAゴシック", "Noto Sans CJK JP"};
   QStringList pgothic = {"IPAPGothic", "IPAPゴシック", "Noto Sans CJK JP"};
   if (language == Language::English) {
@@ -17,9 +23,13 @@ void installFontSubstitutions(Language language) {
     pgothic.prepend(QStringLiteral("Linux Biolinum O"));
   }
   const std::pair<QString, const QStringList*> faces[] = {
-      {QStringLiteral("ＭＳ 明朝"), &mincho},        {QStringLiteral("MS Mincho"), &mincho},
-      {QStringLiteral("ＭＳ ゴシック"), &gothic},    {QStringLiteral("MS Gothic"), &gothic},
-      {QStringLiteral("ＭＳ Ｐゴシック"), &pgothic}, {QStringLiteral("MS PGothic"), &pgothic},
+      {QStringLiteral("ＭＳ 明朝"), &mincho},
+      {QStringLiteral("MS Mincho"), &mincho},
+      {QStringLiteral("ＭＳ ゴシック"), &gothic},
+      {QStringLiteral("MS Gothic"), &gothic},
+      {QStringLiteral("ＭＳ Ｐゴシック"), &pgothic},
+      {QStringLiteral("MS PGothic"), &pgothic},
+      {mapFaceName(), &japaneseMincho},
   };
   for (const auto& [name, substitutes] : faces) {
     QFont::removeSubstitutions(name);

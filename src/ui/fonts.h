@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "ui/language.h"
 
 namespace kaldren::ui {
@@ -10,5 +12,9 @@ namespace kaldren::ui {
 // behind it for the full-width characters of the map. Call after the QApplication exists;
 // calling again switches the faces for every font made afterwards.
 void installFontSubstitutions(Language language = Language::Japanese);
+
+// The face of the dungeon's map: the Japanese mincho in both languages, so that its symbols
+// keep their shape and size in English too (a Latin face would draw some of them small).
+QString mapFaceName();
 
 }  // namespace kaldren::ui

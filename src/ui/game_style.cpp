@@ -1,6 +1,8 @@
 #include "ui/game_style.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/game_window.h"
 #include "ui/scaling.h"
 
 namespace kaldren::ui {
@@ -92,6 +95,22 @@ double overstrike(const QPainter& painter) {
   return pixels / 24.0;
 }
 
+// A tooltip's box: the night plate of the message boxes with a thin gold rim.
+void drawTipPanel(const QStyleOption& option, QPainter* painter) {
+  painter->save();
+  painter->fillRect(option.rect, kNight);
+  painter->setPen(QPen(kGold, 1));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5));
+  painter->restore();
+}
+
+// The scale of the game window a box or a tooltip opens over (1 over anything else).
+double activeScale() {
+  const auto* window = qobject_cast<const GameWindow*>(QApplication::activeWindow());
+  return window ? window->scale() : 1.0;
+}
+
 }  // namespace
 
 GameStyle::GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -100,13 +119,25 @@ void GameStyle::polish(QWidget* widget) {
   QProxyStyle::polish(widget);
   if (qobject_cast<QPushButton*>(widget))
     widget->setAttribute(Qt::WA_Hover);
+  // Qt's tooltip label: the game's colours and words at the game's size, not the stock
+  // pale yellow.
+  if (widget->inherits("QTipLabel")) {
+    widget->setPalette(dialogPalette());
+    widget->setFont(dialogFont(activeScale()));
+  }
 }
 
 void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
   switch (element) {
     case PE_PanelButtonCommand:
+      // A combo box (the file dialog's) is no button of the game: its own night-blue plate.
+      if (qobject_cast<const QComboBox*>(widget))
+        break;
       drawButtonPanel(*option, painter);
+      return;
+    case PE_PanelTipLabel:
+      drawTipPanel(*option, painter);
       return;
     case PE_FrameDefaultButton:
       return;
@@ -174,7 +205,9 @@ QPalette dialogPalette() {
     palette.setColor(group, QPalette::Base, kDeepNight);
     palette.setColor(group, QPalette::AlternateBase, kNight);
     palette.setColor(group, QPalette::Text, disabled ? muted : kParchment);
-    palette.setColor(group, QPalette::Button, QColor(94, 22, 18));
+    // Buttons draw their own wine red; the rest that Qt paints in the button colour (combo
+    // boxes, tool buttons, scroll bars) takes a plum that sits on the night blue.
+    palette.setColor(group, QPalette::Button, QColor(48, 40, 78));
     palette.setColor(group, QPalette::ButtonText, disabled ? kDisabledText : kButtonText);
     palette.setColor(group, QPalette::Highlight, QColor(200, 162, 90));
     palette.setColor(group, QPalette::HighlightedText, kNight);

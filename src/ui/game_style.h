@@ -8,8 +8,8 @@ namespace kaldren::ui {
 
 // The game's own look for what Qt would otherwise draw in its stock style: push buttons
 // (wine red with a gold rim, like the dungeon's buttons), and no stock icons on the buttons
-// of message boxes. Set once as the application's style; controls that a form styles
-// itself keep their form's look. It also keeps large bold text bold (see drawItemText). It also
+// of message boxes, and tooltips on the night plate of the boxes. Set once as the
+// application's style; controls that a form styles itself keep their form's look. It also
 // keeps large bold text bold (see drawItemText).
 class GameStyle : public QProxyStyle {
   Q_OBJECT

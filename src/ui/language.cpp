@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 #include <memory>
@@ -26,6 +27,23 @@ std::string translateForRules(const char* context, const char* source) {
 
 Language current = Language::Japanese;
 std::unique_ptr<QTranslator> english;
+// Qt's own words (the file dialog's labels, buttons and column heads) in Japanese.
+std::unique_ptr<QTranslator> qtJapanese;
+
+void installQtWords(Language language) {
+  if (qtJapanese) {
+    QCoreApplication::removeTranslator(qtJapanese.get());
+    qtJapanese.reset();
+  }
+  if (language != Language::Japanese)
+    return;
+  auto catalogue = std::make_unique<QTranslator>();
+  if (catalogue->load(QStringLiteral("qtbase_ja"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(catalogue.get())) {
+    qtJapanese = std::move(catalogue);
+  }
+}
 
 }  // namespace
 
@@ -79,6 +97,7 @@ void applyLanguage(Language language) {
     }
   }
   current = language;
+  installQtWords(language);
   installFontSubstitutions(language);
   // Controls without a face of their own take the application's; in English that is the
   // Latin companion of the forms' faces rather than whatever the system offers.

@@ -221,7 +221,7 @@ bool Screen::loadRecord() {
   if (auto error = readSaveFile(game.savePath(), record, &slotLines_)) {
     loadFailed_ = true;
     hide();
-    game.dialogs().inform(QString::fromStdString(error.message));
+    game.dialogs().warn(QString::fromStdString(error.message));
     game.flow().open(ScreenId::Title);
     return false;
   }
@@ -242,7 +242,7 @@ bool Screen::checkDungeonPosition() {
 
 bool Screen::saveRecord() {
   if (auto error = writeSaveFile(game.savePath(), record, game.random())) {
-    game.dialogs().inform(QString::fromStdString(error.message));
+    game.dialogs().warn(QString::fromStdString(error.message));
     return false;
   }
   saved_ = record;

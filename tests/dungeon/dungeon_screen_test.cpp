@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <deque>
@@ -16,6 +17,7 @@
 #include "dungeon/dungeon_map.h"
 #include "support/test_folder.h"
 #include "support/write_block.h"
+#include "ui/language.h"
 #include "ui/pictures.h"
 #include "ui/screen.h"
 
@@ -137,6 +139,26 @@ TEST_F(DungeonScreenTest, OpensAtTheEntranceWithEveryControl) {
   EXPECT_EQ(view->width(), 5 * QFontMetrics(view->font()).horizontalAdvance(QChar(0x3000)));
 
   EXPECT_EQ(fileBytes(), opened) << "opening writes nothing";
+}
+
+// The map draws its symbols in its own Japanese face in both languages: the English view is
+// the very same picture.
+TEST_F(DungeonScreenTest, TheMapLooksTheSameInEnglish) {
+  QImage views[2];
+  for (ui::Language language : {ui::Language::Japanese, ui::Language::English}) {
+    Record record = exampleRecord();
+    record[Scene] = kSceneDungeon;
+    writeRecord(folder.path(), record);
+    driver.reset();
+    driver = std::make_unique<Driver>(folder.path(), 20021, language);
+    driver->run("click ボタンcontinue");
+    ASSERT_EQ(driver->screen(), "魔都");
+    ASSERT_EQ(driver->text("マップメイン画面"), kEntranceView);
+    views[language == ui::Language::English] =
+        driver->activeScreen()->findChild<QWidget*>("マップメイン画面")->grab().toImage();
+  }
+  EXPECT_FALSE(views[0].isNull());
+  EXPECT_TRUE(views[0] == views[1]);
 }
 
 TEST_F(DungeonScreenTest, APositionAboveTheMapOpensAtTheEntrance) {

@@ -1,6 +1,7 @@
 // Skill composition, charge, persuasion and potions played through the real battle screen.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QJsonArray>
 #include <memory>
 #include <sstream>
@@ -492,6 +493,33 @@ TEST_F(BattleCommands, PotionPanelHidesNoMonsterAndTakesTheClicks) {
     QWidget* met = page->childAt(placeOf(control).center());
     EXPECT_EQ(met ? met->objectName().toStdString() : std::string(), control);
   }
+}
+
+// Nothing of the command frame beneath shows through the panel: wherever the panel itself
+// is the top control, the picture is its own colour.
+TEST_F(BattleCommands, PotionPanelIsOpaque) {
+  Driver& d = open(villagerRecord());
+  play({"click アイテム"});
+  QWidget* page = d.activeScreen()->page();
+  QWidget* panel = page->findChild<QWidget*>(QStringLiteral("アイテムシェイプ"));
+  ASSERT_NE(panel, nullptr);
+  const QImage picture = page->grab().toImage();
+  const QRect inside(panel->mapTo(page, QPoint()), panel->size());
+  const QColor plate(0x10, 0x14, 0x28);
+  int looked = 0;
+  int differ = 0;
+  // Clear of the rim and its rounded corners.
+  for (int y = inside.top() + 8; y < inside.bottom() - 8; ++y) {
+    for (int x = inside.left() + 8; x < inside.right() - 8; ++x) {
+      if (page->childAt(x, y) != panel)
+        continue;
+      ++looked;
+      if (picture.pixelColor(x, y) != plate)
+        ++differ;
+    }
+  }
+  EXPECT_GT(looked, 1000);
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(BattleCommands, LargeMagicPotionFillsMpAtOnce) {

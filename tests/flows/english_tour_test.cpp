@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QRegularExpression>
 #include <filesystem>
 #include <string>
@@ -202,6 +204,20 @@ void expectNoJapanese(Driver& driver, const QString& name, const std::string& wh
   }
 }
 
+// A one-line label shows its whole text: English words are longer than the Japanese the
+// boxes were laid out for ("Weapon" beside the weapon's name).
+void expectWordsFit(Driver& driver, const std::string& where) {
+  for (QLabel* label : driver.activeScreen()->page()->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->wordWrap() || label->text().contains(QLatin1Char('\n')) ||
+        label->metaObject() != &QLabel::staticMetaObject || label->text().isEmpty())
+      continue;
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    EXPECT_LE(needed, label->contentsRect().width())
+        << where << ": " << label->objectName().toStdString() << " cuts "
+        << label->text().toStdString();
+  }
+}
+
 class EnglishTour : public testing::TestWithParam<Leg> {};
 
 void play(const Leg& leg, Language language) {
@@ -226,8 +242,10 @@ void play(const Leg& leg, Language language) {
                 withName(expected, name).toStdString())
           << where;
     }
-    if (language == Language::English)
+    if (language == Language::English) {
       expectNoJapanese(driver, name, where);
+      expectWordsFit(driver, where);
+    }
   }
 }
 

@@ -68,7 +68,7 @@ TEST(KeyboardFlow, TitleToABattleWithAComposedSkillAndBack) {
 
   press(d, "Image5");  // the shop
   EXPECT_EQ(d.activeScreen()->findChild<ui::PictureBox*>("薬A")->toolTip(),
-            "回復薬（小）　10G：ＨＰを１０前後回復");
+            "回復薬（小）　１０Ｇ：ＨＰを１０前後回復");
   press(d, "薬A", "SPACE");
   EXPECT_EQ(d.text("お金表示"), QString("ＧＯＬＤ:%1").arg(start[Gold] - 10));
   d.run("key ESCAPE");

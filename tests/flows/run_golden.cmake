@@ -19,7 +19,9 @@ endif()
 if(NOT DEFINED SCALE)
   set(SCALE 1)
 endif()
-execute_process(COMMAND ${DRIVE} --save-dir ${WORK} --seed 1 --scale ${SCALE} ${SCRIPT}
+# The character the save file holds at the end is part of what the script must leave.
+execute_process(COMMAND ${DRIVE} --save-dir ${WORK} --seed 1 --scale ${SCALE} --print-save
+                        ${SCRIPT}
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE exit_code)
 
 if(DEFINED ENV{KALDREN_GOLDEN_UPDATE})

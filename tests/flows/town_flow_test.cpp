@@ -4,7 +4,10 @@
 #include "core/name_codec.h"
 #include "flows/character_flow_support.h"
 #include "support/write_block.h"
+#include "ui/picture_box.h"
 #include "ui/pictures.h"
+#include "ui/screen.h"
+#include "ui/wrap_label.h"
 
 namespace kaldren {
 
@@ -94,6 +97,39 @@ TEST(TownFlow, ShopSellsAtTheExactPriceAndIgnoresOneGoldLess) {
       EXPECT_EQ(saved[Gold], sold ? 0 : gold);
     }
   }
+}
+
+// A potion's tooltip gives its price as the label beside it does: full-width, like every
+// number on the shop's shelf.
+TEST(TownFlow, ShopTooltipsWriteThePriceLikeTheLabels) {
+  TempFolder folder;
+  auto driver = continueInTown(folder);
+  driver->run("click Image5");
+  int shelf = 0;
+  for (const Good& good : kGoods) {
+    SCOPED_TRACE(good.icon);
+    QString price;
+    for (QChar digit : QString::number(good.price))
+      price += QChar(u'０' + digit.digitValue());
+    price += u'Ｇ';
+    EXPECT_EQ(driver->text(QString("金%1").arg(++shelf)), price);
+    const QString tip =
+        driver->activeScreen()->findChild<ui::PictureBox*>(QString::fromUtf8(good.icon))->toolTip();
+    EXPECT_TRUE(tip.contains("　" + price + "：")) << tip.toStdString();
+  }
+}
+
+// The temple's greeting is too long for one line of the message box: it breaks after the
+// question, not before its last two characters.
+TEST(TownFlow, TheTemplesGreetingBreaksAfterTheQuestion) {
+  TempFolder folder;
+  auto driver = continueInTown(folder);
+  driver->run("click image8");
+  auto* box = driver->activeScreen()->findChild<ui::WrapLabel*>("メッセージボックス");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。");
+  EXPECT_EQ(box->lines(),
+            (QStringList{"寺院に寄付をしてくれるのかのぉ？", "１回１００ＧＯＬＤじゃよ。"}));
 }
 
 TEST(TownFlow, InnTakesFiftyGoldOrTurnsTheCharacterAway) {

@@ -216,6 +216,8 @@ TEST(TitleFlow, StaffNewGameAndExit) {
   EXPECT_TRUE(driver.ended());
   EXPECT_THROW(driver.run("show"), DriverError);
   EXPECT_FALSE(std::filesystem::exists(folder.saveFile()));
+  // The save file can still be looked at once the game is over.
+  EXPECT_EQ(driver.run("saved"), "== saved ==\nnone: the folder holds no save file");
 }
 
 TEST(TitleFlow, OpeningLeadsOnWithoutWriting) {

@@ -6,9 +6,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/test_folder.h"
+#include "ui/language.h"
 
 namespace kaldren::ui {
 namespace {
@@ -124,8 +126,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "kaldren --help"},
         ParseCase{"UnknownShortOption", {"-x"}, Outcome::Error, {}, false, {}, "'x'"},
-        ParseCase{
-            "SaveDirWithoutValue", {"--save-dir"}, Outcome::Error, {}, false, {}, "--save-dir"},
+        // Qt's own refusals come in both languages too.
+        ParseCase{"UnknownOptionInJapanese",
+                  {"--no-such-option"},
+                  Outcome::Error,
+                  {},
+                  false,
+                  {},
+                  "知らないオプションです: 'no-such-option'"},
+        ParseCase{"SaveDirWithoutValueInJapanese",
+                  {"--save-dir"},
+                  Outcome::Error,
+                  {},
+                  false,
+                  {},
+                  "--save-dir のあとに値を指定します。"},
+        ParseCase{"SaveDirWithoutValueInEnglish",
+                  {"--save-dir"},
+                  Outcome::Error,
+                  {},
+                  false,
+                  {},
+                  "--save-dir needs a value after it."},
         ParseCase{"SaveDirEmpty",
                   {"--save-dir="},
                   Outcome::Error,
@@ -151,8 +173,20 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ScaleTooLarge", {"--scale", "4.01"}, Outcome::Error, {}, false, {}, "4.01"},
         ParseCase{"ScaleNaN", {"--scale", "nan"}, Outcome::Error, {}, false, {}, "nan"},
         ParseCase{"ScaleNegative", {"--scale", "-2"}, Outcome::Error, {}, false, {}, "-2"},
-        ParseCase{
-            "FlagWithValue", {"--fullscreen=yes"}, Outcome::Error, {}, false, {}, "fullscreen"},
+        ParseCase{"FlagWithValueInJapanese",
+                  {"--fullscreen=yes"},
+                  Outcome::Error,
+                  {},
+                  false,
+                  {},
+                  "--fullscreen は値をとりません。"},
+        ParseCase{"FlagWithValueInEnglish",
+                  {"--fullscreen=yes"},
+                  Outcome::Error,
+                  {},
+                  false,
+                  {},
+                  "--fullscreen takes no value."},
         ParseCase{"StrayArgument",
                   {"qz_data"},
                   Outcome::Error,
@@ -161,6 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "Unexpected argument: qz_data"}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+
+// The Japanese edition loads Qt's own Japanese catalogue, which words Qt's refusals in
+// Japanese; they are still recognised and given in both languages.
+TEST(ParseGameCommandLineQtInJapanese, RefusalsStayBilingual) {
+  applyLanguage(Language::Japanese);
+  for (const auto& [argument, english] :
+       {std::pair{"--scale", "--scale needs a value after it."},
+        std::pair{"--fullscreen=1", "--fullscreen takes no value."}}) {
+    const CommandLine line = parse({QString::fromUtf8(argument)});
+    EXPECT_TRUE(line.text.contains(QString::fromUtf8(english))) << line.text.toStdString();
+  }
+}
 
 TEST(ParseGameCommandLineVersion, PrintsTheApplicationVersion) {
   const QString before = QCoreApplication::applicationVersion();

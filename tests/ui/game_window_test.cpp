@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -310,21 +311,36 @@ TEST(MessageBoxDialogs, OpenOverTheWindowAndAnswer) {
   const QRect display = window.screen()->availableGeometry();
 
   struct Seen {
+    bool found = false;
     QStringList buttons;
     QRect geometry;
     QString text;
+    Qt::WindowFlags flags;
+    QImage icon;
   };
+  // Answers the next box from the event loop. Nothing here may assert: a failure inside the
+  // timer would leave the box open and the test waiting forever. A box without the button
+  // is closed with Escape's answer, and the checks after the box report what was seen.
   auto answerWith = [](const QString& button, Seen& seen) {
     QTimer::singleShot(0, [button, &seen] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
+      if (!box)
+        return;  // the box's own call then never returned a pressed button
+      seen.found = true;
       seen.text = box->text();
       seen.geometry = box->frameGeometry();
+      seen.flags = box->windowFlags();
+      seen.icon = box->iconPixmap().toImage();
+      QAbstractButton* pressed = nullptr;
       for (QAbstractButton* each : box->buttons()) {
         seen.buttons << each->text();
         if (each->text() == button)
-          each->click();
+          pressed = each;
       }
+      if (pressed)
+        pressed->click();
+      else
+        box->reject();
     });
   };
 
@@ -349,6 +365,22 @@ TEST(MessageBoxDialogs, OpenOverTheWindowAndAnswer) {
   answerWith(QStringLiteral("OK"), ok);
   dialogs.inform(QStringLiteral("アイテムがありません"));
   EXPECT_EQ(ok.buttons, QStringList{"OK"});
+  Seen warning;
+  answerWith(QStringLiteral("OK"), warning);
+  dialogs.warn(QStringLiteral("保存データが一致しません！"));
+  EXPECT_EQ(warning.buttons, QStringList{"OK"});
+
+  // Every box is a dialog to the window manager, with nothing to minimise or maximise.
+  for (const Seen* box : {&yes, &ok, &warning}) {
+    ASSERT_TRUE(box->found);
+    EXPECT_EQ(box->flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(box->flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(box->flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  }
+  // Information and warnings wear different crests.
+  EXPECT_FALSE(ok.icon.isNull());
+  EXPECT_FALSE(warning.icon.isNull());
+  EXPECT_NE(ok.icon, warning.icon);
 }
 
 }  // namespace
