@@ -18,23 +18,6 @@ QString& folderOverride() {
   return folder;
 }
 
-// Shows text on window for a few seconds, in the game's colours, without taking the focus.
-void showNote(QWidget* window, const QString& text) {
-  auto* note = new QLabel(text, window);
-  note->setAttribute(Qt::WA_TransparentForMouseEvents);
-  note->setFocusPolicy(Qt::NoFocus);
-  note->setWordWrap(true);
-  note->setStyleSheet(
-      QStringLiteral("QLabel { background: rgba(20, 16, 40, 220); color: rgb(240, 220, 150);"
-                     " border: 2px solid rgb(200, 160, 60); border-radius: 6px; padding: 6px; }"));
-  note->setFixedWidth(qMin(window->width() - 20, 460));
-  note->adjustSize();
-  note->move(10, 10);
-  note->show();
-  note->raise();
-  QTimer::singleShot(3000, note, &QObject::deleteLater);
-}
-
 }  // namespace
 
 QString screenshotFolder() {
@@ -60,13 +43,30 @@ QString saveScreenshot(QWidget* window) {
   return window->grab().save(path, "PNG") ? path : QString();
 }
 
+void showWindowNote(QWidget* window, const QString& text) {
+  auto* note = new QLabel(text, window);
+  note->setAttribute(Qt::WA_TransparentForMouseEvents);
+  note->setFocusPolicy(Qt::NoFocus);
+  note->setWordWrap(true);
+  note->setStyleSheet(
+      QStringLiteral("QLabel { background: rgba(20, 16, 40, 220); color: rgb(240, 220, 150);"
+                     " border: 2px solid rgb(200, 160, 60); border-radius: 6px; padding: 6px; }"));
+  note->setFixedWidth(qMin(window->width() - 20, 460));
+  note->adjustSize();
+  note->move(10, 10);
+  note->show();
+  note->raise();
+  QTimer::singleShot(3000, note, &QObject::deleteLater);
+}
+
 void takeScreenshot(QWidget* window) {
   const QString path = saveScreenshot(window);
-  showNote(window, path.isEmpty()
-                       ? QCoreApplication::translate("Screenshot", "画面を保存できませんでした: %1")
-                             .arg(screenshotFolder())
-                       : QCoreApplication::translate("Screenshot", "画面を保存しました: %1")
-                             .arg(QDir::toNativeSeparators(path)));
+  showWindowNote(window,
+                 path.isEmpty()
+                     ? QCoreApplication::translate("Screenshot", "画面を保存できませんでした: %1")
+                           .arg(screenshotFolder())
+                     : QCoreApplication::translate("Screenshot", "画面を保存しました: %1")
+                           .arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace kaldren::ui
