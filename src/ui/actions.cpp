@@ -293,10 +293,10 @@ QString padText(const std::optional<PadButton>& button) {
 namespace {
 
 // The keys and, where it has one, the pad button of an action ("F1, pad Start").
-QString keysAndPadText(const KeyMap& map, Action action) {
+QString keysAndPadText(const KeyMap& map, Action action, bool english = true) {
   QString text = keysText(map.keys(action));
   if (const auto button = map.pad(action))
-    text += QStringLiteral(", pad ") + padText(*button);
+    text += (english ? QStringLiteral(", pad ") : QStringLiteral(", パッド ")) + padText(*button);
   return text;
 }
 
@@ -306,7 +306,7 @@ QString keyListText(bool english, const KeyMap& map) {
   QString text;
   for (const ActionInfo& info : actionTable()) {
     text += QStringLiteral("  %1: %2\n")
-                .arg(keysAndPadText(map, info.action),
+                .arg(keysAndPadText(map, info.action, english),
                      QString::fromUtf8(english ? info.english : info.japanese));
   }
   return text;
