@@ -58,7 +58,7 @@ const QList<ActionInfo>& actionTable() {
       {Action::Press, "press", ActionScope::Everywhere, "選んでいるボタンや絵を押す",
        "press the chosen button or picture"},
       {Action::Back, "back", ActionScope::Everywhere, "戻る（戻る・キャンセルのある画面で）",
-       "go back (where the screen has 戻る or キャンセル)"},
+       "go back (where the screen has Back or Cancel)"},
       {Action::FocusNext, "next", ActionScope::Everywhere, "次のボタンや絵を選ぶ",
        "choose the next button or picture"},
       {Action::FocusPrevious, "previous", ActionScope::Everywhere, "前のボタンや絵を選ぶ",

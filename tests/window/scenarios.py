@@ -150,8 +150,8 @@ class Player:
         focus itself (Return on it), for a mouse player 次へ or 終了."""
         if self.keyboard:
             view = self.game.view()
-            focused = view.focused()
-            check(focused, f"nothing holds the focus after a command\n{view.dump()}")
+            focused = [n for n in view.focused() if n.role == "push button"]
+            check(focused, f"no control holds the focus after a command\n{view.dump()}")
             self.run.key("Return")
         else:
             view = self.game.view()
@@ -343,6 +343,14 @@ def mouse_road(run):
     road(run, keyboard=False)
 
 
+def box_has_keys(game):
+    """Waits until a message box holds the keyboard (its button has the focus): keys sent
+    before the window manager has handed it over would go to the game behind."""
+    return game.wait("a box with the keyboard", lambda v: any(
+        n.role == "push button" and n.label in ("はい", "いいえ", "OK", "Yes", "No")
+        for n in v.focused()))
+
+
 def window_size(run):
     out = subprocess.run(["xdotool", "getactivewindow", "getwindowgeometry", "--shell"],
                          env=run.desktop.env, capture_output=True, text=True).stdout
@@ -416,6 +424,7 @@ def window_keys(run):
     # Alt+F4 with progress unsaved: Return answers いいえ and the game goes on.
     run.key("alt+F4")
     view = game.wait("the close question", lambda v: v.containing("保存せずに終了しますか"))
+    box_has_keys(game)
     run.key("Return")
     time.sleep(0.5)
     check(game.running(), "Return in the close question quit without saving")
@@ -426,6 +435,28 @@ def window_keys(run):
     wait_for("full screen", lambda: window_size(run) == run.desktop.size)
     run.key("F11")
     wait_for("the window back", lambda: window_size(run) == before)
+    # The key list: full screen moved to F5; a key another action has is refused.
+    run.key("F1")
+    game.shows("閉じる")
+    game.tab_to("全画面表示の切り替え を変更")
+    run.key("Return")
+    game.shows("新しいキーを押してください")
+    run.key("F5")
+    game.shows_text("を F5 にしました")
+    game.tab_to("画面を画像で保存（ピクチャ/KALDREN） を変更")
+    run.key("Return")
+    game.shows("新しいキーを押してください")
+    run.key("Tab")
+    game.shows_text("Tab は「次のボタンや絵を選ぶ」に使われています")
+    run.key("Escape")
+    game.wait("the key list closed", lambda v: not v.has("閉じる"))
+    run.key("F5")
+    wait_for("full screen by the new key", lambda: window_size(run) == run.desktop.size)
+    run.key("F5")
+    wait_for("the window back", lambda: window_size(run) == before)
+    with open(os.path.join(run.desktop.env["XDG_CONFIG_HOME"], "KALDREN", "KALDREN.conf")) as f:
+        settings = f.read()
+    check("full-screen=F5" in settings, f"the new key is not kept:\n{settings}")
     # Save and quit from the town by keys.
     game.tab_to("戻る")
     run.key("Return")
@@ -475,6 +506,41 @@ def window_keys(run):
     game.shows("ゲーム終了")
     run.key("Return")
     check(game.exit_code() == 0, "the ending closed by Return")
+
+
+@scenario
+def save_guard(run):
+    """A damaged save with its kept copy: つづきから offers the copy, Return takes it. A second
+    game on the same folder says so and ends without writing."""
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    shutil.copyfile(path, path + ".bak")
+    kept = read_slots(path + ".bak")
+    with open(path, "wb") as f:
+        f.write(b"1,2,3\r\n")
+    game = run.start(save)
+    game.shows(TITLE_CONTINUE)
+    game.tab_to(TITLE_CONTINUE)
+    run.key("Return")
+    game.wait("the offer of the kept copy", lambda v: v.containing("控えから続けますか"))
+    box_has_keys(game)
+    run.key("Return")
+    game.shows("次へ")  # the opening, as the kept character left off
+    restored = read_slots(path)
+    check(restored == kept, "the kept copy was not restored slot for slot")
+
+    second = run.start(save)
+    # Its box comes before its event loop runs, when the accessibility bus has not heard of
+    # it yet: the window manager's active window shows it.
+    wait_for("the second game's box", lambda: run.desktop.active_window_pid() == second.process.pid,
+             timeout=60)
+    time.sleep(0.5)
+    run.key("Return")
+    check(second.exit_code() != 0, "the second game did not end")
+    check(read_slots(path) == restored, "the second game wrote the save")
+    check(game.running(), "the first game went away")
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the first game did not end cleanly")
 
 
 def main():
