@@ -6,7 +6,7 @@ namespace kaldren::ui {
 // application's name (the window's and the message boxes' title), no quitting when the
 // window hides (only endProgram() quits), the window icon and desktop entry, the Japanese
 // font substitutions, the guard that keeps input off hidden controls, the screenshot key,
-// the game's style for push buttons and a pixmap cache large enough for full-screen pictures.
+// and the game's style for push buttons.
 void setUpApplication();
 
 }  // namespace kaldren::ui

@@ -21,6 +21,8 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setPicture(const QString& name) {
   picture_ = name;
+  drawnFile_.clear();
+  drawnSize_ = {};
   pictureRenderer(name);  // notes a name the catalogue lacks
   update();
 }
@@ -71,8 +73,12 @@ bool PictureBox::event(QEvent* event) {
 void PictureBox::paintEvent(QPaintEvent*) {
   const QPixmap pixmap =
       pictureInBox(picture_, size(), devicePixelRatioF(), stretch_, !isEnabled());
-  if (pixmap.isNull())
+  if (pixmap.isNull()) {
+    drawnFile_.clear();
     return;
+  }
+  drawnFile_ = pictureFile(picture_);
+  drawnSize_ = pixmap.size();
   QPainter painter(this);
   painter.drawPixmap(0, 0, pixmap);
   if (hasFocus()) {

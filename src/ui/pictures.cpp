@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QHash>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QtDebug>
 #include <memory>
@@ -14,13 +13,23 @@ namespace kaldren::ui {
 namespace {
 
 QString resourcePath(const QString& name) {
-  // A picture with words has an English drawing beside it; the name stays the same.
-  if (currentLanguage() == Language::English) {
-    const QString english = QStringLiteral(":/pictures/en/%1.svg").arg(name);
-    if (QFile::exists(english))
-      return english;
+  // A picture with words has an English drawing beside it; the name stays the same. Looked
+  // up once per name and language: every paint asks.
+  static QHash<QString, QString> paths[2];
+  const bool english = currentLanguage() == Language::English;
+  QHash<QString, QString>& known = paths[english ? 1 : 0];
+  if (auto it = known.constFind(name); it != known.constEnd())
+    return *it;
+  QString path;
+  if (english) {
+    path = QStringLiteral(":/pictures/en/%1.svg").arg(name);
+    if (!QFile::exists(path))
+      path.clear();
   }
-  return QStringLiteral(":/pictures/%1.svg").arg(name);
+  if (path.isEmpty())
+    path = QStringLiteral(":/pictures/%1.svg").arg(name);
+  known.insert(name, path);
+  return path;
 }
 
 QHash<QString, std::shared_ptr<QSvgRenderer>>& renderers() {
@@ -28,12 +37,39 @@ QHash<QString, std::shared_ptr<QSvgRenderer>>& renderers() {
   return cache;
 }
 
+// Pictures drawn at the sizes the window's scale asks for, by file and pixel size. Sizes of
+// an earlier scale are dropped as soon as the scale changes, so a window being resized keeps
+// one scale's pictures, not one per step.
+struct DrawnPictures {
+  QHash<QString, QPixmap> pixmaps;
+  qint64 bytes = 0;
+  double scale = 1.0;
+
+  void clear() {
+    pixmaps.clear();
+    bytes = 0;
+  }
+};
+
+DrawnPictures& drawn() {
+  static DrawnPictures cache;
+  return cache;
+}
+
+// Every picture of every screen at full-screen size fits in this; going past it (a long
+// switch of languages, say) starts the cache afresh rather than growing on.
+constexpr qint64 kDrawnLimit = 96 * 1024 * 1024;
+
 QStringList& missing() {
   static QStringList names;
   return names;
 }
 
 }  // namespace
+
+QString pictureFile(const QString& name) {
+  return resourcePath(name);
+}
 
 bool pictureExists(const QString& name) {
   return !name.isEmpty() && QFile::exists(resourcePath(name));
@@ -76,16 +112,18 @@ QPixmap pictureInBox(const QString& name, QSize size, qreal devicePixelRatio, bo
   QSvgRenderer* renderer = pictureRenderer(name);
   if (!renderer || size.isEmpty())
     return {};
-  const QString key = QStringLiteral("kaldren|%1|%2x%3|%4|%5%6")
-                          .arg(name)
+  // By the file drawn, not the name: a picture with words has one drawing per language.
+  const QString key = QStringLiteral("%1|%2x%3|%4|%5%6")
+                          .arg(resourcePath(name))
                           .arg(size.width())
                           .arg(size.height())
                           .arg(devicePixelRatio)
                           .arg(stretch ? 's' : 'k')
                           .arg(dimmed ? 'd' : 'n');
+  DrawnPictures& cache = drawn();
+  if (auto it = cache.pixmaps.constFind(key); it != cache.pixmaps.constEnd())
+    return *it;
   QPixmap pixmap;
-  if (QPixmapCache::find(key, &pixmap))
-    return pixmap;
   pixmap = QPixmap(size * devicePixelRatio);
   pixmap.setDevicePixelRatio(devicePixelRatio);
   pixmap.fill(Qt::transparent);
@@ -103,8 +141,28 @@ QPixmap pictureInBox(const QString& name, QSize size, qreal devicePixelRatio, bo
     painter.fillRect(QRectF(QPointF(), QSizeF(size)), QColor(16, 12, 24, 150));
   }
   painter.end();
-  QPixmapCache::insert(key, pixmap);
+  const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+  if (cache.bytes + bytes > kDrawnLimit)
+    cache.clear();
+  cache.pixmaps.insert(key, pixmap);
+  cache.bytes += bytes;
   return pixmap;
+}
+
+void usePictureScale(double scale) {
+  DrawnPictures& cache = drawn();
+  if (scale == cache.scale)
+    return;
+  cache.scale = scale;
+  cache.clear();
+}
+
+qint64 drawnPictureBytes() {
+  return drawn().bytes;
+}
+
+void forgetDrawnPictures() {
+  drawn().clear();
 }
 
 QStringList pictureNames() {
