@@ -1,5 +1,6 @@
 #include "ui/scaling.h"
 
+#include <QChildEvent>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
@@ -7,6 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kaldren::ui {
@@ -57,14 +60,41 @@ QSize scaledLimits(QSize limit, double scale, bool upper) {
   return {scaledLimit(limit.width(), scale, upper), scaledLimit(limit.height(), scale, upper)};
 }
 
-Design noteDesign(QWidget* widget) {
+std::optional<Design> notedDesign(const QWidget* widget) {
+  const QVariant noted = widget->property(kDesignProperty);
+  if (!noted.isValid())
+    return std::nullopt;
+  return noted.value<Design>();
+}
+
+void keepDesign(QWidget* widget, const Design& design) {
+  widget->setProperty(kDesignProperty, QVariant::fromValue(design));
+}
+
+// The scaled page a control belongs to (itself for the page), or nullptr.
+QWidget* scaledRoot(const QWidget* widget) {
+  for (QWidget* at = const_cast<QWidget*>(widget); at; at = at->parentWidget()) {
+    if (at->property(kScaleProperty).isValid())
+      return at;
+    if (at->isWindow())
+      break;
+  }
+  return nullptr;
+}
+
+Design noteDesign(QWidget* widget, bool pageScaled) {
   Design design;
   design.geometry = widget->geometry();
   design.minimum = widget->minimumSize();
   design.maximum = widget->maximumSize();
   // Every control's font, inherited or not: under a style sheet Qt does not pass a parent's
-  // new font on to its children, so each one is set on its own.
+  // new font on to its children, so each one is set on its own. A control added to a page
+  // already scaled inherits its parent's scaled font, so it takes its parent's design.
   design.font = widget->font();
+  if (pageScaled && !widget->testAttribute(Qt::WA_SetFont) && widget->parentWidget()) {
+    if (const auto parent = notedDesign(widget->parentWidget()))
+      design.font = parent->font;
+  }
   const QString sheet = widget->styleSheet();
   if (sheet.contains(lengthPattern()))
     design.styleSheet = sheet;
@@ -81,6 +111,81 @@ void scaleWidget(QWidget* widget, const Design& design, double scale) {
   widget->setMinimumSize(scaledLimits(design.minimum, scale, false));
   widget->setMaximumSize(scaledLimits(design.maximum, scale, true));
   widget->setGeometry(scaledRect(design.geometry, scale));
+}
+
+// Notes and scales the controls that join a scaled page after it was scaled.
+class Watcher : public QObject {
+ public:
+  static Watcher& instance() {
+    static auto* watcher = new Watcher;  // lives as long as the program's widgets
+    return *watcher;
+  }
+  void watch(QWidget* widget) { widget->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ChildPolished && type != QEvent::ChildAdded)
+      return false;
+    QObject* child = static_cast<QChildEvent*>(event)->child();
+    if (!child->isWidgetType())
+      return false;
+    auto* widget = static_cast<QWidget*>(child);
+    // A control is added while it is being made, before its maker has placed it: it is taken
+    // in once polished, unless it was polished elsewhere before it came to the page.
+    if (type == QEvent::ChildAdded && !widget->testAttribute(Qt::WA_WState_Polished))
+      return false;
+    adopt(widget);
+    return false;
+  }
+
+ private:
+  static void adopt(QWidget* widget) {
+    if (widget->isWindow() || widget->property(kDesignProperty).isValid())
+      return;
+    QWidget* root = scaledRoot(widget->parentWidget());
+    if (!root)
+      return;
+    const double scale = appliedScale(root);
+    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
+    widgets.prepend(widget);
+    std::vector<std::pair<QWidget*, Design>> noted;
+    for (QWidget* each : widgets) {
+      if (each->isWindow() || each->property(kDesignProperty).isValid())
+        continue;
+      Design design = noteDesign(each, true);
+      keepDesign(each, design);
+      instance().watch(each);
+      noted.emplace_back(each, std::move(design));
+    }
+    if (scale != 1.0) {
+      for (const auto& [each, design] : noted)
+        scaleWidget(each, design, scale);
+    }
+  }
+};
+
+// The control's design, noting it now if its page is scaled and it was not noted yet.
+std::optional<Design> designFor(QWidget* widget) {
+  if (auto design = notedDesign(widget))
+    return design;
+  if (!scaledRoot(widget))
+    return std::nullopt;
+  Design design = noteDesign(widget, true);
+  keepDesign(widget, design);
+  Watcher::instance().watch(widget);
+  return design;
+}
+
+double scaleOf(const QWidget* widget) {
+  const QWidget* root = scaledRoot(widget);
+  return root ? appliedScale(root) : 1.0;
+}
+
+bool sameSize(const QFont& a, const QFont& b) {
+  if (a.pixelSize() > 0 || b.pixelSize() > 0)
+    return a.pixelSize() == b.pixelSize();
+  return std::abs(a.pointSizeF() - b.pointSizeF()) < 0.01;
 }
 
 }  // namespace
@@ -114,8 +219,15 @@ QString scaledStyleSheet(const QString& sheet, double scale) {
 QFont scaledFont(const QFont& design, double scale) {
   if (scale == 1.0)
     return design;
+  // Only one scale's fonts are kept: a window being resized asks for a new scale at every
+  // step, and the old ones are not asked for again until it comes back.
   static QHash<QString, QFont> cache;
-  const QString key = design.key() + QLatin1Char('@') + QString::number(scale, 'g', 10);
+  static double cachedScale = 0.0;
+  if (scale != cachedScale) {
+    cache.clear();
+    cachedScale = scale;
+  }
+  const QString key = design.key();
   if (auto it = cache.constFind(key); it != cache.constEnd())
     return *it;
 
@@ -141,7 +253,8 @@ QFont scaledFont(const QFont& design, double scale) {
 
 void applyScale(QWidget* root, double scale) {
   const double current = appliedScale(root);
-  if (current == scale)
+  const bool firstTime = !root->property(kScaleProperty).isValid();
+  if (current == scale && !firstTime)
     return;
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
   widgets.prepend(root);
@@ -149,21 +262,127 @@ void applyScale(QWidget* root, double scale) {
   std::vector<Design> designs;
   designs.reserve(static_cast<size_t>(widgets.size()));
   for (QWidget* widget : widgets) {
-    QVariant noted = widget->property(kDesignProperty);
-    if (!noted.isValid()) {
-      noted = QVariant::fromValue(noteDesign(widget));
-      widget->setProperty(kDesignProperty, noted);
+    auto noted = notedDesign(widget);
+    if (!noted) {
+      noted = noteDesign(widget, current != 1.0);
+      keepDesign(widget, *noted);
+      Watcher::instance().watch(widget);
     }
-    designs.push_back(noted.value<Design>());
+    designs.push_back(*noted);
   }
+  root->setProperty(kScaleProperty, scale);
+  if (current == scale)
+    return;  // noted and watched; nothing to change at the design's own scale
   for (qsizetype i = 0; i < widgets.size(); ++i)
     scaleWidget(widgets[i], designs[static_cast<size_t>(i)], scale);
-  root->setProperty(kScaleProperty, scale);
 }
 
 double appliedScale(const QWidget* root) {
   const QVariant scale = root->property(kScaleProperty);
   return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+}  // namespace kaldren::ui
+
+namespace kaldren::ui {
+
+void setDesignGeometry(QWidget* widget, const QRect& design) {
+  auto noted = designFor(widget);
+  if (!noted) {
+    widget->setGeometry(design);
+    return;
+  }
+  noted->geometry = design;
+  keepDesign(widget, *noted);
+  widget->setGeometry(scaledRect(design, scaleOf(widget)));
+}
+
+void setDesignFont(QWidget* widget, const QFont& design) {
+  auto noted = designFor(widget);
+  if (!noted) {
+    widget->setFont(design);
+    return;
+  }
+  noted->font = design;
+  keepDesign(widget, *noted);
+  widget->setFont(scaledFont(design, scaleOf(widget)));
+}
+
+void setDesignStyleSheet(QWidget* widget, const QString& design) {
+  auto noted = designFor(widget);
+  if (!noted) {
+    widget->setStyleSheet(design);
+    return;
+  }
+  noted->styleSheet = design.contains(lengthPattern()) ? design : QString();
+  keepDesign(widget, *noted);
+  widget->setStyleSheet(scaledStyleSheet(design, scaleOf(widget)));
+}
+
+void setDesignSizeLimits(QWidget* widget, QSize minimum, QSize maximum) {
+  auto noted = designFor(widget);
+  if (!noted) {
+    widget->setMinimumSize(minimum);
+    widget->setMaximumSize(maximum);
+    return;
+  }
+  noted->minimum = minimum;
+  noted->maximum = maximum;
+  keepDesign(widget, *noted);
+  const double scale = scaleOf(widget);
+  widget->setMinimumSize(scaledLimits(minimum, scale, false));
+  widget->setMaximumSize(scaledLimits(maximum, scale, true));
+}
+
+QRect designGeometry(const QWidget* widget) {
+  const auto noted = notedDesign(widget);
+  return noted ? noted->geometry : widget->geometry();
+}
+
+QStringList scaleMismatches(const QWidget* root) {
+  QStringList found;
+  const double scale = appliedScale(root);
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(const_cast<QWidget*>(root));
+  for (const QWidget* widget : widgets) {
+    if (widget->isWindow() || !widget->isVisibleTo(root->window()))
+      continue;
+    const QString name = QStringLiteral("%1 (%2)").arg(
+        widget->objectName(), QString::fromUtf8(widget->metaObject()->className()));
+    const auto design = notedDesign(widget);
+    if (!design) {
+      found.append(name + QStringLiteral(": never scaled"));
+      continue;
+    }
+    const QRect want = scaledRect(design->geometry, scale);
+    if (widget->geometry() != want) {
+      found.append(QStringLiteral("%1: at %2,%3 %4x%5, design times %6 is %7,%8 %9x%10")
+                       .arg(name)
+                       .arg(widget->x())
+                       .arg(widget->y())
+                       .arg(widget->width())
+                       .arg(widget->height())
+                       .arg(scale)
+                       .arg(want.x())
+                       .arg(want.y())
+                       .arg(want.width())
+                       .arg(want.height()));
+    }
+    // Only what scaling sets: the face itself may follow the application's (a change of
+    // language) where the form left it open.
+    const QFont font = scaledFont(design->font, scale);
+    if (!sameSize(widget->font(), font)) {
+      found.append(QStringLiteral("%1: font %2, design times %3 is %4")
+                       .arg(name, widget->font().toString())
+                       .arg(scale)
+                       .arg(font.toString()));
+    }
+    if (!design->styleSheet.isEmpty() &&
+        widget->styleSheet() != scaledStyleSheet(design->styleSheet, scale)) {
+      found.append(name + QStringLiteral(": style sheet not at the scale"));
+    }
+  }
+  return found;
 }
 
 }  // namespace kaldren::ui

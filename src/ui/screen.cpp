@@ -7,6 +7,7 @@
 #include "ui/flow.h"
 #include "ui/game_window.h"
 #include "ui/picture_box.h"
+#include "ui/scaling.h"
 
 namespace kaldren::ui {
 
@@ -25,6 +26,9 @@ bool Screen::open() {
   for (QPushButton* button : page_->findChildren<QPushButton*>())
     button->setAutoDefault(true);
   designSize_ = page_->size();
+  // Scaled before anything is polished or shown: a page shown at its design and then scaled
+  // would lay out and style every control twice.
+  applyScale(page_, game.window().scale());
   page_->show();  // needed when the screen is already showing (the title behind a box)
   setWindowTitle(page_->windowTitle());
   loadFailed_ = false;
