@@ -230,9 +230,9 @@ void GameWindow::present(Screen* screen) {
 
 void GameWindow::relayout() {
   const double scale = contentScale(size(), stage_, mode_);
+  usePictureScale(scale);
   if (scale != scale_) {
     scale_ = scale;
-    usePictureScale(scale_);
     QToolTip::setFont(dialogFont(scale_));
   }
   for (Screen* screen : findChildren<Screen*>(Qt::FindDirectChildrenOnly)) {

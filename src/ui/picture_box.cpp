@@ -71,16 +71,13 @@ bool PictureBox::event(QEvent* event) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-  const QPixmap pixmap =
-      pictureInBox(picture_, size(), devicePixelRatioF(), stretch_, !isEnabled());
-  if (pixmap.isNull()) {
+  QPainter painter(this);
+  if (!drawPictureInBox(painter, picture_, size(), devicePixelRatioF(), stretch_, !isEnabled())) {
     drawnFile_.clear();
     return;
   }
   drawnFile_ = pictureFile(picture_);
-  drawnSize_ = pixmap.size();
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, pixmap);
+  drawnSize_ = size() * devicePixelRatioF();
   if (hasFocus()) {
     // The focus mark: a gold frame with a dark edge, seen on light and dark pictures alike.
     painter.setRenderHint(QPainter::Antialiasing);

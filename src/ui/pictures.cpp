@@ -4,8 +4,10 @@
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QtDebug>
 #include <memory>
+#include <utility>
 
 #include "ui/language.h"
 
@@ -107,46 +109,125 @@ QPixmap picturePixmap(const QString& name, QSize size, qreal devicePixelRatio) {
   return pixmap;
 }
 
-QPixmap pictureInBox(const QString& name, QSize size, qreal devicePixelRatio, bool stretch,
-                     bool dimmed) {
-  QSvgRenderer* renderer = pictureRenderer(name);
-  if (!renderer || size.isEmpty())
-    return {};
+namespace {
+
+// One picture as a control of `size` shows it.
+struct Box {
+  QString name;
+  QSize size;
+  qreal ratio = 1.0;
+  bool stretch = false;
+  bool dimmed = false;
+
   // By the file drawn, not the name: a picture with words has one drawing per language.
-  const QString key = QStringLiteral("%1|%2x%3|%4|%5%6")
-                          .arg(resourcePath(name))
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(devicePixelRatio)
-                          .arg(stretch ? 's' : 'k')
-                          .arg(dimmed ? 'd' : 'n');
-  DrawnPictures& cache = drawn();
-  if (auto it = cache.pixmaps.constFind(key); it != cache.pixmaps.constEnd())
-    return *it;
-  QPixmap pixmap;
-  pixmap = QPixmap(size * devicePixelRatio);
-  pixmap.setDevicePixelRatio(devicePixelRatio);
+  QString key() const {
+    return QStringLiteral("%1|%2x%3|%4|%5%6")
+        .arg(resourcePath(name))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(ratio)
+        .arg(stretch ? 's' : 'k')
+        .arg(dimmed ? 'd' : 'n');
+  }
+};
+
+// Draws the picture on painter in the box's rectangle from the top left.
+void render(QSvgRenderer& renderer, QPainter& painter, const Box& box) {
+  QSizeF drawn = QSizeF(box.size);
+  if (!box.stretch)
+    drawn = QSizeF(renderer.defaultSize()).scaled(drawn, Qt::KeepAspectRatio);
+  renderer.render(&painter, QRectF(QPointF((box.size.width() - drawn.width()) / 2,
+                                           (box.size.height() - drawn.height()) / 2),
+                                   drawn));
+}
+
+QPixmap renderPixmap(QSvgRenderer& renderer, const Box& box) {
+  QPixmap pixmap(box.size * box.ratio);
+  pixmap.setDevicePixelRatio(box.ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  QSizeF drawn = QSizeF(size);
-  if (!stretch)
-    drawn = QSizeF(renderer->defaultSize()).scaled(drawn, Qt::KeepAspectRatio);
-  renderer->render(&painter, QRectF(QPointF((size.width() - drawn.width()) / 2,
-                                            (size.height() - drawn.height()) / 2),
-                                    drawn));
-  if (dimmed) {
+  render(renderer, painter, box);
+  if (box.dimmed) {
     // Darkened where the picture is, so nothing behind it shows through.
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillRect(QRectF(QPointF(), QSizeF(size)), QColor(16, 12, 24, 150));
+    painter.fillRect(QRectF(QPointF(), QSizeF(box.size)), QColor(16, 12, 24, 150));
   }
-  painter.end();
+  return pixmap;
+}
+
+void keep(const QString& key, const QPixmap& pixmap) {
+  DrawnPictures& cache = drawn();
   const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
   if (cache.bytes + bytes > kDrawnLimit)
     cache.clear();
   cache.pixmaps.insert(key, pixmap);
   cache.bytes += bytes;
-  return pixmap;
+}
+
+// Pictures drawn straight onto their control, to be kept once the window has been still for
+// a moment: a window being resized draws each size once, as the bare toolkit would, instead
+// of drawing it into a pixmap that the next step throws away.
+class Keeper : public QObject {
+ public:
+  static Keeper& instance() {
+    static auto* keeper = new Keeper;
+    return *keeper;
+  }
+  void ask(const QString& key, const Box& box) {
+    waiting_.insert(key, box);
+    timer_.start();
+  }
+  void forget() {
+    waiting_.clear();
+    timer_.stop();
+  }
+
+ private:
+  Keeper() {
+    timer_.setSingleShot(true);
+    timer_.setInterval(250);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      const QHash<QString, Box> waiting = std::exchange(waiting_, {});
+      for (auto it = waiting.begin(); it != waiting.end(); ++it) {
+        if (drawn().pixmaps.contains(it.key()))
+          continue;
+        if (QSvgRenderer* renderer = pictureRenderer(it->name))
+          keep(it.key(), renderPixmap(*renderer, *it));
+      }
+    });
+  }
+
+  QTimer timer_;
+  QHash<QString, Box> waiting_;
+};
+
+}  // namespace
+
+bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal devicePixelRatio,
+                      bool stretch, bool dimmed) {
+  QSvgRenderer* renderer = pictureRenderer(name);
+  if (!renderer || size.isEmpty())
+    return false;
+  const Box box{name, size, devicePixelRatio, stretch, dimmed};
+  const QString key = box.key();
+  DrawnPictures& cache = drawn();
+  if (auto it = cache.pixmaps.constFind(key); it != cache.pixmaps.constEnd()) {
+    painter.drawPixmap(0, 0, *it);
+    return true;
+  }
+  if (dimmed) {
+    // Darkening needs the picture on its own; drawn into a pixmap and kept at once.
+    const QPixmap pixmap = renderPixmap(*renderer, box);
+    keep(key, pixmap);
+    painter.drawPixmap(0, 0, pixmap);
+    return true;
+  }
+  painter.save();
+  render(*renderer, painter, box);
+  painter.restore();
+  Keeper::instance().ask(key, box);
+  return true;
 }
 
 void usePictureScale(double scale) {
@@ -155,6 +236,7 @@ void usePictureScale(double scale) {
     return;
   cache.scale = scale;
   cache.clear();
+  Keeper::instance().forget();
 }
 
 qint64 drawnPictureBytes() {
@@ -163,6 +245,7 @@ qint64 drawnPictureBytes() {
 
 void forgetDrawnPictures() {
   drawn().clear();
+  Keeper::instance().forget();
 }
 
 QStringList pictureNames() {

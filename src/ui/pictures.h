@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPainter;
 class QSvgRenderer;
 
 namespace kaldren::ui {
@@ -21,12 +22,15 @@ QSvgRenderer* pictureRenderer(const QString& name);
 // The picture drawn at the given size in logical pixels, for a display of the given pixel
 // ratio (transparent where the picture is).
 QPixmap picturePixmap(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
-// The picture as a control of `size` shows it: proportions kept and centred, or stretched to
-// fill; for a disabled control darker but just as opaque. Drawn at the display's real pixel
-// size and kept, by the file drawn and the size, so a screen shown again draws no picture
-// anew while the scale stays.
-QPixmap pictureInBox(const QString& name, QSize size, qreal devicePixelRatio, bool stretch,
-                     bool dimmed);
+// Draws the picture on painter at its origin as a control of `size` shows it: proportions
+// kept and centred, or stretched to fill; for a disabled control darker but just as opaque.
+// Kept, by the file drawn and the size in real pixels, so a screen shown again draws no
+// picture anew while the scale stays. A picture not kept yet is drawn straight from its
+// drawing and kept once the window has been still for a moment, so a window being resized
+// draws every size once and keeps none it passes through. False when there is nothing to
+// draw.
+bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal devicePixelRatio,
+                      bool stretch, bool dimmed);
 // The window's scale changed: the pictures kept for the old one are dropped.
 void usePictureScale(double scale);
 // What the kept pictures weigh, in bytes.
