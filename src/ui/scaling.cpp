@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -24,16 +23,18 @@ struct Design {
   QString styleSheet;  // only when it holds lengths
 };
 
-}  // namespace
-}  // namespace kaldren::ui
+// The design of every noted control, and the scale of every scaled page, by the control.
+// Side tables rather than dynamic properties: a property is looked up among the class's own
+// by name first, which made up a good part of a resize step.
+struct Noted {
+  QHash<const QObject*, Design> designs;
+  QHash<const QObject*, double> scales;
+};
 
-Q_DECLARE_METATYPE(kaldren::ui::Design)
-
-namespace kaldren::ui {
-namespace {
-
-const char* const kDesignProperty = "kaldrenDesign";
-const char* const kScaleProperty = "kaldrenScale";
+Noted& noted() {
+  static Noted tables;
+  return tables;
+}
 
 const QRegularExpression& lengthPattern() {
   // A number directly followed by px or pt, not part of a name or a colour.
@@ -61,20 +62,31 @@ QSize scaledLimits(QSize limit, double scale, bool upper) {
 }
 
 std::optional<Design> notedDesign(const QWidget* widget) {
-  const QVariant noted = widget->property(kDesignProperty);
-  if (!noted.isValid())
-    return std::nullopt;
-  return noted.value<Design>();
+  const auto& designs = noted().designs;
+  if (auto it = designs.constFind(widget); it != designs.constEnd())
+    return *it;
+  return std::nullopt;
 }
 
+bool isNoted(const QWidget* widget) {
+  return noted().designs.contains(widget);
+}
+
+void watch(QWidget* widget);
+
+// Keeps the control's design; the first time, also starts watching it.
 void keepDesign(QWidget* widget, const Design& design) {
-  widget->setProperty(kDesignProperty, QVariant::fromValue(design));
+  auto& designs = noted().designs;
+  const bool known = designs.contains(widget);
+  designs.insert(widget, design);
+  if (!known)
+    watch(widget);
 }
 
 // The scaled page a control belongs to (itself for the page), or nullptr.
 QWidget* scaledRoot(const QWidget* widget) {
   for (QWidget* at = const_cast<QWidget*>(widget); at; at = at->parentWidget()) {
-    if (at->property(kScaleProperty).isValid())
+    if (noted().scales.contains(at))
       return at;
     if (at->isWindow())
       break;
@@ -107,10 +119,19 @@ void scaleWidget(QWidget* widget, const Design& design, double scale) {
     if (sheet != widget->styleSheet())
       widget->setStyleSheet(sheet);
   }
-  widget->setFont(scaledFont(design.font, scale));
-  widget->setMinimumSize(scaledLimits(design.minimum, scale, false));
-  widget->setMaximumSize(scaledLimits(design.maximum, scale, true));
-  widget->setGeometry(scaledRect(design.geometry, scale));
+  // Only what changes is set: every setter sends events and restyles the control.
+  const QFont font = scaledFont(design.font, scale);
+  if (!widget->testAttribute(Qt::WA_SetFont) || widget->font() != font)
+    widget->setFont(font);
+  const QSize minimum = scaledLimits(design.minimum, scale, false);
+  if (widget->minimumSize() != minimum)
+    widget->setMinimumSize(minimum);
+  const QSize maximum = scaledLimits(design.maximum, scale, true);
+  if (widget->maximumSize() != maximum)
+    widget->setMaximumSize(maximum);
+  const QRect geometry = scaledRect(design.geometry, scale);
+  if (widget->geometry() != geometry)
+    widget->setGeometry(geometry);
 }
 
 // Notes and scales the controls that join a scaled page after it was scaled.
@@ -120,7 +141,13 @@ class Watcher : public QObject {
     static auto* watcher = new Watcher;  // lives as long as the program's widgets
     return *watcher;
   }
-  void watch(QWidget* widget) { widget->installEventFilter(this); }
+  void watch(QWidget* widget) {
+    widget->installEventFilter(this);
+    connect(widget, &QObject::destroyed, this, [](QObject* gone) {
+      noted().designs.remove(gone);
+      noted().scales.remove(gone);
+    });
+  }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -141,7 +168,7 @@ class Watcher : public QObject {
 
  private:
   static void adopt(QWidget* widget) {
-    if (widget->isWindow() || widget->property(kDesignProperty).isValid())
+    if (widget->isWindow() || isNoted(widget))
       return;
     QWidget* root = scaledRoot(widget->parentWidget());
     if (!root)
@@ -149,21 +176,24 @@ class Watcher : public QObject {
     const double scale = appliedScale(root);
     QList<QWidget*> widgets = widget->findChildren<QWidget*>();
     widgets.prepend(widget);
-    std::vector<std::pair<QWidget*, Design>> noted;
+    std::vector<std::pair<QWidget*, Design>> added;
     for (QWidget* each : widgets) {
-      if (each->isWindow() || each->property(kDesignProperty).isValid())
+      if (each->isWindow() || isNoted(each))
         continue;
       Design design = noteDesign(each, true);
       keepDesign(each, design);
-      instance().watch(each);
-      noted.emplace_back(each, std::move(design));
+      added.emplace_back(each, std::move(design));
     }
     if (scale != 1.0) {
-      for (const auto& [each, design] : noted)
+      for (const auto& [each, design] : added)
         scaleWidget(each, design, scale);
     }
   }
 };
+
+void watch(QWidget* widget) {
+  Watcher::instance().watch(widget);
+}
 
 // The control's design, noting it now if its page is scaled and it was not noted yet.
 std::optional<Design> designFor(QWidget* widget) {
@@ -173,7 +203,6 @@ std::optional<Design> designFor(QWidget* widget) {
     return std::nullopt;
   Design design = noteDesign(widget, true);
   keepDesign(widget, design);
-  Watcher::instance().watch(widget);
   return design;
 }
 
@@ -253,7 +282,7 @@ QFont scaledFont(const QFont& design, double scale) {
 
 void applyScale(QWidget* root, double scale) {
   const double current = appliedScale(root);
-  const bool firstTime = !root->property(kScaleProperty).isValid();
+  const bool firstTime = !noted().scales.contains(root);
   if (current == scale && !firstTime)
     return;
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
@@ -262,15 +291,14 @@ void applyScale(QWidget* root, double scale) {
   std::vector<Design> designs;
   designs.reserve(static_cast<size_t>(widgets.size()));
   for (QWidget* widget : widgets) {
-    auto noted = notedDesign(widget);
-    if (!noted) {
-      noted = noteDesign(widget, current != 1.0);
-      keepDesign(widget, *noted);
-      Watcher::instance().watch(widget);
+    auto design = notedDesign(widget);
+    if (!design) {
+      design = noteDesign(widget, current != 1.0);
+      keepDesign(widget, *design);
     }
-    designs.push_back(*noted);
+    designs.push_back(*design);
   }
-  root->setProperty(kScaleProperty, scale);
+  noted().scales.insert(root, scale);
   if (current == scale)
     return;  // noted and watched; nothing to change at the design's own scale
   for (qsizetype i = 0; i < widgets.size(); ++i)
@@ -278,8 +306,7 @@ void applyScale(QWidget* root, double scale) {
 }
 
 double appliedScale(const QWidget* root) {
-  const QVariant scale = root->property(kScaleProperty);
-  return scale.isValid() ? scale.toDouble() : 1.0;
+  return noted().scales.value(root, 1.0);
 }
 
 }  // namespace kaldren::ui
