@@ -98,6 +98,8 @@ GameWindow::GameWindow(QSize stage) : stage_(stage) {
   connect(wholeAction_, &QAction::triggered, this, [this] { setScaleMode(ScaleMode::Whole); });
   updateActions();
 
+  qApp->installEventFilter(this);
+
   settingsTimer_ = new QTimer(this);
   settingsTimer_->setSingleShot(true);
   // Long enough that a window being dragged or resized is written once, when it stops.
@@ -231,10 +233,7 @@ void GameWindow::present(Screen* screen) {
 void GameWindow::relayout() {
   const double scale = contentScale(size(), stage_, mode_);
   usePictureScale(scale);
-  if (scale != scale_) {
-    scale_ = scale;
-    QToolTip::setFont(dialogFont(scale_));
-  }
+  scale_ = scale;
   for (Screen* screen : findChildren<Screen*>(Qt::FindDirectChildrenOnly)) {
     if (!screen->isHidden())
       place(screen);
@@ -290,6 +289,16 @@ void GameWindow::changeEvent(QEvent* event) {
     settingsChanged();
   }
   QWidget::changeEvent(event);
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Tooltips are written as large as the screens; the face is worked out when one is about
+  // to show, not at every step of a resize.
+  if (event->type() == QEvent::ToolTip && tooltipScale_ != scale_) {
+    tooltipScale_ = scale_;
+    QToolTip::setFont(dialogFont(scale_));
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void GameWindow::childEvent(QChildEvent* event) {

@@ -86,6 +86,7 @@ class GameWindow : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void changeEvent(QEvent* event) override;
   void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QRect placeFor(QSize design) const;
@@ -99,6 +100,7 @@ class GameWindow : public QWidget {
 
   QSize stage_;
   double scale_ = 1.0;
+  double tooltipScale_ = 0.0;  // the scale the tooltips' face was last set for
   ScaleMode mode_ = ScaleMode::Fit;
   QSettings* settings_ = nullptr;
   bool fitDisplay_ = true;
