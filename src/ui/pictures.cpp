@@ -1,6 +1,7 @@
 #include "ui/pictures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -42,10 +43,20 @@ QHash<QString, std::shared_ptr<QSvgRenderer>>& renderers() {
 // Pictures drawn at the sizes the window's scale asks for, by file and pixel size. Sizes of
 // an earlier scale are dropped as soon as the scale changes, so a window being resized keeps
 // one scale's pictures, not one per step.
+// How long the scale must stay put before the window counts as still.
+constexpr qint64 kStillAfterMs = 250;
+
 struct DrawnPictures {
   QHash<QString, QPixmap> pixmaps;
   qint64 bytes = 0;
   double scale = 1.0;
+  QElapsedTimer sinceScaleChange;  // invalid until the scale first changes
+
+  // A window being resized changes the scale at every step: what it draws now is gone at
+  // the next one.
+  bool resizing() const {
+    return sinceScaleChange.isValid() && sinceScaleChange.elapsed() < kStillAfterMs;
+  }
 
   void clear() {
     pixmaps.clear();
@@ -186,7 +197,7 @@ class Keeper : public QObject {
  private:
   Keeper() {
     timer_.setSingleShot(true);
-    timer_.setInterval(250);
+    timer_.setInterval(kStillAfterMs);
     connect(&timer_, &QTimer::timeout, this, [this] {
       const QHash<QString, Box> waiting = std::exchange(waiting_, {});
       for (auto it = waiting.begin(); it != waiting.end(); ++it) {
@@ -216,8 +227,8 @@ bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal 
     painter.drawPixmap(0, 0, *it);
     return true;
   }
-  if (dimmed) {
-    // Darkening needs the picture on its own; drawn into a pixmap and kept at once.
+  if (dimmed || !cache.resizing()) {
+    // Kept at once while the window is still; darkening needs the picture on its own.
     const QPixmap pixmap = renderPixmap(*renderer, box);
     keep(key, pixmap);
     painter.drawPixmap(0, 0, pixmap);
@@ -235,6 +246,7 @@ void usePictureScale(double scale) {
   if (scale == cache.scale)
     return;
   cache.scale = scale;
+  cache.sinceScaleChange.start();
   cache.clear();
   Keeper::instance().forget();
 }

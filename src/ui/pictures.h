@@ -25,10 +25,10 @@ QPixmap picturePixmap(const QString& name, QSize size, qreal devicePixelRatio = 
 // Draws the picture on painter at its origin as a control of `size` shows it: proportions
 // kept and centred, or stretched to fill; for a disabled control darker but just as opaque.
 // Kept, by the file drawn and the size in real pixels, so a screen shown again draws no
-// picture anew while the scale stays. A picture not kept yet is drawn straight from its
-// drawing and kept once the window has been still for a moment, so a window being resized
-// draws every size once and keeps none it passes through. False when there is nothing to
-// draw.
+// picture anew while the scale stays. While the window is being resized (its scale changed
+// a moment ago) a picture not kept yet is drawn straight from its drawing instead, and kept
+// once the window is still, so a resize draws every size once and keeps none it passes
+// through. False when there is nothing to draw.
 bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal devicePixelRatio,
                       bool stretch, bool dimmed);
 // The window's scale changed: the pictures kept for the old one are dropped.

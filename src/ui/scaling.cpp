@@ -26,8 +26,9 @@ struct Design {
 // The design of every noted control, and the scale of every scaled page, by the control.
 // Side tables rather than dynamic properties: a property is looked up among the class's own
 // by name first, which made up a good part of a resize step.
+// Kept per page, so a page dropped with its hundred controls drops their designs at once.
 struct Noted {
-  QHash<const QObject*, Design> designs;
+  QHash<const QObject*, QHash<const QObject*, Design>> pages;
   QHash<const QObject*, double> scales;
 };
 
@@ -61,22 +62,26 @@ QSize scaledLimits(QSize limit, double scale, bool upper) {
   return {scaledLimit(limit.width(), scale, upper), scaledLimit(limit.height(), scale, upper)};
 }
 
+QWidget* scaledRoot(const QWidget* widget);
+
 std::optional<Design> notedDesign(const QWidget* widget) {
-  const auto& designs = noted().designs;
-  if (auto it = designs.constFind(widget); it != designs.constEnd())
+  const auto page = noted().pages.constFind(scaledRoot(widget));
+  if (page == noted().pages.constEnd())
+    return std::nullopt;
+  if (auto it = page->constFind(widget); it != page->constEnd())
     return *it;
   return std::nullopt;
 }
 
 bool isNoted(const QWidget* widget) {
-  return noted().designs.contains(widget);
+  return notedDesign(widget).has_value();
 }
 
 void watch(QWidget* widget);
 
-// Keeps the control's design; the first time, also starts watching it.
+// Keeps the design of a control on a scaled page; the first time, also starts watching it.
 void keepDesign(QWidget* widget, const Design& design) {
-  auto& designs = noted().designs;
+  auto& designs = noted().pages[scaledRoot(widget)];
   const bool known = designs.contains(widget);
   designs.insert(widget, design);
   if (!known)
@@ -141,17 +146,18 @@ class Watcher : public QObject {
     static auto* watcher = new Watcher;  // lives as long as the program's widgets
     return *watcher;
   }
-  void watch(QWidget* widget) {
-    widget->installEventFilter(this);
-    connect(widget, &QObject::destroyed, this, [](QObject* gone) {
-      noted().designs.remove(gone);
-      noted().scales.remove(gone);
-    });
-  }
+  void watch(QWidget* widget) { widget->installEventFilter(this); }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ChildRemoved) {
+      // A control deleted or moved away during the visit.
+      auto page = noted().pages.find(scaledRoot(static_cast<QWidget*>(watched)));
+      if (page != noted().pages.end())
+        page->remove(static_cast<QChildEvent*>(event)->child());
+      return false;
+    }
     if (type != QEvent::ChildPolished && type != QEvent::ChildAdded)
       return false;
     QObject* child = static_cast<QChildEvent*>(event)->child();
@@ -174,6 +180,8 @@ class Watcher : public QObject {
     if (!root)
       return;
     const double scale = appliedScale(root);
+    if (scale == 1.0)
+      return;  // at its design already; noted when the page's scale first changes
     QList<QWidget*> widgets = widget->findChildren<QWidget*>();
     widgets.prepend(widget);
     std::vector<std::pair<QWidget*, Design>> added;
@@ -184,10 +192,8 @@ class Watcher : public QObject {
       keepDesign(each, design);
       added.emplace_back(each, std::move(design));
     }
-    if (scale != 1.0) {
-      for (const auto& [each, design] : added)
-        scaleWidget(each, design, scale);
-    }
+    for (const auto& [each, design] : added)
+      scaleWidget(each, design, scale);
   }
 };
 
@@ -282,8 +288,16 @@ QFont scaledFont(const QFont& design, double scale) {
 
 void applyScale(QWidget* root, double scale) {
   const double current = appliedScale(root);
-  const bool firstTime = !noted().scales.contains(root);
-  if (current == scale && !firstTime)
+  if (!noted().scales.contains(root)) {
+    noted().scales.insert(root, 1.0);
+    QObject::connect(root, &QObject::destroyed, [](QObject* gone) {
+      noted().pages.remove(gone);
+      noted().scales.remove(gone);
+    });
+  }
+  // A page at its design needs nothing noted yet: it is what its controls hold, and they
+  // are noted from it when the scale first changes.
+  if (current == scale)
     return;
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
   widgets.prepend(root);
@@ -299,8 +313,6 @@ void applyScale(QWidget* root, double scale) {
     designs.push_back(*design);
   }
   noted().scales.insert(root, scale);
-  if (current == scale)
-    return;  // noted and watched; nothing to change at the design's own scale
   for (qsizetype i = 0; i < widgets.size(); ++i)
     scaleWidget(widgets[i], designs[static_cast<size_t>(i)], scale);
 }
@@ -378,7 +390,9 @@ QStringList scaleMismatches(const QWidget* root) {
         widget->objectName(), QString::fromUtf8(widget->metaObject()->className()));
     const auto design = notedDesign(widget);
     if (!design) {
-      found.append(name + QStringLiteral(": never scaled"));
+      // At 1x a control not noted yet holds its design; at any other scale it was missed.
+      if (scale != 1.0)
+        found.append(name + QStringLiteral(": never scaled"));
       continue;
     }
     const QRect want = scaledRect(design->geometry, scale);
