@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "ui/language.h"
+#include "ui/settings.h"
 
 namespace kaldren::ui {
 namespace {
@@ -112,13 +113,13 @@ KeyMap KeyMap::defaults() {
 
 KeyMap KeyMap::remembered() {
   KeyMap map = defaults();
-  const auto settings = openSettings();
+  QSettings& settings = gameSettings();
   for (const ActionInfo& info : actionTable()) {
     const QString name = kKeysGroup + QString::fromUtf8(info.id);
-    if (!settings->contains(name))
+    if (!settings.contains(name))
       continue;
     const QKeySequence sequence =
-        QKeySequence::fromString(settings->value(name).toString(), QKeySequence::PortableText);
+        QKeySequence::fromString(settings.value(name).toString(), QKeySequence::PortableText);
     QList<QKeyCombination> keys;
     for (int i = 0; i < sequence.count(); ++i) {
       if (sequence[i].key() != Qt::Key_unknown && !map.conflictFor(info.action, sequence[i]))
@@ -131,21 +132,21 @@ KeyMap KeyMap::remembered() {
 }
 
 void KeyMap::remember() const {
-  const auto settings = openSettings();
+  QSettings& settings = gameSettings();
   const KeyMap standard = defaults();
   for (const ActionInfo& info : actionTable()) {
     const QString name = kKeysGroup + QString::fromUtf8(info.id);
     const QList<QKeyCombination>& own = keys_[static_cast<int>(info.action)];
     if (own == standard.keys(info.action)) {
-      settings->remove(name);
+      settings.remove(name);
       continue;
     }
     QStringList parts;
     for (QKeyCombination k : own)
       parts << QKeySequence(k).toString(QKeySequence::PortableText);
-    settings->setValue(name, parts.join(QStringLiteral(", ")));
+    settings.setValue(name, parts.join(QStringLiteral(", ")));
   }
-  settings->sync();
+  settings.sync();
 }
 
 QList<QKeyCombination> KeyMap::keys(Action action) const {

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "ui/actions.h"
-#include "ui/language.h"
+#include "ui/settings.h"
 
 namespace kaldren::ui {
 namespace {

@@ -454,7 +454,7 @@ def window_keys(run):
     wait_for("full screen by the new key", lambda: window_size(run) == run.desktop.size)
     run.key("F5")
     wait_for("the window back", lambda: window_size(run) == before)
-    with open(os.path.join(run.desktop.env["XDG_CONFIG_HOME"], "KALDREN", "KALDREN.conf")) as f:
+    with open(os.path.join(run.desktop.env["XDG_CONFIG_HOME"], "KALDREN", "kaldren.conf")) as f:
         settings = f.read()
     check("full-screen=F5" in settings, f"the new key is not kept:\n{settings}")
     # Save and quit from the town by keys.
