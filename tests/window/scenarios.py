@@ -474,11 +474,12 @@ def window_keys(run):
     run.key("Right")
     game.focus_on("決定")
     run.key("Return")
-    small = game.shows("通常攻撃", timeout=15).one("通常攻撃").box
-    run.desktop.xdotool("getactivewindow", "windowsize", "1800", "1000")
-    big = game.wait("the battle scaled", lambda v: v.has("通常攻撃") and
-                    v.one("通常攻撃").box[2] > small[2] * 1.4).one("通常攻撃").box
-    check(big[3] > small[3] * 1.4, f"{small} -> {big}")
+    before = game.shows("通常攻撃", timeout=15).one("通常攻撃").box
+    # Smaller than the first start's window: the stage shrinks with it, every control alike.
+    run.desktop.xdotool("getactivewindow", "windowsize", "1000", "650")
+    after = game.wait("the battle scaled", lambda v: v.has("通常攻撃") and
+                      0 < v.one("通常攻撃").box[2] < before[2] * 0.85).one("通常攻撃").box
+    check(abs(after[3] / before[3] - after[2] / before[2]) < 0.05, f"{before} -> {after}")
     player.press("通常攻撃")
     player.target()
     player.battle_to_commands()
