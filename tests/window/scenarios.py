@@ -160,6 +160,17 @@ class Player:
                     self.game.click(name)
                     return
 
+    def start_announced_battle(self):
+        """Presses the announced battle's 決定: a keyboard player with Return, the
+        announcement having put the focus there; a mouse player with a click."""
+        if self.keyboard:
+            self.game.focus_on("決定")
+            self.run.key("Return")
+        else:
+            self.game.click("決定")
+        self.game.shows("通常攻撃", timeout=15)
+        check(self.battle_to_commands() == "commands", "the battle ended by itself")
+
     def battle_to_commands(self, limit=40):
         for _ in range(limit):
             view = self.game.view()
@@ -217,14 +228,7 @@ def first_battle(player):
     player.press(TOWN_TO_DUNGEON)
     game.shows(DUNGEON_MARK)
     walk_until_announced(run, game)
-    if player.keyboard:
-        # The announcement puts the focus on 決定; Return presses it.
-        game.focus_on("決定")
-        run.key("Return")
-    else:
-        game.click("決定")
-    game.shows("通常攻撃", timeout=15)
-    check(player.battle_to_commands() == "commands", "the battle ended by itself")
+    player.start_announced_battle()
     player.press("ためる")
     player.battle_to_commands()
     player.press("アイテム")
@@ -249,13 +253,7 @@ def boss_battle(player, compose):
     game.shows(DUNGEON_MARK)
     run.key("Right")
     view = game.wait("the boss announced", lambda v: pressable(v, "決定"))
-    if player.keyboard:
-        game.focus_on("決定")
-        run.key("Return")
-    else:
-        game.click("決定")
-    game.shows("通常攻撃", timeout=15)
-    check(player.battle_to_commands() == "commands", "the boss fight ended by itself")
+    player.start_announced_battle()
     compose(player)
     game.shows("スキル発動")
     player.press("スキル発動")
