@@ -129,8 +129,12 @@ class Player:
         """The first target on show: a keyboard player presses Return on it (the choice puts
         the focus there) or its position's number key; a mouse player clicks it."""
         def targets(view):
+            # The target buttons stand under the monsters, above キャンセル.
+            cancel = view.named("キャンセル")
+            if not cancel:
+                return []
             return sorted((n for n in view if n.role == "push button" and "enabled" in n.states
-                           and n.label not in ("キャンセル", "次へ", "スキル発動", "終了")),
+                           and n.box[1] < cancel[0].box[1] and n.label != "次へ"),
                           key=lambda n: n.box[0])
         view = self.game.wait("a choice of target",
                               lambda v: v.has("キャンセル") and targets(v))
