@@ -5,98 +5,10 @@
 // every switch: the first visit of a screen at a new size.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QPainter>
-#include <QPixmapCache>
-#include <QSvgRenderer>
-#include <QTemporaryDir>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
+#include "bench_support.h"
 
-#include "character/skill_table.h"
-#include "core/save_file.h"
-#include "drive/driver.h"
-#include "ui/flow.h"
-#include "ui/picture_box.h"
-#include "ui/pictures.h"
-#include "ui/screen.h"
-
-namespace kaldren {
+namespace kaldren::bench {
 namespace {
-
-using drive::Driver;
-using ui::PictureBox;
-using ui::ScreenId;
-
-// Counts paint events, so a run that painted nothing shows up in the report.
-class PaintCounter : public QObject {
- public:
-  PaintCounter() { qApp->installEventFilter(this); }
-  ~PaintCounter() override { qApp->removeEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
-      ++paints;
-    return false;
-  }
-};
-
-// The heaviest screens, each reached from a sample save the way a player gets there.
-struct Route {
-  ScreenId screen;
-  const char* save;
-  std::vector<std::string> lines;
-  bool allSkills = false;
-};
-
-Route routeTo(ScreenId screen) {
-  switch (screen) {
-    case ScreenId::Battle:
-      return {
-          screen, "qz_data_battle_lich", {"click ボタンcontinue", "key RIGHT", "click ボス戦闘へ"}};
-    case ScreenId::Town:
-      return {screen, "qz_data", {"click ボタンcontinue", "click next1"}};
-    default:  // the skill list with every skill learned: its longest form
-      return {ScreenId::SkillList,
-              "qz_data_dungeon",
-              {"click ボタンcontinue", "click Image1", "click Image1"},
-              true};
-  }
-}
-
-const QSize kFullHd(1920, 1080);
-
-// A driver standing on the route's screen, in a folder of its own, its window at `window`
-// (empty: the window's first size, 1x).
-struct Stage {
-  QTemporaryDir dir;
-  std::unique_ptr<Driver> driver;
-
-  Stage(const Route& route, QSize window) {
-    const std::filesystem::path folder = dir.path().toStdString();
-    std::filesystem::copy_file(std::filesystem::path(KALDREN_SOURCE_DIR) / "examples" / route.save,
-                               folder / kSaveFileName);
-    if (route.allSkills) {
-      Record record;
-      readSaveFile(folder / kSaveFileName, record);
-      for (const character::SkillRow& row : character::skillTable()) {
-        if (row.learning == character::SkillLearning::ByUse)
-          record[row.slot] = row.marker;
-      }
-      GameRandom random(1);
-      writeSaveFile(folder / kSaveFileName, record, random);
-    }
-    driver = std::make_unique<Driver>(folder, 1);
-    if (!window.isEmpty())
-      driver->window().resize(window);
-    for (const std::string& line : route.lines)
-      driver->run(line);
-  }
-};
 
 void switchAndPaint(Driver& driver, ScreenId id) {
   driver.game().flow().close(id);
@@ -119,7 +31,7 @@ void BM_SwitchScreen(benchmark::State& state, ScreenId id, QSize window, bool co
   PaintCounter counter;
   for (auto _ : state) {
     if (cold)
-      QPixmapCache::clear();
+      forgetPictures();
     switchAndPaint(driver, id);
   }
   state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
@@ -140,42 +52,10 @@ BENCHMARK_CAPTURE(BM_SwitchScreen, skill_list_1920x1080, ScreenId::SkillList, kF
 BENCHMARK_CAPTURE(BM_SwitchScreen, battle_1920x1080_cold, ScreenId::Battle, kFullHd, true)
     ->Unit(benchmark::kMillisecond);
 
-// Baseline: a bare widget holding the same pictures at the same places, drawn straight from
-// their SVG at every paint.
-class BarePicture : public QWidget {
- public:
-  BarePicture(const QString& name, QWidget* parent) : QWidget(parent), name_(name) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (QSvgRenderer* renderer = ui::pictureRenderer(name_)) {
-      QPainter painter(this);
-      renderer->render(&painter, rect());
-    }
-  }
-
- private:
-  QString name_;
-};
-
-struct PicturePlace {
-  QString name;
-  QRect geometry;
-};
-
 void BM_BarePictures(benchmark::State& state, ScreenId id, QSize window) {
-  std::vector<PicturePlace> places;
-  QSize size;
-  {
-    Stage stage(routeTo(id), window);
-    QWidget* page = stage.driver->activeScreen()->page();
-    size = stage.driver->activeScreen()->window()->size();
-    for (PictureBox* box : page->findChildren<PictureBox*>()) {
-      if (box->isVisible())
-        places.push_back(
-            {box->picture(), QRect(box->mapTo(page->window(), QPoint()), box->size())});
-    }
-  }
+  const PictureLayout layout = pictureLayout(id, window);
+  const std::vector<PicturePlace>& places = layout.places;
+  const QSize size = layout.window;
   QWidget bare;
   bare.resize(size);
   bare.show();
@@ -207,4 +87,4 @@ BENCHMARK_CAPTURE(BM_BarePictures, skill_list_1920x1080, ScreenId::SkillList, kF
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace kaldren
+}  // namespace kaldren::bench

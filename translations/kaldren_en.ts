@@ -715,8 +715,8 @@ One character cannot be played in two games at once. Quit the game started first
         <translation>Smooth scaling</translation>
     </message>
     <message>
-        <source>整数倍で拡大（1倍・2倍・3倍）</source>
-        <translation>Whole steps (1×, 2×, 3×)</translation>
+        <source>段階的に拡大（1倍・1.5倍・2倍…）</source>
+        <translation>In steps (1×, 1.5×, 2×…)</translation>
     </message>
     <message>
         <source>%1倍の大きさ</source>

@@ -1,5 +1,5 @@
 #include <QApplication>
-#include <QSettings>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 
@@ -14,12 +14,32 @@
 #include "ui/game_window.h"
 #include "ui/language.h"
 #include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 
 void print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
+
+// Ends the program once the window's first frame is drawn: how the start is timed
+// (KALDREN_QUIT_AFTER_FIRST_FRAME=1, see bench/).
+class QuitAfterFirstFrame : public QObject {
+ public:
+  explicit QuitAfterFirstFrame(QWidget* window) : QObject(window) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      // Queued: the rest of the frame (the screen's controls) is drawn first.
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -50,15 +70,13 @@ int main(int argc, char** argv) {
   // The player's own keys, where any were changed in the key list.
   kaldren::ui::keyMap() = kaldren::ui::KeyMap::remembered();
 
-  // The window's place, size, scale mode and full screen, kept per user
-  // (~/.config/KALDREN/kaldren.conf).
-  QSettings settings(QSettings::UserScope, QStringLiteral("KALDREN"), QStringLiteral("kaldren"));
   kaldren::GameRandom random;
   kaldren::ui::MessageBoxDialogs dialogs;
   kaldren::ui::Game game(random, dialogs, folder.folder, kaldren::screens::makeScreen,
                          kaldren::screens::kStageSize, [] { QApplication::quit(); });
   dialogs.setWindow(&game.window());
-  game.window().setSettings(&settings);
+  // The window's place, size, scale mode and full screen, in the same file as the language.
+  game.window().setSettings(&kaldren::ui::gameSettings());
   game.window().start({line.options.scale, line.options.fullscreen});
   // Offered by the title screen to a player who has no save file yet.
   if (const auto examples =
@@ -69,5 +87,7 @@ int main(int argc, char** argv) {
   if (!game.claimSaveFolder())
     return 1;
   game.flow().open(kaldren::ui::ScreenId::Title);
+  if (qEnvironmentVariableIsSet("KALDREN_QUIT_AFTER_FIRST_FRAME"))
+    new QuitAfterFirstFrame(&game.window());
   return app.exec();
 }

@@ -26,6 +26,7 @@
 #include "ui/picture_box.h"
 #include "ui/screen.h"
 #include "ui/screenshot_key.h"
+#include "ui/settings.h"
 
 namespace kaldren::drive {
 
@@ -348,7 +349,7 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
   // F12's pictures go to its folder too, never to the player's pictures.
   ui::setScreenshotFolder(QString::fromStdString((folder_ / "pictures").string()));
   ui::applyLanguage(language.value_or(ui::rememberedLanguage()));
-  game_.window().start({window.scale.value_or(1.0), window.fullScreen});
+  game_.window().start({window.scale.value_or(1.0), window.fullScreen, false});
   if (game_.claimSaveFolder())
     game_.flow().open(ScreenId::Title);
   settle();
@@ -657,6 +658,30 @@ std::string Driver::run(const std::string& rawLine) {
     expectArgs(1);
     if (!game_.window().grab().save(arg(0), "PNG"))
       throw DriverError("cannot write " + args[0]);
+  } else if (command == "resize") {
+    // The window dragged to a new size by its frame.
+    expectArgs(2);
+    bool wide = false;
+    bool tall = false;
+    const int width = arg(0).toInt(&wide);
+    const int height = arg(1).toInt(&tall);
+    if (!wide || !tall || width <= 0 || height <= 0 || width > 16384 || height > 16384)
+      throw DriverError("resize takes a width and a height in pixels");
+    if (game_.window().isFullScreen())
+      game_.window().toggleFullScreen();
+    game_.window().resize(width, height);
+  } else if (command == "fullscreen") {
+    expectArgs(0);
+    game_.window().toggleFullScreen();
+  } else if (command == "check") {
+    // Every control on show at its design times the scale, every picture drawn from the
+    // current language's file at its box's real size.
+    expectArgs(0);
+    settle();
+    const QStringList faults = ui::windowFaults(game_.window());
+    if (!faults.isEmpty())
+      throw DriverError("not as the scale and language want: " +
+                        faults.join(QStringLiteral("; ")).toStdString());
   } else if (command == "show") {
     expectArgs(0);
     output = showText(show());

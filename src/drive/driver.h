@@ -75,9 +75,12 @@ class ScriptedDialogs : public ui::Dialogs {
 // starting at the title screen, and plays script lines against them. The window starts at
 // 1x unless told otherwise and remembers nothing between runs:
 //   click NAME | key KEY | drag SOURCE TARGET | answer yes|no|N | file PATH|- |
-//   rolls V1 V2 ... | close | show | saved | snap FILE.png | # comment |
-//   pad attach | pad press BUTTON | pad hold BUTTON MS | pad stick DIRECTION | pad detach
-// The pad is SDL's virtual game controller, read by the game through SDL like a real one.
+//   rolls V1 V2 ... | close | show | saved | snap FILE.png | resize W H | fullscreen | check |
+//   pad attach | pad press BUTTON | pad hold BUTTON MS | pad stick DIRECTION | pad detach |
+//   # comment
+// `check` fails when a control on show is not at its design times the window's scale or a
+// picture was last drawn from another language's file or at another size. The pad is SDL's
+// virtual game controller, read by the game through SDL like a real one.
 // Clicks, keys and drags are a player's input: mouse presses and releases at a point of a
 // window and key presses to the window, delivered through Qt's window-system input path, so
 // whatever lies on top at that point, or holds the keyboard focus, gets them.

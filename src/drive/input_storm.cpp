@@ -31,6 +31,7 @@ void StormFigures::add(const StormFigures& other) {
   doubleClicks += other.doubleClicks;
   keys += other.keys;
   drags += other.drags;
+  reshapes += other.reshapes;
   checks += other.checks;
   restarts += other.restarts;
   battles += other.battles;
@@ -96,6 +97,7 @@ class Checker {
     checkHeldChange();
     checkBattle(now);
     checkFileGold(now);
+    checkScale(driver);
     if (now.active)
       ++figures_.screens[name(now.active->id())];
     last_ = std::move(now);
@@ -118,6 +120,8 @@ class Checker {
       snap.disk = disk;
     return snap;
   }
+
+  QStringList scaleFaults_;
 
   void fail(const std::string& what) { figures_.failures.push_back(what + context_()); }
 
@@ -149,6 +153,18 @@ class Checker {
                " is below zero: " + std::to_string((*record)[slot]));
       }
     }
+  }
+
+  // Every control on show at its design times the window's scale, every picture drawn for
+  // the language and the size on show; a fault is reported once, when it appears.
+  void checkScale(Driver& driver) {
+    ++figures_.checks;
+    const QStringList faults = ui::windowFaults(driver.window());
+    for (const QString& fault : faults) {
+      if (!scaleFaults_.contains(fault))
+        fail("not at the window's scale: " + fault.toStdString());
+    }
+    scaleFaults_ = faults;
   }
 
   void checkFocus(Driver& driver) {
@@ -320,6 +336,8 @@ class Monkey {
       return click(driver, window, figures, true);
     if (r < (walking ? 0.97 : 0.90))
       return key(driver, figures, walking);
+    if (r < (walking ? 0.98 : 0.93))
+      return reshape(driver, figures);
     return drag(driver, window, figures);
   }
 
@@ -387,6 +405,21 @@ class Monkey {
     }
     driver.pressKey(name);
     return "key " + name.toStdString();
+  }
+
+  // The window resized by its frame (smaller than the stage, between the steps, past 2x) or
+  // switched to full screen and back.
+  std::string reshape(Driver& driver, StormFigures& figures) {
+    ++figures.reshapes;
+    ++figures.events;
+    if (uniform() < 0.2) {
+      driver.run("fullscreen");
+      return "fullscreen";
+    }
+    const std::string line =
+        "resize " + std::to_string(450 + below(1550)) + " " + std::to_string(290 + below(950));
+    driver.run(line);
+    return line;
   }
 
   std::string drag(Driver& driver, QWidget* window, StormFigures& figures) {

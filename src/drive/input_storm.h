@@ -16,6 +16,7 @@ struct StormFigures {
   long doubleClicks = 0;
   long keys = 0;
   long drags = 0;
+  long reshapes = 0;  // the window resized or switched to full screen and back
   long checks = 0;    // invariant checks made
   long restarts = 0;  // the program ended and was started again in the same folder
   long battles = 0;
@@ -40,8 +41,10 @@ struct StormOptions {
 // Plays random real input against the game, starting at the title with a copy of the save
 // file: clicks at random points (most inside a visible control of the window the player
 // looks at), double clicks, random keys (Space, Return, Enter, Tab, Escape, the cursor keys
-// and others) and drags between pictures; every question is answered at random. After every
-// input it checks what must always hold:
+// and others), drags between pictures and changes of the window's size and full screen; every
+// question is answered at random. After every input it checks what must always hold:
+// - every control on show is at its design times the window's scale, and every picture is
+//   drawn from the current language's file at its control's size;
 // - the save file reads back, and no count (gold, potions, HP, MP, EXP) is below zero;
 // - the keyboard focus never rests on a hidden or disabled control;
 // - in town, gold goes only to a night at the inn, a donation or a potion, at its price;

@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   std::cout << "events " << total.events << " (clicks " << total.clicks << ", double clicks "
-            << total.doubleClicks << ", keys " << total.keys << ", drags " << total.drags << ") in "
-            << seconds << " s\n"
+            << total.doubleClicks << ", keys " << total.keys << ", drags " << total.drags
+            << ", window changes " << total.reshapes << ") in " << seconds << " s\n"
             << "invariant checks " << total.checks << "\n"
             << "program restarts " << total.restarts << "\n"
             << "battles " << total.battles << ", hits " << total.hits << ", monster turns "

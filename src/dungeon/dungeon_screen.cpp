@@ -69,10 +69,6 @@ void DungeonScreen::otherKey() {
 }
 
 void DungeonScreen::Form_Load() {
-  QFont viewFont(QStringLiteral("ＭＳ 明朝"));
-  viewFont.setPointSize(30);
-  ui->マップメイン画面->setFont(viewFont);
-  ui->マップメイン画面->adjustSize();
   if (!loadRecord() || !checkDungeonPosition())
     return;
   dungeon::repairSavedPosition(record);
@@ -108,8 +104,9 @@ QString DungeonScreen::マップ画面作成() const {
 }
 
 void DungeonScreen::showView() {
+  // The view keeps its form's square (five cells of the form's face each way) at every
+  // scale; fitting it to the text would size it around the scale.
   ui->マップメイン画面->setText(マップ画面作成());
-  ui->マップメイン画面->adjustSize();
 }
 
 void DungeonScreen::showCoordinateLabels() {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "ui/language.h"
+#include "ui/settings.h"
 
 namespace kaldren::ui {
 namespace {
@@ -74,7 +75,7 @@ const QList<ActionInfo>& actionTable() {
       {Action::Press, "press", ActionScope::Everywhere, "選んでいるボタンや絵を押す",
        "press the chosen button or picture"},
       {Action::Back, "back", ActionScope::Everywhere, "戻る（戻る・キャンセルのある画面で）",
-       "go back (where the screen has 戻る or キャンセル)"},
+       "go back (where the screen has Back or Cancel)"},
       {Action::FocusNext, "next", ActionScope::Everywhere, "次のボタンや絵を選ぶ",
        "choose the next button or picture"},
       {Action::FocusPrevious, "previous", ActionScope::Everywhere, "前のボタンや絵を選ぶ",
@@ -130,13 +131,13 @@ KeyMap KeyMap::defaults() {
 
 KeyMap KeyMap::remembered() {
   KeyMap map = defaults();
-  const auto settings = openSettings();
+  QSettings& settings = gameSettings();
   for (const ActionInfo& info : actionTable()) {
     const QString name = kKeysGroup + QString::fromUtf8(info.id);
-    if (!settings->contains(name))
+    if (!settings.contains(name))
       continue;
     const QKeySequence sequence =
-        QKeySequence::fromString(settings->value(name).toString(), QKeySequence::PortableText);
+        QKeySequence::fromString(settings.value(name).toString(), QKeySequence::PortableText);
     QList<QKeyCombination> keys;
     for (int i = 0; i < sequence.count(); ++i) {
       if (sequence[i].key() != Qt::Key_unknown && !map.conflictFor(info.action, sequence[i]))
@@ -149,10 +150,10 @@ KeyMap KeyMap::remembered() {
   QList<std::pair<Action, PadButton>> buttons;
   for (const ActionInfo& info : actionTable()) {
     const QString name = kPadGroup + QString::fromUtf8(info.id);
-    if (!settings->contains(name))
+    if (!settings.contains(name))
       continue;
     map.pads_[static_cast<int>(info.action)].reset();
-    if (const auto button = padByName(settings->value(name).toString()))
+    if (const auto button = padByName(settings.value(name).toString()))
       buttons.append({info.action, *button});
   }
   // A button another action has kept from the defaults stays there.
@@ -162,29 +163,29 @@ KeyMap KeyMap::remembered() {
 }
 
 void KeyMap::remember() const {
-  const auto settings = openSettings();
+  QSettings& settings = gameSettings();
   const KeyMap standard = defaults();
   for (const ActionInfo& info : actionTable()) {
     const QString name = kKeysGroup + QString::fromUtf8(info.id);
     const QList<QKeyCombination>& own = keys_[static_cast<int>(info.action)];
     if (own == standard.keys(info.action)) {
-      settings->remove(name);
+      settings.remove(name);
       continue;
     }
     QStringList parts;
     for (QKeyCombination k : own)
       parts << QKeySequence(k).toString(QKeySequence::PortableText);
-    settings->setValue(name, parts.join(QStringLiteral(", ")));
+    settings.setValue(name, parts.join(QStringLiteral(", ")));
   }
   for (const ActionInfo& info : actionTable()) {
     const QString name = kPadGroup + QString::fromUtf8(info.id);
     const std::optional<PadButton> own = pads_[static_cast<int>(info.action)];
     if (own == standard.pad(info.action))
-      settings->remove(name);
+      settings.remove(name);
     else
-      settings->setValue(name, own ? padText(*own) : QString());
+      settings.setValue(name, own ? padText(*own) : QString());
   }
-  settings->sync();
+  settings.sync();
 }
 
 QList<QKeyCombination> KeyMap::keys(Action action) const {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmapCache>
 #include <csignal>
 
 #include "ui/accessibility.h"
@@ -26,9 +25,6 @@ void setUpApplication() {
   installInputGuard();
   installAccessibility();
   QApplication::setStyle(new GameStyle);
-  // Room for every picture of a few screens at full-screen size, so that going back and
-  // forth between screens draws nothing anew.
-  QPixmapCache::setCacheLimit(128 * 1024);
 }
 
 }  // namespace kaldren::ui

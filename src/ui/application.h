@@ -7,7 +7,7 @@ namespace kaldren::ui {
 // window hides (only endProgram() quits), SIGXFSZ ignored (a file-size limit then fails a save
 // with its message instead of killing the game), the window icon and desktop entry, the Japanese
 // font substitutions, the guard that keeps input off hidden controls, the screenshot key,
-// the game's style for push buttons and a pixmap cache large enough for full-screen pictures.
+// and the game's style for push buttons.
 void setUpApplication();
 
 }  // namespace kaldren::ui

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -182,15 +183,34 @@ void GameStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     return;
   }
-  painter->save();
+  QPen pen = painter->pen();
   if (textRole != QPalette::NoRole)
-    painter->setPen(QPen(palette.brush(enabled ? QPalette::Active : QPalette::Disabled, textRole),
-                         painter->pen().widthF()));
+    pen = QPen(palette.brush(enabled ? QPalette::Active : QPalette::Disabled, textRole),
+               pen.widthF());
+  // Glyphs this large are drawn as outlines, which is slow: the text is drawn once into a
+  // layer and the layer is struck over itself. Room is left for letters that reach past the
+  // rectangle.
+  const QRect bounds = painter->fontMetrics().boundingRect(rect, flags, text).united(rect);
+  const int margin = static_cast<int>(std::ceil(shift)) + 1;
+  const QRect area = bounds.adjusted(-margin, -margin, margin, margin);
+  const qreal ratio = painter->device()->devicePixelRatio();
+  QImage layer((QSizeF(area.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  layer.setDevicePixelRatio(ratio);
+  layer.fill(Qt::transparent);
+  {
+    QPainter once(&layer);
+    once.setRenderHints(painter->renderHints());
+    once.setFont(painter->font());
+    once.setPen(pen);
+    once.drawText(rect.translated(-area.topLeft()), flags, text);
+  }
+  painter->save();
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
   // Around the text's own place, so that alignment is not disturbed; FreeType thickens
   // horizontal strokes a little too.
   for (double across : {-0.5, -0.25, 0.0, 0.25, 0.5}) {
     for (double down : {-0.2, 0.0, 0.2})
-      painter->drawText(QRectF(rect).translated(across * shift, down * shift), flags, text);
+      painter->drawImage(QPointF(area.topLeft()) + QPointF(across * shift, down * shift), layer);
   }
   painter->restore();
 }

@@ -6,10 +6,13 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +20,8 @@
 #include "ui/command_line.h"
 #include "ui/game_style.h"
 #include "ui/key_list.h"
+#include "ui/picture_box.h"
+#include "ui/pictures.h"
 #include "ui/scaling.h"
 #include "ui/screen.h"
 
@@ -44,21 +49,32 @@ QSize timesScale(QSize size, double scale) {
           static_cast<int>(std::lround(size.height() * scale))};
 }
 
+double stepBelow(double scale) {
+  return std::floor(scale / kScaleStep + 1e-9) * kScaleStep;
+}
+
 }  // namespace
 
 double contentScale(QSize area, QSize stage, ScaleMode mode) {
   const double fit = fitScale(area, stage);
   if (mode == ScaleMode::Whole && fit >= 1.0)
-    return std::floor(fit + 1e-9);
-  // Below 1x there is no whole step left: the stage still fits the window.
+    return stepBelow(fit);
+  // Below 1x there is no step left: the stage still fits the window.
   return std::max(fit, 0.01);
 }
 
 double firstScale(QSize available, QSize stage) {
   const double fit = fitScale(available, stage) * kComfortableShare;
   if (fit >= 1.0)
-    return std::floor(fit);
+    return stepBelow(fit);
   return std::max(fit, kMinScale);
+}
+
+double clampedScale(double asked, QSize available, QSize frame, QSize stage) {
+  if (available.isEmpty())
+    return asked;
+  const double fit = fitScale(available - frame, stage);
+  return std::clamp(std::min(asked, fit), std::min(kMinScale, asked), kMaxScale);
 }
 
 GameWindow::GameWindow(QSize stage) : stage_(stage) {
@@ -73,13 +89,21 @@ GameWindow::GameWindow(QSize stage) : stage_(stage) {
 
   modes_ = new QActionGroup(this);
   fitAction_ = modes_->addAction(QCoreApplication::translate("GameWindow", "なめらかに拡大"));
-  wholeAction_ =
-      modes_->addAction(QCoreApplication::translate("GameWindow", "整数倍で拡大（1倍・2倍・3倍）"));
+  wholeAction_ = modes_->addAction(
+      QCoreApplication::translate("GameWindow", "段階的に拡大（1倍・1.5倍・2倍…）"));
   for (QAction* action : modes_->actions())
     action->setCheckable(true);
   connect(fitAction_, &QAction::triggered, this, [this] { setScaleMode(ScaleMode::Fit); });
   connect(wholeAction_, &QAction::triggered, this, [this] { setScaleMode(ScaleMode::Whole); });
   updateActions();
+
+  qApp->installEventFilter(this);
+
+  settingsTimer_ = new QTimer(this);
+  settingsTimer_->setSingleShot(true);
+  // Long enough that a window being dragged or resized is written once, when it stops.
+  settingsTimer_->setInterval(400);
+  connect(settingsTimer_, &QTimer::timeout, this, &GameWindow::rememberSettings);
 }
 
 GameWindow::~GameWindow() = default;
@@ -88,6 +112,7 @@ void GameWindow::setScaleMode(ScaleMode mode) {
   mode_ = mode;
   updateActions();
   relayout();
+  settingsChanged();
 }
 
 void GameWindow::toggleFullScreen() {
@@ -103,12 +128,21 @@ void GameWindow::toggleFullScreen() {
   updateActions();
 }
 
+QSize GameWindow::frameExtra() const {
+  // The window manager's frame is known once the window is shown; before, room for a title
+  // bar and thin borders is kept.
+  const QSize known = frameGeometry().size() - geometry().size();
+  return isVisible() && !known.isEmpty() ? known : QSize(16, 48);
+}
+
 void GameWindow::resizeToScale(double scale) {
   if (isFullScreen() || isMaximized())
     showNormal();
-  QRect frame(QPoint(), timesScale(stage_, scale));
   const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
   const QRect area = display ? display->availableGeometry() : QRect();
+  if (fitDisplay_)
+    scale = clampedScale(scale, area.size(), frameExtra(), stage_);
+  QRect frame(QPoint(), timesScale(stage_, scale));
   frame.moveCenter(isVisible() ? geometry().center() : area.center());
   // Kept on the display where it fits there.
   if (area.isValid()) {
@@ -123,6 +157,7 @@ void GameWindow::resizeToScale(double scale) {
 }
 
 void GameWindow::start(const WindowStart& start) {
+  fitDisplay_ = start.fitDisplay;
   bool placed = false;
   if (settings_) {
     mode_ = settings_->value(kScaleModeKey).toString() == kWholeName ? ScaleMode::Whole
@@ -131,11 +166,12 @@ void GameWindow::start(const WindowStart& start) {
       placed = restoreGeometry(settings_->value(kGeometryKey).toByteArray());
   }
   if (start.scale) {
-    // A fraction asked for on the command line cannot be shown in whole steps.
-    if (*start.scale != std::floor(*start.scale))
+    // A scale between the steps cannot be shown in steps.
+    if (*start.scale != stepBelow(*start.scale))
       mode_ = ScaleMode::Fit;
     resizeToScale(*start.scale);
     placed = true;
+    sizeForThisRun_ = true;
   }
   if (!placed) {
     const QScreen* display = QGuiApplication::primaryScreen();
@@ -148,12 +184,21 @@ void GameWindow::start(const WindowStart& start) {
     show();
   activateWindow();
   updateActions();
+  started_ = true;
+  settingsTimer_->stop();  // nothing changed yet: the start itself is not written
 }
 
-void GameWindow::rememberSettings() const {
+void GameWindow::settingsChanged() {
+  if (settings_ && started_)
+    settingsTimer_->start();
+}
+
+void GameWindow::rememberSettings() {
+  settingsTimer_->stop();
   if (!settings_)
     return;
-  settings_->setValue(kGeometryKey, saveGeometry());
+  if (!sizeForThisRun_)
+    settings_->setValue(kGeometryKey, saveGeometry());
   settings_->setValue(kScaleModeKey, mode_ == ScaleMode::Whole ? kWholeName : kFitName);
   settings_->sync();
 }
@@ -185,7 +230,9 @@ void GameWindow::present(Screen* screen) {
 }
 
 void GameWindow::relayout() {
-  scale_ = contentScale(size(), stage_, mode_);
+  const double scale = contentScale(size(), stage_, mode_);
+  usePictureScale(scale);
+  scale_ = scale;
   for (Screen* screen : findChildren<Screen*>(Qt::FindDirectChildrenOnly)) {
     if (!screen->isHidden())
       place(screen);
@@ -223,6 +270,11 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 
 void GameWindow::resizeEvent(QResizeEvent*) {
   relayout();
+  settingsChanged();
+}
+
+void GameWindow::moveEvent(QMoveEvent*) {
+  settingsChanged();
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
@@ -231,9 +283,32 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 }
 
 void GameWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange)
+  if (event->type() == QEvent::WindowStateChange) {
     updateActions();
+    settingsChanged();
+  }
   QWidget::changeEvent(event);
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Tooltips are written as large as the screens; the face is worked out when one is about
+  // to show, not at every step of a resize.
+  if (event->type() == QEvent::ToolTip && tooltipScale_ != scale_) {
+    tooltipScale_ = scale_;
+    QToolTip::setFont(dialogFont(scale_));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void GameWindow::childEvent(QChildEvent* event) {
+  // A box opened over the window without a face of its own (the file chooser) is written as
+  // large as the screens are; the message boxes set theirs.
+  if (event->polished() && event->child()->isWidgetType()) {
+    auto* child = static_cast<QWidget*>(event->child());
+    if (child->isWindow() && qobject_cast<QDialog*>(child) && !child->testAttribute(Qt::WA_SetFont))
+      child->setFont(dialogFont(scale_));
+  }
+  QWidget::childEvent(event);
 }
 
 void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -245,11 +320,14 @@ void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
   menu.addSeparator();
   const QScreen* display = screen();
   const QSize area = display ? display->availableGeometry().size() : QSize();
-  for (int times = 1; times <= 3; ++times) {
+  for (const double times : {1.0, 1.5, 2.0, 2.5, 3.0}) {
     QAction* size =
         menu.addAction(QCoreApplication::translate("GameWindow", "%1倍の大きさ").arg(times));
-    size->setEnabled(!area.isValid() || fitScale(area, stage_) >= times);
-    connect(size, &QAction::triggered, this, [this, times] { resizeToScale(times); });
+    size->setEnabled(area.isEmpty() || fitScale(area - frameExtra(), stage_) >= times);
+    connect(size, &QAction::triggered, this, [this, times] {
+      sizeForThisRun_ = false;  // chosen here, so kept like any other size
+      resizeToScale(times);
+    });
   }
   menu.addSeparator();
   // The keys shown beside the entries are the player's own (the key list can change them).
@@ -260,6 +338,47 @@ void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
                                  QLatin1Char('\t') + keysText(keyMap().keys(Action::KeyList)));
   connect(keys, &QAction::triggered, this, [this] { showKeyList(*this); });
   menu.exec(event->globalPos());
+}
+
+}  // namespace kaldren::ui
+
+namespace kaldren::ui {
+
+QStringList windowFaults(const GameWindow& window) {
+  QStringList faults;
+  for (const Screen* screen : window.findChildren<Screen*>(Qt::FindDirectChildrenOnly)) {
+    if (screen->isHidden() || !screen->page())
+      continue;
+    const QString name = screen->objectName();
+    if (appliedScale(screen->page()) != window.scale()) {
+      faults.append(QStringLiteral("%1: page at %2, the window at %3")
+                        .arg(name)
+                        .arg(appliedScale(screen->page()))
+                        .arg(window.scale()));
+    }
+    for (const QString& fault : scaleMismatches(screen->page()))
+      faults.append(name + QStringLiteral(": ") + fault);
+    for (const PictureBox* box : screen->page()->findChildren<PictureBox*>()) {
+      // Only what a paint reached: a picture wholly under another screen keeps its old paint.
+      if (!box->isVisible() || box->drawnFile().isEmpty() || box->visibleRegion().isEmpty())
+        continue;
+      if (box->drawnFile() != pictureFile(box->picture())) {
+        faults.append(
+            QStringLiteral("%1: %2 drawn from %3, not %4")
+                .arg(name, box->objectName(), box->drawnFile(), pictureFile(box->picture())));
+      }
+      const QSize pixels = box->size() * box->devicePixelRatioF();
+      if (box->drawnSize() != pixels) {
+        faults.append(QStringLiteral("%1: %2 drawn at %3x%4 for a box of %5x%6")
+                          .arg(name, box->objectName())
+                          .arg(box->drawnSize().width())
+                          .arg(box->drawnSize().height())
+                          .arg(pixels.width())
+                          .arg(pixels.height()));
+      }
+    }
+  }
+  return faults;
 }
 
 }  // namespace kaldren::ui

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "ui/actions.h"
+#include "ui/dialogs.h"
 #include "ui/game_style.h"
 #include "ui/game_window.h"
 
@@ -27,6 +28,7 @@ class KeyListDialog : public QDialog {
  public:
   KeyListDialog(GameWindow& window) : QDialog(&window), scale_(window.scale()) {
     setObjectName(QStringLiteral("keyList"));
+    setWindowFlags(dialogWindowFlags());
     setWindowTitle(say(QT_TRANSLATE_NOOP("KeyList", "キー操作")));
     setPalette(dialogPalette());
     setFont(dialogFont(scale_));

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/flow.h"
 #include "ui/game.h"
@@ -41,6 +42,11 @@ bool isMove(Action action) {
          action == Action::Down;
 }
 
+bool movesFocusOnly(Action action) {
+  return isMove(action) || action == Action::FocusNext || action == Action::FocusPrevious ||
+         action == Action::PreviousTechnique || action == Action::NextTechnique;
+}
+
 bool pressesInDialogs(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
@@ -50,6 +56,12 @@ bool pressesInDialogs(int key) {
 KeyRouter::KeyRouter(Game& game)
     : game_(game), repeatPairsFromX_(QGuiApplication::platformName() == QLatin1String("xcb")) {
   qApp->installEventFilter(this);
+  // A key released while a box opens is released in a window that no longer hears it (the
+  // game behind a modal box): whatever the new window hears is a new press.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+    down_.clear();
+    lastPress_ = nullptr;
+  });
 }
 
 KeyRouter::~KeyRouter() {
@@ -154,7 +166,9 @@ void KeyRouter::perform(Action action, bool repeated) {
     return;
   QPointer<QWidget> acted = QApplication::focusWidget();
   screen->act(action);
-  if (action == Action::Press && game_.flow().active() == screen && screen->page())
+  // Every command that presses something (Return, Escape, a target's number, an emptied
+  // slot) hands the focus on; those that only move it leave it where they put it.
+  if (!movesFocusOnly(action) && game_.flow().active() == screen && screen->page())
     screen->settleFocus(acted, true);
 }
 

@@ -10,16 +10,12 @@
 
 #include "core/text.h"
 #include "ui/fonts.h"
+#include "ui/settings.h"
 
 namespace kaldren::ui {
 namespace {
 
 const QString kLanguageKey = QStringLiteral("language");
-
-QString& settingsFile() {
-  static QString path;
-  return path;
-}
 
 std::string translateForRules(const char* context, const char* source) {
   return QCoreApplication::translate(context, source).toStdString();
@@ -59,24 +55,15 @@ QString languageCode(Language language) {
   return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
 }
 
-std::unique_ptr<QSettings> openSettings() {
-  if (!settingsFile().isEmpty())
-    return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
-  return std::make_unique<QSettings>(QStringLiteral("KALDREN"), QStringLiteral("KALDREN"));
-}
-
-void useSettingsFile(const QString& path) {
-  settingsFile() = path;
-}
-
 Language rememberedLanguage() {
-  const auto settings = openSettings();
-  return languageFromCode(settings->value(kLanguageKey).toString()).value_or(Language::Japanese);
+  return languageFromCode(gameSettings().value(kLanguageKey).toString())
+      .value_or(Language::Japanese);
 }
 
 void rememberLanguage(Language language) {
-  const auto settings = openSettings();
-  settings->setValue(kLanguageKey, languageCode(language));
+  QSettings& settings = gameSettings();
+  settings.setValue(kLanguageKey, languageCode(language));
+  settings.sync();
 }
 
 void applyLanguage(Language language) {

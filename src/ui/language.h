@@ -15,13 +15,10 @@ enum class Language { Japanese, English };
 std::optional<Language> languageFromCode(const QString& code);
 QString languageCode(Language language);
 
-// Where the choice is remembered: the user's settings unless a file is given here (the
-// driver and the tests give their own, so that they never touch the player's).
-void useSettingsFile(const QString& path);
-// The player's settings (the file given above, if any).
-std::unique_ptr<QSettings> openSettings();
-// The remembered choice; Japanese when there is none or it cannot be read.
+// The remembered choice (in the game's settings file); Japanese when there is none or it
+// cannot be read.
 Language rememberedLanguage();
+// Written at once.
 void rememberLanguage(Language language);
 
 // Switches every text that is made from now on (screens opened later, messages, names) and

@@ -20,6 +20,8 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setPicture(const QString& name) {
   picture_ = name;
+  drawnFile_.clear();
+  drawnSize_ = {};
   pictureRenderer(name);  // notes a name the catalogue lacks
   update();
 }
@@ -68,12 +70,13 @@ bool PictureBox::event(QEvent* event) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-  const QPixmap pixmap =
-      pictureInBox(picture_, size(), devicePixelRatioF(), stretch_, !isEnabled());
-  if (pixmap.isNull())
-    return;
   QPainter painter(this);
-  painter.drawPixmap(0, 0, pixmap);
+  if (!drawPictureInBox(painter, picture_, size(), devicePixelRatioF(), stretch_, !isEnabled())) {
+    drawnFile_.clear();
+    return;
+  }
+  drawnFile_ = pictureFile(picture_);
+  drawnSize_ = size() * devicePixelRatioF();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -33,6 +33,11 @@ class PictureBox : public QWidget {
   // A player's click: nothing happens while the control is hidden or disabled.
   void click();
 
+  // What the last paint drew: the picture's file (empty before the first paint) and its size
+  // in real pixels, so a check can tell a picture left over from another language or scale.
+  QString drawnFile() const { return drawnFile_; }
+  QSize drawnSize() const { return drawnSize_; }
+
  signals:
   void clicked();
   void dropped(kaldren::ui::PictureBox* source);
@@ -61,6 +66,8 @@ class PictureBox : public QWidget {
   bool stretch_ = false;
   bool pressed_ = false;
   QPoint pressAt_;
+  QString drawnFile_;
+  QSize drawnSize_;
 };
 
 }  // namespace kaldren::ui

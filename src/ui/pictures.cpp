@@ -1,12 +1,14 @@
 #include "ui/pictures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QtDebug>
 #include <memory>
+#include <utility>
 
 #include "ui/language.h"
 
@@ -14,13 +16,23 @@ namespace kaldren::ui {
 namespace {
 
 QString resourcePath(const QString& name) {
-  // A picture with words has an English drawing beside it; the name stays the same.
-  if (currentLanguage() == Language::English) {
-    const QString english = QStringLiteral(":/pictures/en/%1.svg").arg(name);
-    if (QFile::exists(english))
-      return english;
+  // A picture with words has an English drawing beside it; the name stays the same. Looked
+  // up once per name and language: every paint asks.
+  static QHash<QString, QString> paths[2];
+  const bool english = currentLanguage() == Language::English;
+  QHash<QString, QString>& known = paths[english ? 1 : 0];
+  if (auto it = known.constFind(name); it != known.constEnd())
+    return *it;
+  QString path;
+  if (english) {
+    path = QStringLiteral(":/pictures/en/%1.svg").arg(name);
+    if (!QFile::exists(path))
+      path.clear();
   }
-  return QStringLiteral(":/pictures/%1.svg").arg(name);
+  if (path.isEmpty())
+    path = QStringLiteral(":/pictures/%1.svg").arg(name);
+  known.insert(name, path);
+  return path;
 }
 
 QHash<QString, std::shared_ptr<QSvgRenderer>>& renderers() {
@@ -28,12 +40,49 @@ QHash<QString, std::shared_ptr<QSvgRenderer>>& renderers() {
   return cache;
 }
 
+// Pictures drawn at the sizes the window's scale asks for, by file and pixel size. Sizes of
+// an earlier scale are dropped as soon as the scale changes, so a window being resized keeps
+// one scale's pictures, not one per step.
+// How long the scale must stay put before the window counts as still.
+constexpr qint64 kStillAfterMs = 250;
+
+struct DrawnPictures {
+  QHash<QString, QPixmap> pixmaps;
+  qint64 bytes = 0;
+  double scale = 1.0;
+  QElapsedTimer sinceScaleChange;  // invalid until the scale first changes
+
+  // A window being resized changes the scale at every step: what it draws now is gone at
+  // the next one.
+  bool resizing() const {
+    return sinceScaleChange.isValid() && sinceScaleChange.elapsed() < kStillAfterMs;
+  }
+
+  void clear() {
+    pixmaps.clear();
+    bytes = 0;
+  }
+};
+
+DrawnPictures& drawn() {
+  static DrawnPictures cache;
+  return cache;
+}
+
+// Every picture of every screen at full-screen size fits in this; going past it (a long
+// switch of languages, say) starts the cache afresh rather than growing on.
+constexpr qint64 kDrawnLimit = 96 * 1024 * 1024;
+
 QStringList& missing() {
   static QStringList names;
   return names;
 }
 
 }  // namespace
+
+QString pictureFile(const QString& name) {
+  return resourcePath(name);
+}
 
 bool pictureExists(const QString& name) {
   return !name.isEmpty() && QFile::exists(resourcePath(name));
@@ -71,40 +120,144 @@ QPixmap picturePixmap(const QString& name, QSize size, qreal devicePixelRatio) {
   return pixmap;
 }
 
-QPixmap pictureInBox(const QString& name, QSize size, qreal devicePixelRatio, bool stretch,
-                     bool dimmed) {
-  QSvgRenderer* renderer = pictureRenderer(name);
-  if (!renderer || size.isEmpty())
-    return {};
-  const QString key = QStringLiteral("kaldren|%1|%2x%3|%4|%5%6")
-                          .arg(name)
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(devicePixelRatio)
-                          .arg(stretch ? 's' : 'k')
-                          .arg(dimmed ? 'd' : 'n');
-  QPixmap pixmap;
-  if (QPixmapCache::find(key, &pixmap))
-    return pixmap;
-  pixmap = QPixmap(size * devicePixelRatio);
-  pixmap.setDevicePixelRatio(devicePixelRatio);
+namespace {
+
+// One picture as a control of `size` shows it.
+struct Box {
+  QString name;
+  QSize size;
+  qreal ratio = 1.0;
+  bool stretch = false;
+  bool dimmed = false;
+
+  // By the file drawn, not the name: a picture with words has one drawing per language.
+  QString key() const {
+    return QStringLiteral("%1|%2x%3|%4|%5%6")
+        .arg(resourcePath(name))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(ratio)
+        .arg(stretch ? 's' : 'k')
+        .arg(dimmed ? 'd' : 'n');
+  }
+};
+
+// Draws the picture on painter in the box's rectangle from the top left.
+void render(QSvgRenderer& renderer, QPainter& painter, const Box& box) {
+  QSizeF drawn = QSizeF(box.size);
+  if (!box.stretch)
+    drawn = QSizeF(renderer.defaultSize()).scaled(drawn, Qt::KeepAspectRatio);
+  renderer.render(&painter, QRectF(QPointF((box.size.width() - drawn.width()) / 2,
+                                           (box.size.height() - drawn.height()) / 2),
+                                   drawn));
+}
+
+QPixmap renderPixmap(QSvgRenderer& renderer, const Box& box) {
+  QPixmap pixmap(box.size * box.ratio);
+  pixmap.setDevicePixelRatio(box.ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  QSizeF drawn = QSizeF(size);
-  if (!stretch)
-    drawn = QSizeF(renderer->defaultSize()).scaled(drawn, Qt::KeepAspectRatio);
-  renderer->render(&painter, QRectF(QPointF((size.width() - drawn.width()) / 2,
-                                            (size.height() - drawn.height()) / 2),
-                                    drawn));
-  if (dimmed) {
+  render(renderer, painter, box);
+  if (box.dimmed) {
     // Darkened where the picture is, so nothing behind it shows through.
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillRect(QRectF(QPointF(), QSizeF(size)), QColor(16, 12, 24, 150));
+    painter.fillRect(QRectF(QPointF(), QSizeF(box.size)), QColor(16, 12, 24, 150));
   }
-  painter.end();
-  QPixmapCache::insert(key, pixmap);
   return pixmap;
+}
+
+void keep(const QString& key, const QPixmap& pixmap) {
+  DrawnPictures& cache = drawn();
+  const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+  if (cache.bytes + bytes > kDrawnLimit)
+    cache.clear();
+  cache.pixmaps.insert(key, pixmap);
+  cache.bytes += bytes;
+}
+
+// Pictures drawn straight onto their control, to be kept once the window has been still for
+// a moment: a window being resized draws each size once, as the bare toolkit would, instead
+// of drawing it into a pixmap that the next step throws away.
+class Keeper : public QObject {
+ public:
+  static Keeper& instance() {
+    static auto* keeper = new Keeper;
+    return *keeper;
+  }
+  void ask(const QString& key, const Box& box) {
+    waiting_.insert(key, box);
+    timer_.start();
+  }
+  void forget() {
+    waiting_.clear();
+    timer_.stop();
+  }
+
+ private:
+  Keeper() {
+    timer_.setSingleShot(true);
+    timer_.setInterval(kStillAfterMs);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      const QHash<QString, Box> waiting = std::exchange(waiting_, {});
+      for (auto it = waiting.begin(); it != waiting.end(); ++it) {
+        if (drawn().pixmaps.contains(it.key()))
+          continue;
+        if (QSvgRenderer* renderer = pictureRenderer(it->name))
+          keep(it.key(), renderPixmap(*renderer, *it));
+      }
+    });
+  }
+
+  QTimer timer_;
+  QHash<QString, Box> waiting_;
+};
+
+}  // namespace
+
+bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal devicePixelRatio,
+                      bool stretch, bool dimmed) {
+  QSvgRenderer* renderer = pictureRenderer(name);
+  if (!renderer || size.isEmpty())
+    return false;
+  const Box box{name, size, devicePixelRatio, stretch, dimmed};
+  const QString key = box.key();
+  DrawnPictures& cache = drawn();
+  if (auto it = cache.pixmaps.constFind(key); it != cache.pixmaps.constEnd()) {
+    painter.drawPixmap(0, 0, *it);
+    return true;
+  }
+  if (dimmed || !cache.resizing()) {
+    // Kept at once while the window is still; darkening needs the picture on its own.
+    const QPixmap pixmap = renderPixmap(*renderer, box);
+    keep(key, pixmap);
+    painter.drawPixmap(0, 0, pixmap);
+    return true;
+  }
+  painter.save();
+  render(*renderer, painter, box);
+  painter.restore();
+  Keeper::instance().ask(key, box);
+  return true;
+}
+
+void usePictureScale(double scale) {
+  DrawnPictures& cache = drawn();
+  if (scale == cache.scale)
+    return;
+  cache.scale = scale;
+  cache.sinceScaleChange.start();
+  cache.clear();
+  Keeper::instance().forget();
+}
+
+qint64 drawnPictureBytes() {
+  return drawn().bytes;
+}
+
+void forgetDrawnPictures() {
+  drawn().clear();
+  Keeper::instance().forget();
 }
 
 QStringList pictureNames() {

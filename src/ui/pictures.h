@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPainter;
 class QSvgRenderer;
 
 namespace kaldren::ui {
@@ -13,16 +14,29 @@ namespace kaldren::ui {
 // its file name in assets/ without ".svg": a monster by its roster name ("魔狼"), an
 // icon by its control name ("剣"), a portrait by its number ("顔絵3").
 bool pictureExists(const QString& name);
+// The file a picture is drawn from in the current language (a picture with words has an
+// English drawing of its own).
+QString pictureFile(const QString& name);
 // The renderer of a picture, or nullptr when the catalogue has no such picture.
 QSvgRenderer* pictureRenderer(const QString& name);
 // The picture drawn at the given size in logical pixels, for a display of the given pixel
 // ratio (transparent where the picture is).
 QPixmap picturePixmap(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
-// The picture as a control of `size` shows it: proportions kept and centred, or stretched to
-// fill; for a disabled control darker but just as opaque. Drawn at the display's real pixel
-// size and kept in Qt's pixmap cache, so a screen shown again draws no picture anew.
-QPixmap pictureInBox(const QString& name, QSize size, qreal devicePixelRatio, bool stretch,
-                     bool dimmed);
+// Draws the picture on painter at its origin as a control of `size` shows it: proportions
+// kept and centred, or stretched to fill; for a disabled control darker but just as opaque.
+// Kept, by the file drawn and the size in real pixels, so a screen shown again draws no
+// picture anew while the scale stays. While the window is being resized (its scale changed
+// a moment ago) a picture not kept yet is drawn straight from its drawing instead, and kept
+// once the window is still, so a resize draws every size once and keeps none it passes
+// through. False when there is nothing to draw.
+bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal devicePixelRatio,
+                      bool stretch, bool dimmed);
+// The window's scale changed: the pictures kept for the old one are dropped.
+void usePictureScale(double scale);
+// What the kept pictures weigh, in bytes.
+qint64 drawnPictureBytes();
+// Drops every kept picture (the next paint draws them anew).
+void forgetDrawnPictures();
 // Every name in the catalogue.
 QStringList pictureNames();
 // Names that screens asked for but the catalogue lacks (tests expect this to stay empty).

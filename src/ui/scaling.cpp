@@ -1,12 +1,14 @@
 #include "ui/scaling.h"
 
+#include <QChildEvent>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kaldren::ui {
@@ -21,16 +23,19 @@ struct Design {
   QString styleSheet;  // only when it holds lengths
 };
 
-}  // namespace
-}  // namespace kaldren::ui
+// The design of every noted control, and the scale of every scaled page, by the control.
+// Side tables rather than dynamic properties: a property is looked up among the class's own
+// by name first, which made up a good part of a resize step.
+// Kept per page, so a page dropped with its hundred controls drops their designs at once.
+struct Noted {
+  QHash<const QObject*, QHash<const QObject*, Design>> pages;
+  QHash<const QObject*, double> scales;
+};
 
-Q_DECLARE_METATYPE(kaldren::ui::Design)
-
-namespace kaldren::ui {
-namespace {
-
-const char* const kDesignProperty = "kaldrenDesign";
-const char* const kScaleProperty = "kaldrenScale";
+Noted& noted() {
+  static Noted tables;
+  return tables;
+}
 
 const QRegularExpression& lengthPattern() {
   // A number directly followed by px or pt, not part of a name or a colour.
@@ -57,14 +62,56 @@ QSize scaledLimits(QSize limit, double scale, bool upper) {
   return {scaledLimit(limit.width(), scale, upper), scaledLimit(limit.height(), scale, upper)};
 }
 
-Design noteDesign(QWidget* widget) {
+QWidget* scaledRoot(const QWidget* widget);
+
+std::optional<Design> notedDesign(const QWidget* widget) {
+  const auto page = noted().pages.constFind(scaledRoot(widget));
+  if (page == noted().pages.constEnd())
+    return std::nullopt;
+  if (auto it = page->constFind(widget); it != page->constEnd())
+    return *it;
+  return std::nullopt;
+}
+
+bool isNoted(const QWidget* widget) {
+  return notedDesign(widget).has_value();
+}
+
+void watch(QWidget* widget);
+
+// Keeps the design of a control on a scaled page; the first time, also starts watching it.
+void keepDesign(QWidget* widget, const Design& design) {
+  auto& designs = noted().pages[scaledRoot(widget)];
+  const bool known = designs.contains(widget);
+  designs.insert(widget, design);
+  if (!known)
+    watch(widget);
+}
+
+// The scaled page a control belongs to (itself for the page), or nullptr.
+QWidget* scaledRoot(const QWidget* widget) {
+  for (QWidget* at = const_cast<QWidget*>(widget); at; at = at->parentWidget()) {
+    if (noted().scales.contains(at))
+      return at;
+    if (at->isWindow())
+      break;
+  }
+  return nullptr;
+}
+
+Design noteDesign(QWidget* widget, bool pageScaled) {
   Design design;
   design.geometry = widget->geometry();
   design.minimum = widget->minimumSize();
   design.maximum = widget->maximumSize();
   // Every control's font, inherited or not: under a style sheet Qt does not pass a parent's
-  // new font on to its children, so each one is set on its own.
+  // new font on to its children, so each one is set on its own. A control added to a page
+  // already scaled inherits its parent's scaled font, so it takes its parent's design.
   design.font = widget->font();
+  if (pageScaled && !widget->testAttribute(Qt::WA_SetFont) && widget->parentWidget()) {
+    if (const auto parent = notedDesign(widget->parentWidget()))
+      design.font = parent->font;
+  }
   const QString sheet = widget->styleSheet();
   if (sheet.contains(lengthPattern()))
     design.styleSheet = sheet;
@@ -77,10 +124,103 @@ void scaleWidget(QWidget* widget, const Design& design, double scale) {
     if (sheet != widget->styleSheet())
       widget->setStyleSheet(sheet);
   }
-  widget->setFont(scaledFont(design.font, scale));
-  widget->setMinimumSize(scaledLimits(design.minimum, scale, false));
-  widget->setMaximumSize(scaledLimits(design.maximum, scale, true));
-  widget->setGeometry(scaledRect(design.geometry, scale));
+  // Only what changes is set: every setter sends events and restyles the control.
+  const QFont font = scaledFont(design.font, scale);
+  if (!widget->testAttribute(Qt::WA_SetFont) || widget->font() != font)
+    widget->setFont(font);
+  const QSize minimum = scaledLimits(design.minimum, scale, false);
+  if (widget->minimumSize() != minimum)
+    widget->setMinimumSize(minimum);
+  const QSize maximum = scaledLimits(design.maximum, scale, true);
+  if (widget->maximumSize() != maximum)
+    widget->setMaximumSize(maximum);
+  const QRect geometry = scaledRect(design.geometry, scale);
+  if (widget->geometry() != geometry)
+    widget->setGeometry(geometry);
+}
+
+// Notes and scales the controls that join a scaled page after it was scaled.
+class Watcher : public QObject {
+ public:
+  static Watcher& instance() {
+    static auto* watcher = new Watcher;  // lives as long as the program's widgets
+    return *watcher;
+  }
+  void watch(QWidget* widget) { widget->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ChildRemoved) {
+      // A control deleted or moved away during the visit.
+      auto page = noted().pages.find(scaledRoot(static_cast<QWidget*>(watched)));
+      if (page != noted().pages.end())
+        page->remove(static_cast<QChildEvent*>(event)->child());
+      return false;
+    }
+    if (type != QEvent::ChildPolished && type != QEvent::ChildAdded)
+      return false;
+    QObject* child = static_cast<QChildEvent*>(event)->child();
+    if (!child->isWidgetType())
+      return false;
+    auto* widget = static_cast<QWidget*>(child);
+    // A control is added while it is being made, before its maker has placed it: it is taken
+    // in once polished, unless it was polished elsewhere before it came to the page.
+    if (type == QEvent::ChildAdded && !widget->testAttribute(Qt::WA_WState_Polished))
+      return false;
+    adopt(widget);
+    return false;
+  }
+
+ private:
+  static void adopt(QWidget* widget) {
+    if (widget->isWindow() || isNoted(widget))
+      return;
+    QWidget* root = scaledRoot(widget->parentWidget());
+    if (!root)
+      return;
+    const double scale = appliedScale(root);
+    if (scale == 1.0)
+      return;  // at its design already; noted when the page's scale first changes
+    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
+    widgets.prepend(widget);
+    std::vector<std::pair<QWidget*, Design>> added;
+    for (QWidget* each : widgets) {
+      if (each->isWindow() || isNoted(each))
+        continue;
+      Design design = noteDesign(each, true);
+      keepDesign(each, design);
+      added.emplace_back(each, std::move(design));
+    }
+    for (const auto& [each, design] : added)
+      scaleWidget(each, design, scale);
+  }
+};
+
+void watch(QWidget* widget) {
+  Watcher::instance().watch(widget);
+}
+
+// The control's design, noting it now if its page is scaled and it was not noted yet.
+std::optional<Design> designFor(QWidget* widget) {
+  if (auto design = notedDesign(widget))
+    return design;
+  if (!scaledRoot(widget))
+    return std::nullopt;
+  Design design = noteDesign(widget, true);
+  keepDesign(widget, design);
+  return design;
+}
+
+double scaleOf(const QWidget* widget) {
+  const QWidget* root = scaledRoot(widget);
+  return root ? appliedScale(root) : 1.0;
+}
+
+bool sameSize(const QFont& a, const QFont& b) {
+  if (a.pixelSize() > 0 || b.pixelSize() > 0)
+    return a.pixelSize() == b.pixelSize();
+  return std::abs(a.pointSizeF() - b.pointSizeF()) < 0.01;
 }
 
 }  // namespace
@@ -114,8 +254,15 @@ QString scaledStyleSheet(const QString& sheet, double scale) {
 QFont scaledFont(const QFont& design, double scale) {
   if (scale == 1.0)
     return design;
+  // Only one scale's fonts are kept: a window being resized asks for a new scale at every
+  // step, and the old ones are not asked for again until it comes back.
   static QHash<QString, QFont> cache;
-  const QString key = design.key() + QLatin1Char('@') + QString::number(scale, 'g', 10);
+  static double cachedScale = 0.0;
+  if (scale != cachedScale) {
+    cache.clear();
+    cachedScale = scale;
+  }
+  const QString key = design.key();
   if (auto it = cache.constFind(key); it != cache.constEnd())
     return *it;
 
@@ -141,6 +288,15 @@ QFont scaledFont(const QFont& design, double scale) {
 
 void applyScale(QWidget* root, double scale) {
   const double current = appliedScale(root);
+  if (!noted().scales.contains(root)) {
+    noted().scales.insert(root, 1.0);
+    QObject::connect(root, &QObject::destroyed, [](QObject* gone) {
+      noted().pages.remove(gone);
+      noted().scales.remove(gone);
+    });
+  }
+  // A page at its design needs nothing noted yet: it is what its controls hold, and they
+  // are noted from it when the scale first changes.
   if (current == scale)
     return;
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
@@ -149,21 +305,125 @@ void applyScale(QWidget* root, double scale) {
   std::vector<Design> designs;
   designs.reserve(static_cast<size_t>(widgets.size()));
   for (QWidget* widget : widgets) {
-    QVariant noted = widget->property(kDesignProperty);
-    if (!noted.isValid()) {
-      noted = QVariant::fromValue(noteDesign(widget));
-      widget->setProperty(kDesignProperty, noted);
+    auto design = notedDesign(widget);
+    if (!design) {
+      design = noteDesign(widget, current != 1.0);
+      keepDesign(widget, *design);
     }
-    designs.push_back(noted.value<Design>());
+    designs.push_back(*design);
   }
+  noted().scales.insert(root, scale);
   for (qsizetype i = 0; i < widgets.size(); ++i)
     scaleWidget(widgets[i], designs[static_cast<size_t>(i)], scale);
-  root->setProperty(kScaleProperty, scale);
 }
 
 double appliedScale(const QWidget* root) {
-  const QVariant scale = root->property(kScaleProperty);
-  return scale.isValid() ? scale.toDouble() : 1.0;
+  return noted().scales.value(root, 1.0);
+}
+
+}  // namespace kaldren::ui
+
+namespace kaldren::ui {
+
+void setDesignGeometry(QWidget* widget, const QRect& design) {
+  auto noted = designFor(widget);
+  if (!noted) {
+    widget->setGeometry(design);
+    return;
+  }
+  noted->geometry = design;
+  keepDesign(widget, *noted);
+  widget->setGeometry(scaledRect(design, scaleOf(widget)));
+}
+
+void setDesignFont(QWidget* widget, const QFont& design) {
+  auto noted = designFor(widget);
+  if (!noted) {
+    widget->setFont(design);
+    return;
+  }
+  noted->font = design;
+  keepDesign(widget, *noted);
+  widget->setFont(scaledFont(design, scaleOf(widget)));
+}
+
+void setDesignStyleSheet(QWidget* widget, const QString& design) {
+  auto noted = designFor(widget);
+  if (!noted) {
+    widget->setStyleSheet(design);
+    return;
+  }
+  noted->styleSheet = design.contains(lengthPattern()) ? design : QString();
+  keepDesign(widget, *noted);
+  widget->setStyleSheet(scaledStyleSheet(design, scaleOf(widget)));
+}
+
+void setDesignSizeLimits(QWidget* widget, QSize minimum, QSize maximum) {
+  auto noted = designFor(widget);
+  if (!noted) {
+    widget->setMinimumSize(minimum);
+    widget->setMaximumSize(maximum);
+    return;
+  }
+  noted->minimum = minimum;
+  noted->maximum = maximum;
+  keepDesign(widget, *noted);
+  const double scale = scaleOf(widget);
+  widget->setMinimumSize(scaledLimits(minimum, scale, false));
+  widget->setMaximumSize(scaledLimits(maximum, scale, true));
+}
+
+QRect designGeometry(const QWidget* widget) {
+  const auto noted = notedDesign(widget);
+  return noted ? noted->geometry : widget->geometry();
+}
+
+QStringList scaleMismatches(const QWidget* root) {
+  QStringList found;
+  const double scale = appliedScale(root);
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(const_cast<QWidget*>(root));
+  for (const QWidget* widget : widgets) {
+    if (widget->isWindow() || !widget->isVisibleTo(root->window()))
+      continue;
+    const QString name = QStringLiteral("%1 (%2)").arg(
+        widget->objectName(), QString::fromUtf8(widget->metaObject()->className()));
+    const auto design = notedDesign(widget);
+    if (!design) {
+      // At 1x a control not noted yet holds its design; at any other scale it was missed.
+      if (scale != 1.0)
+        found.append(name + QStringLiteral(": never scaled"));
+      continue;
+    }
+    const QRect want = scaledRect(design->geometry, scale);
+    if (widget->geometry() != want) {
+      found.append(QStringLiteral("%1: at %2,%3 %4x%5, design times %6 is %7,%8 %9x%10")
+                       .arg(name)
+                       .arg(widget->x())
+                       .arg(widget->y())
+                       .arg(widget->width())
+                       .arg(widget->height())
+                       .arg(scale)
+                       .arg(want.x())
+                       .arg(want.y())
+                       .arg(want.width())
+                       .arg(want.height()));
+    }
+    // Only what scaling sets: the face itself may follow the application's (a change of
+    // language) where the form left it open.
+    const QFont font = scaledFont(design->font, scale);
+    if (!sameSize(widget->font(), font)) {
+      found.append(QStringLiteral("%1: font %2, design times %3 is %4")
+                       .arg(name, widget->font().toString())
+                       .arg(scale)
+                       .arg(font.toString()));
+    }
+    if (!design->styleSheet.isEmpty() &&
+        widget->styleSheet() != scaledStyleSheet(design->styleSheet, scale)) {
+      found.append(name + QStringLiteral(": style sheet not at the scale"));
+    }
+  }
+  return found;
 }
 
 }  // namespace kaldren::ui

@@ -11,6 +11,7 @@
 #include "ui/flow.h"
 #include "ui/game_window.h"
 #include "ui/picture_box.h"
+#include "ui/scaling.h"
 
 namespace kaldren::ui {
 
@@ -27,6 +28,9 @@ bool Screen::open() {
   page_ = new QWidget(this);
   buildForm(page_);
   designSize_ = page_->size();
+  // Scaled before anything is polished or shown: a page shown at its design and then scaled
+  // would lay out and style every control twice.
+  applyScale(page_, game.window().scale());
   page_->show();  // needed when the screen is already showing (the title behind a box)
   setWindowTitle(page_->windowTitle());
   loadFailed_ = false;

@@ -9,6 +9,11 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
+
+#include "ui/game_style.h"
+#include "ui/game_window.h"
+#include "ui/scaling.h"
 
 namespace kaldren::ui {
 namespace {
@@ -44,16 +49,23 @@ QString saveScreenshot(QWidget* window) {
 }
 
 void showWindowNote(QWidget* window, const QString& text) {
+  // As large as the window's screens are.
+  const auto* game = qobject_cast<const GameWindow*>(window);
+  const double scale = game ? game->scale() : 1.0;
   auto* note = new QLabel(text, window);
   note->setAttribute(Qt::WA_TransparentForMouseEvents);
   note->setFocusPolicy(Qt::NoFocus);
   note->setWordWrap(true);
-  note->setStyleSheet(
+  note->setFont(dialogFont(scale));
+  note->setStyleSheet(scaledStyleSheet(
       QStringLiteral("QLabel { background: rgba(20, 16, 40, 220); color: rgb(240, 220, 150);"
-                     " border: 2px solid rgb(200, 160, 60); border-radius: 6px; padding: 6px; }"));
-  note->setFixedWidth(qMin(window->width() - 20, 460));
+                     " border: 2px solid rgb(200, 160, 60); border-radius: 6px; padding: 6px; }"),
+      scale));
+  const int margin = static_cast<int>(std::lround(10 * scale));
+  note->setFixedWidth(
+      qMin(window->width() - 2 * margin, static_cast<int>(std::lround(460 * scale))));
   note->adjustSize();
-  note->move(10, 10);
+  note->move(margin, margin);
   note->show();
   note->raise();
   QTimer::singleShot(3000, note, &QObject::deleteLater);

@@ -410,9 +410,9 @@ TEST_F(DungeonScreenTest, CursorKeysWalkWhicheverControlHasTheFocus) {
     EXPECT_EQ(driver->activeScreen()->focusWidget(), focused) << name;
     // Any other key is still the walk's hint, and leaves the focus where it was.
     QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QKeyEvent otherUp(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
     driver->random().queue(0.99);
     QApplication::sendEvent(focused, &other);
-    QKeyEvent otherUp(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
     QApplication::sendEvent(focused, &otherUp);
     driver->random().clearQueue();
     EXPECT_EQ(driver->takeDialogs(), QStringList{"カーソルキーで移動します"}) << name;

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -21,9 +26,11 @@
 #include "drive/driver.h"
 #include "screens/screen_list.h"
 #include "support/test_folder.h"
+#include "ui/command_line.h"
 #include "ui/dialogs.h"
 #include "ui/flow.h"
 #include "ui/focus_mark.h"
+#include "ui/picture_box.h"
 #include "ui/screen.h"
 
 namespace kaldren::ui {
@@ -41,17 +48,20 @@ struct ScaleCase {
   double scale;
 };
 
-TEST(ContentScale, FitsTheStageSmoothlyOrInWholeSteps) {
+TEST(ContentScale, FitsTheStageSmoothlyOrInSteps) {
   const ScaleCase cases[] = {
       {{900, 580}, ScaleMode::Fit, 1.0},
       {{900, 580}, ScaleMode::Whole, 1.0},
       {{1920, 1080}, ScaleMode::Fit, 1080.0 / 580},
-      {{1920, 1080}, ScaleMode::Whole, 1.0},
+      // A 1080p display is too short for 2x; its step is 1.5x.
+      {{1920, 1080}, ScaleMode::Whole, 1.5},
+      {{1920, 1050}, ScaleMode::Whole, 1.5},
+      {{1349, 870}, ScaleMode::Whole, 1.0},
       {{1800, 1160}, ScaleMode::Whole, 2.0},
-      {{1799, 1160}, ScaleMode::Whole, 1.0},
-      {{3840, 2160}, ScaleMode::Whole, 3.0},
+      {{1799, 1160}, ScaleMode::Whole, 1.5},
+      {{3840, 2160}, ScaleMode::Whole, 3.5},
       {{3840, 2160}, ScaleMode::Fit, 2160.0 / 580},
-      // Below 1x there is no whole step: the stage still fits.
+      // Below 1x there is no step: the stage still fits.
       {{450, 290}, ScaleMode::Whole, 0.5},
       {{450, 400}, ScaleMode::Fit, 0.5},
       // A handheld's 1280x800 screen.
@@ -59,23 +69,48 @@ TEST(ContentScale, FitsTheStageSmoothlyOrInWholeSteps) {
   };
   for (const ScaleCase& c : cases) {
     EXPECT_DOUBLE_EQ(contentScale(c.area, kStageSize, c.mode), c.scale)
-        << c.area.width() << 'x' << c.area.height() << (c.mode == ScaleMode::Whole ? " whole" : "");
+        << c.area.width() << 'x' << c.area.height() << (c.mode == ScaleMode::Whole ? " steps" : "");
   }
 }
 
-TEST(FirstScale, LargestWholeScaleThatFitsComfortably) {
+TEST(FirstScale, LargestStepThatFitsComfortably) {
   const std::pair<QSize, double> cases[] = {
       {{1280, 770}, 1.0},
-      {{1920, 1050}, 1.0},
+      {{1920, 1050}, 1.5},
       {{2560, 1400}, 2.0},
       {{3840, 2120}, 3.0},
-      {{7680, 4280}, 6.0},
+      {{7680, 4280}, 6.5},
       // A display too small even for 1x (QT_SCALE_FACTOR=2 on 1280x800) gets what fits.
       {{640, 370}, 370 * 0.9 / 580},
       {{300, 200}, 0.5},
   };
   for (const auto& [available, scale] : cases)
     EXPECT_DOUBLE_EQ(firstScale(available, kStageSize), scale) << available.width();
+}
+
+// A scale asked for never makes a window larger than the display's free area.
+TEST(ClampedScale, FitsTheDisplayWithItsFrame) {
+  const QSize frame(16, 48);
+  struct Case {
+    double asked;
+    QSize available;
+    double scale;
+  };
+  const Case cases[] = {
+      {2.0, {1920, 1050}, (1050.0 - 48) / 580},
+      {1.5, {1920, 1050}, 1.5},
+      {3.0, {3840, 2120}, 3.0},
+      {4.0, {3840, 2120}, (2120.0 - 48) / 580},
+      {1.0, {600, 400}, (400.0 - 48) / 580},
+      // Never below the smallest scale the game is drawn at, nor above the largest.
+      {1.0, {300, 200}, kMinScale},
+      {4.0, {8000, 6000}, kMaxScale},
+      {2.0, {}, 2.0},  // no display known
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(clampedScale(c.asked, c.available, frame, kStageSize), c.scale)
+        << c.asked << " on " << c.available.width() << 'x' << c.available.height();
+  }
 }
 
 // A driver at the sample character's town, or at a place set in its save file.
@@ -168,6 +203,8 @@ TEST_P(EveryScale, AClickMeetsTheSameControl) {
     ASSERT_EQ(driver->screen(), QString::fromUtf8(route.screen));
     EXPECT_DOUBLE_EQ(driver->window().scale(), scale);
     EXPECT_EQ(driver->window().size(), (QSizeF(kStageSize) * scale).toSize());
+    const QStringList faults = windowFaults(driver->window());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     const std::map<std::string, std::string> met = clicksAt(*driver, scale);
     if (scale == 1.0) {
       atOne = met;
@@ -219,6 +256,72 @@ QPoint centreOf(Driver& driver, const char* name) {
   QWidget* control = driver.activeScreen()->page()->findChild<QWidget*>(QString::fromUtf8(name));
   EXPECT_NE(control, nullptr) << name;
   return control ? control->mapTo(&driver.window(), control->rect().center()) : QPoint();
+}
+
+// Kana and kanji, Japanese punctuation and full-width letters.
+bool hasJapanese(const QString& text) {
+  static const QRegularExpression japanese(
+      QStringLiteral("[\\x{3001}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF01}-\\x{FF9F}]"));
+  return japanese.match(text).hasMatch();
+}
+
+// The words on show on the screen on top that are still Japanese (the character's own name
+// aside: it comes from the save file).
+QStringList japaneseOnShow(Driver& driver) {
+  QStringList found;
+  for (const QWidget* control : driver.activeScreen()->page()->findChildren<QWidget*>()) {
+    if (!control->isVisible() || control->objectName() == QStringLiteral("名前"))
+      continue;
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+      text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+      text = button->text();
+    if (hasJapanese(text) || hasJapanese(control->toolTip()))
+      found.append(control->objectName() + QStringLiteral(": ") + text + control->toolTip());
+  }
+  return found;
+}
+
+// The language chosen in the version box, then a battle whose window is resized, made full
+// screen and back: after every change every control is at its design times the new scale,
+// every picture is drawn from the new language's file at its new size, and the words are
+// English.
+TEST(GameWindow, LanguageScaleAndFullScreenThroughABattle) {
+  TempFolder folder;
+  auto driver = startAt(folder, inDungeon);
+  driver->run("check");
+  driver->run("click ボタンabout");
+  driver->run("click 英語選択");
+  driver->run("click Command1");
+  driver->run("check");
+  // The title's picture buttons are the English drawings, as its labels are English.
+  for (const char* name :
+       {"ボタンcontinue", "ボタンnewgame", "ボタンstaff", "ボタンabout", "ボタンexit"}) {
+    auto* button = driver->activeScreen()->page()->findChild<PictureBox*>(name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->drawnFile().startsWith(QStringLiteral(":/pictures/en/")))
+        << name << ' ' << button->drawnFile().toStdString();
+  }
+  for (const char* line : {"click ボタンcontinue", "rolls 0", "key RIGHT", "click 決定ボタン"})
+    driver->run(line);
+  ASSERT_EQ(driver->activeScreen()->id(), ScreenId::Battle);
+  const QSize before = driver->window().size();
+  for (const char* line : {"resize 1350 870", "resize 1920 1080", "fullscreen", "fullscreen",
+                           "resize 1000 640", "click アイテム", "resize 1350 870"}) {
+    SCOPED_TRACE(line);
+    driver->run(line);
+    try {
+      driver->run("check");
+    } catch (const drive::DriverError& error) {
+      ADD_FAILURE() << error.what();
+    }
+    const QStringList japanese = japaneseOnShow(*driver);
+    EXPECT_TRUE(japanese.isEmpty()) << japanese.join('\n').toStdString();
+  }
+  EXPECT_NE(driver->window().size(), before);
+  EXPECT_DOUBLE_EQ(driver->window().scale(), 1.5);
+  EXPECT_FALSE(driver->window().isFullScreen());
 }
 
 // Clicks and keys through the window system's input path at 2x: the press lands on the
@@ -284,47 +387,81 @@ TEST(GameWindow, OneWindowForTheWholeTour) {
 }
 
 // Place, size, scale mode and full screen survive a restart; the command line's scale
-// beats what was remembered.
+// beats what was remembered, for its run only.
 TEST(GameWindow, RemembersItsSettingsBetweenRuns) {
   TempFolder folder;
   const QString file = QString::fromStdString((folder.path() / "kaldren.conf").string());
-  {
+  auto run = [&](const WindowStart& start, const std::function<void(GameWindow&)>& play) {
     QSettings settings(file, QSettings::IniFormat);
     GameWindow window(kStageSize);
     window.setSettings(&settings);
-    window.start({});
+    window.start(start);
+    play(window);
+  };
+  run({}, [](GameWindow& window) {
     window.resize(1000, 700);
     window.setScaleMode(ScaleMode::Whole);
     window.rememberSettings();
-  }
-  {
-    QSettings settings(file, QSettings::IniFormat);
-    GameWindow window(kStageSize);
-    window.setSettings(&settings);
-    window.start({});
+  });
+  run({}, [](GameWindow& window) {
     EXPECT_EQ(window.size(), QSize(1000, 700));
     EXPECT_EQ(window.scaleMode(), ScaleMode::Whole);
     EXPECT_DOUBLE_EQ(window.scale(), 1.0);
     window.toggleFullScreen();
     window.rememberSettings();
-  }
-  {
-    QSettings settings(file, QSettings::IniFormat);
-    GameWindow window(kStageSize);
-    window.setSettings(&settings);
-    window.start({});
+  });
+  run({}, [](GameWindow& window) {
     EXPECT_TRUE(window.isFullScreen());
     window.toggleFullScreen();
     window.rememberSettings();
-  }
-  {
-    QSettings settings(file, QSettings::IniFormat);
-    GameWindow window(kStageSize);
-    window.setSettings(&settings);
-    window.start({1.5, false});
+  });
+  run({1.5, false, false}, [](GameWindow& window) {
     EXPECT_EQ(window.size(), QSize(1350, 870));
-    EXPECT_EQ(window.scaleMode(), ScaleMode::Fit);  // a fraction has no whole step
-  }
+    EXPECT_EQ(window.scaleMode(), ScaleMode::Whole);  // 1.5 is a step
+    window.rememberSettings();
+  });
+  run({1.25, false, false}, [](GameWindow& window) {
+    EXPECT_EQ(window.size(), QSize(1125, 725));
+    EXPECT_EQ(window.scaleMode(), ScaleMode::Fit);  // between the steps
+  });
+  // Neither command-line size was kept.
+  run({}, [](GameWindow& window) { EXPECT_EQ(window.size(), QSize(1000, 700)); });
+}
+
+// A change is on disk shortly after it is made, without the program ending cleanly (a
+// session ended at logout kills the game).
+TEST(GameWindow, WritesItsSettingsSoonAfterAChange) {
+  TempFolder folder;
+  const QString file = QString::fromStdString((folder.path() / "kaldren.conf").string());
+  QSettings settings(file, QSettings::IniFormat);
+  GameWindow window(kStageSize);
+  window.setSettings(&settings);
+  window.start({});
+  EXPECT_FALSE(QFile::exists(file));  // starting is no change
+  window.setScaleMode(ScaleMode::Whole);
+  window.resize(1111, 777);
+  auto onDisk = [&] {
+    return QSettings(file, QSettings::IniFormat).value("window/scaleMode").toString();
+  };
+  for (QDeadlineTimer deadline(5000); onDisk().isEmpty() && !deadline.hasExpired();)
+    QTest::qWait(20);
+  EXPECT_EQ(onDisk(), QStringLiteral("whole"));
+  GameWindow again(kStageSize);
+  QSettings reread(file, QSettings::IniFormat);
+  again.setSettings(&reread);
+  again.start({});
+  EXPECT_EQ(again.size(), QSize(1111, 777));
+}
+
+// Asked for more than the display holds, the window takes what fits there.
+TEST(GameWindow, CommandLineScaleFitsTheDisplay) {
+  GameWindow window(kStageSize);
+  window.start({4.0, false});
+  const QRect area = window.screen()->availableGeometry();
+  EXPECT_LT(window.scale(), 4.0);
+  EXPECT_LE(window.frameGeometry().width(), area.width());
+  EXPECT_LE(window.frameGeometry().height(), area.height());
+  EXPECT_TRUE(area.contains(window.geometry()));
 }
 
 // Message boxes and questions open over the game window, on its display, in the game's

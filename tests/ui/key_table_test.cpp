@@ -9,7 +9,7 @@
 #include <set>
 
 #include "ui/actions.h"
-#include "ui/language.h"
+#include "ui/settings.h"
 
 namespace kaldren::ui {
 namespace {

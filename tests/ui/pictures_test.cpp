@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include "ui/language.h"
 
 namespace kaldren::ui {
 namespace {
@@ -23,6 +28,45 @@ TEST(Pictures, AnUnknownNameIsListedOnceAndDrawsNothing) {
   // An empty name is a control without a picture, not a missing one.
   EXPECT_EQ(pictureRenderer(""), nullptr);
   EXPECT_EQ(missingPictureRequests(), QStringList{"無い絵"});
+}
+
+QImage drawn(const char* name, QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  EXPECT_TRUE(drawPictureInBox(painter, QString::fromUtf8(name), size, 1.0, false, false));
+  return image;
+}
+
+// Waits until the pictures drawn straight are kept (the window has been still long enough).
+bool keptSoon() {
+  for (QDeadlineTimer deadline(3000); drawnPictureBytes() == 0 && !deadline.hasExpired();)
+    QTest::qWait(20);
+  return drawnPictureBytes() > 0;
+}
+
+// A picture with words is drawn from the language's own file, even at a size already kept in
+// the other language; a change of scale drops what was kept.
+TEST(Pictures, KeptByTheFileDrawnAndOnlyAtTheScale) {
+  const QSize size(200, 32);
+  forgetDrawnPictures();
+  const QImage japanese = drawn("ボタンcontinue", size);
+  ASSERT_TRUE(keptSoon());
+  EXPECT_EQ(drawn("ボタンcontinue", size), japanese);  // from the kept pixmap now
+
+  applyLanguage(Language::English);
+  const QImage english = drawn("ボタンcontinue", size);
+  EXPECT_NE(english, japanese);
+  forgetDrawnPictures();
+  EXPECT_EQ(drawnPictureBytes(), 0);
+  EXPECT_EQ(drawn("ボタンcontinue", size), english);
+  applyLanguage(Language::Japanese);
+  EXPECT_EQ(drawn("ボタンcontinue", size), japanese);
+
+  ASSERT_TRUE(keptSoon());
+  usePictureScale(1.5);
+  EXPECT_EQ(drawnPictureBytes(), 0);
+  usePictureScale(1.0);
 }
 
 }  // namespace

@@ -150,5 +150,78 @@ TEST(ApplyScale, ScalesEveryControlAndComesBackExactly) {
   EXPECT_EQ(form.page.styleSheet(), sheet);
 }
 
+// A control made on a page already on show at 2x is made in design units and is at 2x before
+// it is first seen, fonts included; so is one that comes with children of its own.
+TEST(ApplyScale, AControlAddedLaterIsScaledBeforeItIsShown) {
+  Form form;
+  form.page.show();
+  applyScale(&form.page, 2.0);
+  EXPECT_TRUE(scaleMismatches(&form.page).isEmpty());
+
+  auto* late = new QLabel(QStringLiteral("後"), &form.page);
+  late->setGeometry(0, 60, 50, 20);
+  auto* box = new QWidget(&form.page);
+  box->setGeometry(120, 50, 60, 40);
+  auto* inner = new QLabel(QStringLiteral("中"), box);
+  inner->setGeometry(5, 5, 30, 10);
+  inner->setFont(QFont(QStringLiteral("ＭＳ 明朝"), 9));
+  late->show();
+  box->show();
+  EXPECT_EQ(late->geometry(), QRect(0, 120, 100, 40));
+  EXPECT_NEAR(late->font().pointSizeF(), 20.0, 0.5);  // the page's 10pt, not its 20pt, doubled
+  EXPECT_EQ(box->geometry(), QRect(240, 100, 120, 80));
+  EXPECT_EQ(inner->geometry(), QRect(10, 10, 60, 20));
+  EXPECT_NEAR(inner->font().pointSizeF(), 18.0, 0.5);
+  const QStringList faults = scaleMismatches(&form.page);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+
+  applyScale(&form.page, 1.0);
+  EXPECT_EQ(late->geometry(), QRect(0, 60, 50, 20));
+  EXPECT_EQ(inner->geometry(), QRect(5, 5, 30, 10));
+}
+
+// A change made through the design units lasts through every change of scale; one made
+// around them is what the check finds.
+TEST(ApplyScale, ChangesInDesignUnitsLastAndOthersAreFound) {
+  Form form;
+  form.page.show();
+  applyScale(&form.page, 1.5);
+  setDesignGeometry(form.own, QRect(100, 50, 60, 20));
+  setDesignFont(form.own, QFont(QStringLiteral("ＭＳ 明朝"), 20));
+  setDesignStyleSheet(form.panel, QStringLiteral("border: 2px solid #000000;"));
+  EXPECT_EQ(form.own->geometry(), QRect(150, 75, 90, 30));
+  EXPECT_EQ(form.panel->styleSheet(), QStringLiteral("border: 3px solid #000000;"));
+  EXPECT_TRUE(scaleMismatches(&form.page).isEmpty());
+
+  applyScale(&form.page, 2.0);
+  EXPECT_EQ(form.own->geometry(), QRect(200, 100, 120, 40));
+  EXPECT_NEAR(form.own->font().pointSizeF(), 40.0, 1.0);
+  EXPECT_EQ(designGeometry(form.own), QRect(100, 50, 60, 20));
+  EXPECT_EQ(form.panel->styleSheet(), QStringLiteral("border: 4px solid #000000;"));
+
+  // Set around the design units: found, by name.
+  form.own->setObjectName(QStringLiteral("own"));
+  form.own->move(3, 3);
+  form.inherited->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+  const QStringList faults = scaleMismatches(&form.page);
+  const QString found = faults.join('\n');
+  EXPECT_EQ(faults.size(), 2) << found.toStdString();
+  EXPECT_TRUE(
+      found.contains(QStringLiteral("own (QLabel): at 3,3 120x40, design times 2 is 200,100")))
+      << found.toStdString();
+  EXPECT_TRUE(found.contains(QStringLiteral("(QLabel): font"))) << found.toStdString();
+  // A hidden control is not on show and not checked.
+  form.own->hide();
+  EXPECT_EQ(scaleMismatches(&form.page).size(), 1);
+}
+
+// Off a scaled page the design units are the values themselves.
+TEST(ApplyScale, DesignUnitsOffAScaledPageAreTheValues) {
+  QWidget alone;
+  setDesignGeometry(&alone, QRect(1, 2, 30, 40));
+  EXPECT_EQ(alone.geometry(), QRect(1, 2, 30, 40));
+  EXPECT_EQ(designGeometry(&alone), QRect(1, 2, 30, 40));
+}
+
 }  // namespace
 }  // namespace kaldren::ui

@@ -170,6 +170,11 @@ class Desktop:
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True)
 
+    def active_window_pid(self):
+        result = subprocess.run(["xdotool", "getactivewindow", "getwindowpid"], env=self.env,
+                                capture_output=True, text=True)
+        return int(result.stdout) if result.returncode == 0 and result.stdout.strip() else 0
+
     def active_window_title(self):
         result = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env,
                                 capture_output=True, text=True)

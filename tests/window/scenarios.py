@@ -129,8 +129,12 @@ class Player:
         """The first target on show: a keyboard player presses Return on it (the choice puts
         the focus there) or its position's number key; a mouse player clicks it."""
         def targets(view):
+            # The target buttons stand under the monsters, above キャンセル.
+            cancel = view.named("キャンセル")
+            if not cancel:
+                return []
             return sorted((n for n in view if n.role == "push button" and "enabled" in n.states
-                           and n.label not in ("キャンセル", "次へ", "スキル発動", "終了")),
+                           and n.box[1] < cancel[0].box[1] and n.label != "次へ"),
                           key=lambda n: n.box[0])
         view = self.game.wait("a choice of target",
                               lambda v: v.has("キャンセル") and targets(v))
@@ -150,8 +154,8 @@ class Player:
         focus itself (Return on it), for a mouse player 次へ or 終了."""
         if self.keyboard:
             view = self.game.view()
-            focused = view.focused()
-            check(focused, f"nothing holds the focus after a command\n{view.dump()}")
+            focused = [n for n in view.focused() if n.role == "push button"]
+            check(focused, f"no control holds the focus after a command\n{view.dump()}")
             self.run.key("Return")
         else:
             view = self.game.view()
@@ -159,6 +163,17 @@ class Player:
                 if pressable(view, name):
                     self.game.click(name)
                     return
+
+    def start_announced_battle(self):
+        """Presses the announced battle's 決定: a keyboard player with Return, the
+        announcement having put the focus there; a mouse player with a click."""
+        if self.keyboard:
+            self.game.focus_on("決定")
+            self.run.key("Return")
+        else:
+            self.game.click("決定")
+        self.game.shows("通常攻撃", timeout=15)
+        check(self.battle_to_commands() == "commands", "the battle ended by itself")
 
     def battle_to_commands(self, limit=40):
         for _ in range(limit):
@@ -217,14 +232,7 @@ def first_battle(player):
     player.press(TOWN_TO_DUNGEON)
     game.shows(DUNGEON_MARK)
     walk_until_announced(run, game)
-    if player.keyboard:
-        # The announcement puts the focus on 決定; Return presses it.
-        game.focus_on("決定")
-        run.key("Return")
-    else:
-        game.click("決定")
-    game.shows("通常攻撃", timeout=15)
-    check(player.battle_to_commands() == "commands", "the battle ended by itself")
+    player.start_announced_battle()
     player.press("ためる")
     player.battle_to_commands()
     player.press("アイテム")
@@ -249,13 +257,7 @@ def boss_battle(player, compose):
     game.shows(DUNGEON_MARK)
     run.key("Right")
     view = game.wait("the boss announced", lambda v: pressable(v, "決定"))
-    if player.keyboard:
-        game.focus_on("決定")
-        run.key("Return")
-    else:
-        game.click("決定")
-    game.shows("通常攻撃", timeout=15)
-    check(player.battle_to_commands() == "commands", "the boss fight ended by itself")
+    player.start_announced_battle()
     compose(player)
     game.shows("スキル発動")
     player.press("スキル発動")
@@ -343,6 +345,14 @@ def mouse_road(run):
     road(run, keyboard=False)
 
 
+def box_has_keys(game):
+    """Waits until a message box holds the keyboard (its button has the focus): keys sent
+    before the window manager has handed it over would go to the game behind."""
+    return game.wait("a box with the keyboard", lambda v: any(
+        n.role == "push button" and n.label in ("はい", "いいえ", "OK", "Yes", "No")
+        for n in v.focused()))
+
+
 def window_size(run):
     out = subprocess.run(["xdotool", "getactivewindow", "getwindowgeometry", "--shell"],
                          env=run.desktop.env, capture_output=True, text=True).stdout
@@ -416,6 +426,7 @@ def window_keys(run):
     # Alt+F4 with progress unsaved: Return answers いいえ and the game goes on.
     run.key("alt+F4")
     view = game.wait("the close question", lambda v: v.containing("保存せずに終了しますか"))
+    box_has_keys(game)
     run.key("Return")
     time.sleep(0.5)
     check(game.running(), "Return in the close question quit without saving")
@@ -426,6 +437,28 @@ def window_keys(run):
     wait_for("full screen", lambda: window_size(run) == run.desktop.size)
     run.key("F11")
     wait_for("the window back", lambda: window_size(run) == before)
+    # The key list: full screen moved to F5; a key another action has is refused.
+    run.key("F1")
+    game.shows("閉じる")
+    game.tab_to("全画面表示の切り替え を変更")
+    run.key("Return")
+    game.shows("新しいキーを押してください")
+    run.key("F5")
+    game.shows_text("を F5 にしました")
+    game.tab_to("画面を画像で保存（ピクチャ/KALDREN） を変更")
+    run.key("Return")
+    game.shows("新しいキーを押してください")
+    run.key("Tab")
+    game.shows_text("Tab は「次のボタンや絵を選ぶ」に使われています")
+    run.key("Escape")
+    game.wait("the key list closed", lambda v: not v.has("閉じる"))
+    run.key("F5")
+    wait_for("full screen by the new key", lambda: window_size(run) == run.desktop.size)
+    run.key("F5")
+    wait_for("the window back", lambda: window_size(run) == before)
+    with open(os.path.join(run.desktop.env["XDG_CONFIG_HOME"], "KALDREN", "kaldren.conf")) as f:
+        settings = f.read()
+    check("full-screen=F5" in settings, f"the new key is not kept:\n{settings}")
     # Save and quit from the town by keys.
     game.tab_to("戻る")
     run.key("Return")
@@ -443,11 +476,12 @@ def window_keys(run):
     run.key("Right")
     game.focus_on("決定")
     run.key("Return")
-    small = game.shows("通常攻撃", timeout=15).one("通常攻撃").box
-    run.desktop.xdotool("getactivewindow", "windowsize", "1800", "1000")
-    big = game.wait("the battle scaled", lambda v: v.has("通常攻撃") and
-                    v.one("通常攻撃").box[2] > small[2] * 1.4).one("通常攻撃").box
-    check(big[3] > small[3] * 1.4, f"{small} -> {big}")
+    before = game.shows("通常攻撃", timeout=15).one("通常攻撃").box
+    # Smaller than the first start's window: the stage shrinks with it, every control alike.
+    run.desktop.xdotool("getactivewindow", "windowsize", "1000", "650")
+    after = game.wait("the battle scaled", lambda v: v.has("通常攻撃") and
+                      0 < v.one("通常攻撃").box[2] < before[2] * 0.85).one("通常攻撃").box
+    check(abs(after[3] / before[3] - after[2] / before[2]) < 0.05, f"{before} -> {after}")
     player.press("通常攻撃")
     player.target()
     player.battle_to_commands()
@@ -475,6 +509,41 @@ def window_keys(run):
     game.shows("ゲーム終了")
     run.key("Return")
     check(game.exit_code() == 0, "the ending closed by Return")
+
+
+@scenario
+def save_guard(run):
+    """A damaged save with its kept copy: つづきから offers the copy, Return takes it. A second
+    game on the same folder says so and ends without writing."""
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    shutil.copyfile(path, path + ".bak")
+    kept = read_slots(path + ".bak")
+    with open(path, "wb") as f:
+        f.write(b"1,2,3\r\n")
+    game = run.start(save)
+    game.shows(TITLE_CONTINUE)
+    game.tab_to(TITLE_CONTINUE)
+    run.key("Return")
+    game.wait("the offer of the kept copy", lambda v: v.containing("控えから続けますか"))
+    box_has_keys(game)
+    run.key("Return")
+    game.shows("次へ")  # the opening, as the kept character left off
+    restored = read_slots(path)
+    check(restored == kept, "the kept copy was not restored slot for slot")
+
+    second = run.start(save)
+    # Its box comes before its event loop runs, when the accessibility bus has not heard of
+    # it yet: the window manager's active window shows it.
+    wait_for("the second game's box", lambda: run.desktop.active_window_pid() == second.process.pid,
+             timeout=60)
+    time.sleep(0.5)
+    run.key("Return")
+    check(second.exit_code() != 0, "the second game did not end")
+    check(read_slots(path) == restored, "the second game wrote the save")
+    check(game.running(), "the first game went away")
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the first game did not end cleanly")
 
 
 def main():

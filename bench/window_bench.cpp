@@ -1,0 +1,161 @@
+// Resizing the window on the battle, one step at a time along the sweep a player makes by
+// dragging its corner (the stage's size to 1920x1080 in 48 steps and back), beside a bare
+// widget that places and paints the same pictures at the same scale; and the memory the
+// game holds after 100 such steps, against before them.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QFile>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "bench_support.h"
+#include "ui/scaling.h"
+
+namespace kaldren::bench {
+
+void forgetPictures() {
+  ui::forgetDrawnPictures();
+}
+
+double residentMiB() {
+  malloc_trim(0);
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly))
+    return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024.0 * 1024.0) : 0;
+}
+
+namespace {
+
+constexpr int kSweepSteps = 48;
+
+// Up from the stage to 1920x1080 and back down, without repeating the ends.
+std::vector<QSize> sweep(QSize from, QSize to) {
+  std::vector<QSize> sizes;
+  for (int i = 0; i <= kSweepSteps; ++i) {
+    const double t = double(i) / kSweepSteps;
+    sizes.emplace_back(
+        static_cast<int>(std::lround(from.width() + t * (to.width() - from.width()))),
+        static_cast<int>(std::lround(from.height() + t * (to.height() - from.height()))));
+  }
+  for (int i = kSweepSteps - 1; i > 0; --i)
+    sizes.push_back(sizes[static_cast<size_t>(i)]);
+  return sizes;
+}
+
+void settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// Times of the steps: the share of them longer than one 60 Hz frame, and the longest.
+struct StepTimes {
+  long over = 0;
+  long steps = 0;
+  double longest = 0;
+
+  template <class Step>
+  void time(Step&& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++steps;
+    over += ms > 16.0 ? 1 : 0;
+    longest = std::max(longest, ms);
+  }
+  void report(benchmark::State& state) const {
+    state.counters["over_16ms"] = steps ? double(over) / steps : 0;
+    state.counters["longest_ms"] = longest;
+  }
+};
+
+void BM_ResizeStep(benchmark::State& state) {
+  Stage stage(routeTo(ScreenId::Battle), QSize());
+  Driver& driver = *stage.driver;
+  if (driver.activeScreen() == nullptr || driver.activeScreen()->id() != ScreenId::Battle) {
+    state.SkipWithError("the route did not reach the battle");
+    return;
+  }
+  const std::vector<QSize> sizes = sweep(driver.window().size(), kFullHd);
+  size_t next = 0;
+  PaintCounter counter;
+  StepTimes times;
+  for (auto _ : state) {
+    times.time([&] {
+      driver.window().resize(sizes[next++ % sizes.size()]);
+      settle();
+    });
+  }
+  times.report(state);
+  state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ResizeStep)->Unit(benchmark::kMillisecond)->Iterations(4 * 2 * kSweepSteps);
+
+// Baseline: the same pictures as bare widgets drawn from their SVG at every paint, placed at
+// the scale that fits at every step.
+void BM_BareResizeStep(benchmark::State& state) {
+  const PictureLayout layout = pictureLayout(ScreenId::Battle, QSize());
+  const QSize design = layout.window;
+  QWidget bare;
+  bare.resize(design);
+  auto* page = new QWidget(&bare);
+  std::vector<std::pair<QWidget*, QRect>> pictures;
+  for (const PicturePlace& place : layout.places)
+    pictures.emplace_back(new BarePicture(place.name, page), place.geometry);
+  bare.show();
+  settle();
+  const std::vector<QSize> sizes = sweep(design, kFullHd);
+  size_t next = 0;
+  PaintCounter counter;
+  StepTimes times;
+  for (auto _ : state) {
+    times.time([&] {
+      const QSize size = sizes[next++ % sizes.size()];
+      bare.resize(size);
+      const double scale =
+          std::min(double(size.width()) / design.width(), double(size.height()) / design.height());
+      const QSize shown = (QSizeF(design) * scale).toSize();
+      page->setGeometry(QRect(
+          QPoint((size.width() - shown.width()) / 2, (size.height() - shown.height()) / 2), shown));
+      for (const auto& [picture, geometry] : pictures)
+        picture->setGeometry(ui::scaledRect(geometry, scale));
+      settle();
+    });
+  }
+  times.report(state);
+  state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BareResizeStep)->Unit(benchmark::kMillisecond)->Iterations(4 * 2 * kSweepSteps);
+
+// One iteration: 100 resize steps of the sweep, ending back at the stage's size; the counters
+// are the resident memory before and after, and the growth.
+void BM_ResizeMemory(benchmark::State& state) {
+  Stage stage(routeTo(ScreenId::Battle), QSize());
+  Driver& driver = *stage.driver;
+  const std::vector<QSize> sizes = sweep(driver.window().size(), kFullHd);
+  settle();
+  double before = 0;
+  double after = 0;
+  for (auto _ : state) {
+    driver.window().resize(sizes.front());
+    settle();
+    before = residentMiB();
+    for (size_t step = 1; step <= 100; ++step) {
+      driver.window().resize(sizes[step % sizes.size()]);
+      settle();
+    }
+    after = residentMiB();
+  }
+  state.counters["before_MiB"] = before;
+  state.counters["after_MiB"] = after;
+  state.counters["growth_MiB"] = after - before;
+}
+BENCHMARK(BM_ResizeMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace kaldren::bench
