@@ -16,9 +16,10 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The font names the screens ask for are mapped to the IPA faces at start-up.
+# The font names the screens ask for are mapped to the IPA faces at start-up; SDL reads the
+# gamepads.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-mincho, fonts-ipafont-gothic, fonts-linuxlibertine, qt6-translations-l10n")
+    "fonts-ipafont-mincho, fonts-ipafont-gothic, fonts-linuxlibertine, qt6-translations-l10n, libsdl2-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Debian wants the changelog beside the copyright file, compressed; it and the lintian

@@ -728,6 +728,17 @@ One character cannot be played in two games at once. Quit the game started first
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>ゲームパッドをつなぎました: %1</source>
+        <translation>Gamepad connected: %1</translation>
+    </message>
+    <message>
+        <source>ゲームパッドが外れました。</source>
+        <translation>Gamepad disconnected.</translation>
+    </message>
+</context>
+<context>
     <name>ItemsForm</name>
     <message>
         <source>アイテム表示</source>
@@ -846,12 +857,20 @@ Collect every event item and something good may happen!</translation>
         <translation>%2 now does this: %1.</translation>
     </message>
     <message>
-        <source>新しいキーを押してください</source>
-        <translation>Press the new key</translation>
-    </message>
-    <message>
         <source>Escape でやめます。</source>
         <translation>Escape: no change.</translation>
+    </message>
+    <message>
+        <source>%1 は「%2」に使われています。ほかのボタンを選んでください。</source>
+        <translation>%1 is already used to %2. Choose another button.</translation>
+    </message>
+    <message>
+        <source>「%1」をパッドの %2 にしました。</source>
+        <translation>The pad&apos;s %2 now does this: %1.</translation>
+    </message>
+    <message>
+        <source>新しいキーかパッドのボタンを押してください</source>
+        <translation>Press the new key or pad button</translation>
     </message>
 </context>
 <context>

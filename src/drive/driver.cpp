@@ -1,15 +1,19 @@
 #include "drive/driver.h"
 
+#include <SDL.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -18,6 +22,7 @@
 #include "core/save_file.h"
 #include "screens/screen_list.h"
 #include "ui/flow.h"
+#include "ui/gamepad.h"
 #include "ui/picture_box.h"
 #include "ui/screen.h"
 #include "ui/screenshot_key.h"
@@ -252,6 +257,22 @@ void dropAt(QWindow* window, QPoint at, const QMimeData& data, Qt::DropActions a
   }
 }
 
+// The virtual pad's buttons by script name.
+const std::pair<const char*, SDL_GameControllerButton> kPadButtons[] = {
+    {"A", SDL_CONTROLLER_BUTTON_A},
+    {"B", SDL_CONTROLLER_BUTTON_B},
+    {"X", SDL_CONTROLLER_BUTTON_X},
+    {"Y", SDL_CONTROLLER_BUTTON_Y},
+    {"BACK", SDL_CONTROLLER_BUTTON_BACK},
+    {"START", SDL_CONTROLLER_BUTTON_START},
+    {"LB", SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+    {"RB", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+    {"UP", SDL_CONTROLLER_BUTTON_DPAD_UP},
+    {"DOWN", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+    {"LEFT", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+    {"RIGHT", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+};
+
 QPoint centreIn(const QWidget* widget, const QWidget* window) {
   return widget->mapTo(window, widget->rect().center());
 }
@@ -335,6 +356,8 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
 }
 
 Driver::~Driver() {
+  if (pad_)
+    detachPad();
   game_.flow().hideAll();
   settle();
   // The next driver in the same process starts from the default again.
@@ -442,6 +465,87 @@ void Driver::dragBetween(QWidget* source, QWidget* target) {
   settle();
 }
 
+void Driver::attachPad() {
+  if (!game_.pad().available())
+    throw DriverError("SDL has no game controllers here");
+  if (pad_)
+    throw DriverError("the pad is attached already");
+  SDL_VirtualJoystickDesc desc;
+  SDL_zero(desc);
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "KALDREN virtual pad";
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  if (index < 0)
+    throw DriverError(std::string("cannot attach a virtual pad: ") + SDL_GetError());
+  pad_ = SDL_JoystickOpen(index);
+  if (!pad_) {
+    SDL_JoystickDetachVirtual(index);
+    throw DriverError(std::string("cannot open the virtual pad: ") + SDL_GetError());
+  }
+  game_.pad().poll();
+}
+
+void Driver::pressPad(const QString& name, int holdMs) {
+  if (!pad_)
+    throw DriverError("no pad attached");
+  const auto* found = std::find_if(std::begin(kPadButtons), std::end(kPadButtons),
+                                   [&](const auto& entry) { return name == entry.first; });
+  if (found == std::end(kPadButtons))
+    throw DriverError("unknown pad button " + name.toStdString());
+  auto* joystick = static_cast<SDL_Joystick*>(pad_);
+  SDL_JoystickSetVirtualButton(joystick, found->second, SDL_PRESSED);
+  game_.pad().poll();
+  settle();
+  if (holdMs > 0) {
+    // The game's own timer reads the pad meanwhile, as it would a held button.
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < holdMs)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  }
+  SDL_JoystickSetVirtualButton(joystick, found->second, SDL_RELEASED);
+  game_.pad().poll();
+}
+
+void Driver::pushStick(const QString& direction) {
+  if (!pad_)
+    throw DriverError("no pad attached");
+  Sint16 x = 0, y = 0;
+  if (direction == "LEFT")
+    x = SDL_JOYSTICK_AXIS_MIN;
+  else if (direction == "RIGHT")
+    x = SDL_JOYSTICK_AXIS_MAX;
+  else if (direction == "UP")
+    y = SDL_JOYSTICK_AXIS_MIN;
+  else if (direction == "DOWN")
+    y = SDL_JOYSTICK_AXIS_MAX;
+  else if (direction != "CENTRE")
+    throw DriverError("the stick goes LEFT, RIGHT, UP, DOWN or CENTRE");
+  auto* joystick = static_cast<SDL_Joystick*>(pad_);
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, x);
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, y);
+  game_.pad().poll();
+}
+
+void Driver::detachPad() {
+  if (!pad_)
+    throw DriverError("no pad attached");
+  auto* joystick = static_cast<SDL_Joystick*>(pad_);
+  const SDL_JoystickID instance = SDL_JoystickInstanceID(joystick);
+  SDL_JoystickClose(joystick);
+  pad_ = nullptr;
+  for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+    if (SDL_JoystickGetDeviceInstanceID(index) == instance) {
+      SDL_JoystickDetachVirtual(index);
+      break;
+    }
+  }
+  game_.pad().poll();
+}
+
 QStringList Driver::keyNames() {
   QStringList names;
   for (const KeyName& key : kNamedKeys)
@@ -487,6 +591,31 @@ std::string Driver::run(const std::string& rawLine) {
   } else if (command == "key") {
     expectArgs(1);
     pressKey(arg(0));
+  } else if (command == "pad") {
+    if (args.empty())
+      throw DriverError(
+          "pad attach, pad press BUTTON, pad hold BUTTON MS, pad stick DIRECTION "
+          "or pad detach");
+    const std::string& what = args[0];
+    if (what == "attach" && args.size() == 1) {
+      attachPad();
+    } else if (what == "detach" && args.size() == 1) {
+      detachPad();
+    } else if (what == "press" && args.size() == 2) {
+      pressPad(arg(1));
+    } else if (what == "hold" && args.size() == 3) {
+      bool number = false;
+      const int ms = arg(2).toInt(&number);
+      if (!number || ms < 1 || ms > 10000)
+        throw DriverError("pad hold takes a time in milliseconds, 1 to 10000");
+      pressPad(arg(1), ms);
+    } else if (what == "stick" && args.size() == 2) {
+      pushStick(arg(1));
+    } else {
+      throw DriverError(
+          "pad attach, pad press BUTTON, pad hold BUTTON MS, pad stick DIRECTION "
+          "or pad detach");
+    }
   } else if (command == "drag") {
     expectArgs(2);
     QWidget* source = requireVisible(arg(0));

@@ -76,9 +76,11 @@ class ScriptedDialogs : public ui::Dialogs {
 // 1x unless told otherwise and remembers nothing between runs:
 //   click NAME | key KEY | drag SOURCE TARGET | answer yes|no|N | file PATH|- |
 //   rolls V1 V2 ... | close | show | saved | snap FILE.png | resize W H | fullscreen | check |
+//   pad attach | pad press BUTTON | pad hold BUTTON MS | pad stick DIRECTION | pad detach |
 //   # comment
 // `check` fails when a control on show is not at its design times the window's scale or a
-// picture was last drawn from another language's file or at another size.
+// picture was last drawn from another language's file or at another size. The pad is SDL's
+// virtual game controller, read by the game through SDL like a real one.
 // Clicks, keys and drags are a player's input: mouse presses and releases at a point of a
 // window and key presses to the window, delivered through Qt's window-system input path, so
 // whatever lies on top at that point, or holds the keyboard focus, gets them.
@@ -128,6 +130,14 @@ class Driver {
   QWidget* keyWindow() const;
   static QStringList keyNames();
 
+  // The virtual pad: plugged in, a button pressed and let go (or held for a while, so that
+  // the game's repeat runs), the left stick pushed one way or let back to the middle
+  // (CENTRE), pulled out. Throws DriverError when SDL has no pads for the game.
+  void attachPad();
+  void pressPad(const QString& button, int holdMs = 0);
+  void pushStick(const QString& direction);
+  void detachPad();
+
  private:
   QWidget* findControl(const QString& name) const;
   QWidget* requireVisible(const QString& name) const;
@@ -139,6 +149,7 @@ class Driver {
   ScriptedRandom random_;
   ScriptedDialogs dialogs_;
   Game game_;
+  void* pad_ = nullptr;  // the virtual pad's SDL_Joystick while attached
 };
 
 }  // namespace kaldren::drive

@@ -17,26 +17,28 @@ QKeyCombination key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 struct DefaultKeys {
   Action action;
   QList<QKeyCombination> keys;
+  std::optional<PadButton> pad = std::nullopt;
 };
 
 const QList<DefaultKeys>& defaultKeys() {
   static const QList<DefaultKeys> table = {
       {Action::Press,
-       {key(Qt::Key_Return), key(Qt::Key_Enter, Qt::KeypadModifier), key(Qt::Key_Space)}},
-      {Action::Back, {key(Qt::Key_Escape)}},
-      {Action::FocusNext, {key(Qt::Key_Tab)}},
-      {Action::FocusPrevious, {key(Qt::Key_Backtab, Qt::ShiftModifier)}},
-      {Action::Left, {key(Qt::Key_Left)}},
-      {Action::Up, {key(Qt::Key_Up)}},
-      {Action::Right, {key(Qt::Key_Right)}},
-      {Action::Down, {key(Qt::Key_Down)}},
+       {key(Qt::Key_Return), key(Qt::Key_Enter, Qt::KeypadModifier), key(Qt::Key_Space)},
+       PadButton::A},
+      {Action::Back, {key(Qt::Key_Escape)}, PadButton::B},
+      {Action::FocusNext, {key(Qt::Key_Tab)}, PadButton::X},
+      {Action::FocusPrevious, {key(Qt::Key_Backtab, Qt::ShiftModifier)}, PadButton::Y},
+      {Action::Left, {key(Qt::Key_Left)}, PadButton::DpadLeft},
+      {Action::Up, {key(Qt::Key_Up)}, PadButton::DpadUp},
+      {Action::Right, {key(Qt::Key_Right)}, PadButton::DpadRight},
+      {Action::Down, {key(Qt::Key_Down)}, PadButton::DpadDown},
       {Action::Choose1, {key(Qt::Key_1)}},
       {Action::Choose2, {key(Qt::Key_2)}},
       {Action::Choose3, {key(Qt::Key_3)}},
       {Action::EmptySlot, {key(Qt::Key_Backspace)}},
-      {Action::PreviousTechnique, {key(Qt::Key_PageUp)}},
-      {Action::NextTechnique, {key(Qt::Key_PageDown)}},
-      {Action::KeyList, {key(Qt::Key_F1)}},
+      {Action::PreviousTechnique, {key(Qt::Key_PageUp)}, PadButton::LeftShoulder},
+      {Action::NextTechnique, {key(Qt::Key_PageDown)}, PadButton::RightShoulder},
+      {Action::KeyList, {key(Qt::Key_F1)}, PadButton::Start},
       {Action::FullScreen,
        {key(Qt::Key_F11), key(Qt::Key_Return, Qt::AltModifier),
         key(Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier)}},
@@ -46,6 +48,20 @@ const QList<DefaultKeys>& defaultKeys() {
 }
 
 const QString kKeysGroup = QStringLiteral("keys/");
+const QString kPadGroup = QStringLiteral("pad/");
+
+const char* const kPadNames[kPadButtonCount] = {
+    "A",  "B",  "X",  "Y",       "Back",    "Guide",   "Start",   "L3",
+    "R3", "LB", "RB", "D-pad ↑", "D-pad ↓", "D-pad ←", "D-pad →",
+};
+
+std::optional<PadButton> padByName(const QString& name) {
+  for (int b = 0; b < kPadButtonCount; ++b) {
+    if (name == QString::fromUtf8(kPadNames[b]))
+      return static_cast<PadButton>(b);
+  }
+  return std::nullopt;
+}
 
 // The same key from the main block and from the keypad is one key to a player.
 QKeyCombination plain(QKeyCombination k) {
@@ -106,8 +122,10 @@ QString actionDescription(Action action) {
 
 KeyMap KeyMap::defaults() {
   KeyMap map;
-  for (const DefaultKeys& entry : defaultKeys())
+  for (const DefaultKeys& entry : defaultKeys()) {
     map.keys_[static_cast<int>(entry.action)] = entry.keys;
+    map.pads_[static_cast<int>(entry.action)] = entry.pad;
+  }
   return map;
 }
 
@@ -128,6 +146,19 @@ KeyMap KeyMap::remembered() {
     if (!keys.isEmpty())
       map.keys_[static_cast<int>(info.action)] = keys;
   }
+  // The remembered buttons leave their actions first, so that a swap of two is read back.
+  QList<std::pair<Action, PadButton>> buttons;
+  for (const ActionInfo& info : actionTable()) {
+    const QString name = kPadGroup + QString::fromUtf8(info.id);
+    if (!settings.contains(name))
+      continue;
+    map.pads_[static_cast<int>(info.action)].reset();
+    if (const auto button = padByName(settings.value(name).toString()))
+      buttons.append({info.action, *button});
+  }
+  // A button another action has kept from the defaults stays there.
+  for (const auto& [action, button] : buttons)
+    map.bind(action, button);
   return map;
 }
 
@@ -145,6 +176,14 @@ void KeyMap::remember() const {
     for (QKeyCombination k : own)
       parts << QKeySequence(k).toString(QKeySequence::PortableText);
     settings.setValue(name, parts.join(QStringLiteral(", ")));
+  }
+  for (const ActionInfo& info : actionTable()) {
+    const QString name = kPadGroup + QString::fromUtf8(info.id);
+    const std::optional<PadButton> own = pads_[static_cast<int>(info.action)];
+    if (own == standard.pad(info.action))
+      settings.remove(name);
+    else
+      settings.setValue(name, own ? padText(*own) : QString());
   }
   settings.sync();
 }
@@ -185,6 +224,32 @@ void KeyMap::setKeys(Action action, QList<QKeyCombination> keys) {
   keys_[static_cast<int>(action)] = std::move(keys);
 }
 
+std::optional<PadButton> KeyMap::pad(Action action) const {
+  return pads_[static_cast<int>(action)];
+}
+
+std::optional<Action> KeyMap::actionFor(PadButton button) const {
+  for (int a = 0; a < kActionCount; ++a) {
+    if (pads_[a] == button)
+      return static_cast<Action>(a);
+  }
+  return std::nullopt;
+}
+
+std::optional<Action> KeyMap::conflictFor(Action action, PadButton button) const {
+  const std::optional<Action> holder = actionFor(button);
+  if (holder && *holder != action)
+    return holder;
+  return std::nullopt;
+}
+
+bool KeyMap::bind(Action action, PadButton button) {
+  if (conflictFor(action, button))
+    return false;
+  pads_[static_cast<int>(action)] = button;
+  return true;
+}
+
 KeyMap& keyMap() {
   static KeyMap map = KeyMap::defaults();
   return map;
@@ -218,11 +283,31 @@ QString keysText(const QList<QKeyCombination>& keys) {
   return parts.join(QStringLiteral(", "));
 }
 
+QString padText(PadButton button) {
+  return QString::fromUtf8(kPadNames[static_cast<int>(button)]);
+}
+
+QString padText(const std::optional<PadButton>& button) {
+  return button ? padText(*button) : QString();
+}
+
+namespace {
+
+// The keys and, where it has one, the pad button of an action ("F1, pad Start").
+QString keysAndPadText(const KeyMap& map, Action action, bool english = true) {
+  QString text = keysText(map.keys(action));
+  if (const auto button = map.pad(action))
+    text += (english ? QStringLiteral(", pad ") : QStringLiteral(", パッド ")) + padText(*button);
+  return text;
+}
+
+}  // namespace
+
 QString keyListText(bool english, const KeyMap& map) {
   QString text;
   for (const ActionInfo& info : actionTable()) {
     text += QStringLiteral("  %1: %2\n")
-                .arg(keysText(map.keys(info.action)),
+                .arg(keysAndPadText(map, info.action, english),
                      QString::fromUtf8(english ? info.english : info.japanese));
   }
   return text;
@@ -230,10 +315,11 @@ QString keyListText(bool english, const KeyMap& map) {
 
 QString keyListMarkdown() {
   const KeyMap map = KeyMap::defaults();
-  QString text = QStringLiteral("| key | effect |\n|---|---|\n");
+  QString text = QStringLiteral("| key | pad | effect |\n|---|---|---|\n");
   for (const ActionInfo& info : actionTable()) {
-    text += QStringLiteral("| %1 | %2 |\n")
-                .arg(keysText(map.keys(info.action)), QString::fromUtf8(info.english));
+    text += QStringLiteral("| %1 | %2 | %3 |\n")
+                .arg(keysText(map.keys(info.action)), padText(map.pad(info.action)),
+                     QString::fromUtf8(info.english));
   }
   return text;
 }
@@ -242,7 +328,7 @@ QString keyListManPage() {
   const KeyMap map = KeyMap::defaults();
   QString text;
   for (const ActionInfo& info : actionTable()) {
-    QString keys = keysText(map.keys(info.action));
+    QString keys = keysAndPadText(map, info.action);
     keys.replace(QLatin1Char('-'), QStringLiteral("\\-"));
     text += QStringLiteral(".TP\n.B %1\n%2\n").arg(keys, QString::fromUtf8(info.english));
   }

@@ -35,6 +35,28 @@ inline constexpr int kActionCount = static_cast<int>(Action::Screenshot) + 1;
 // screen has a use for them (the key list says where).
 enum class ActionScope { Window, Everywhere, Dungeon, Battle };
 
+// A gamepad's buttons, by their place on the pad (an Xbox-style layout: A below, B right),
+// numbered as SDL's game-controller API numbers them. The left stick walks like the d-pad.
+enum class PadButton {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+};
+
+inline constexpr int kPadButtonCount = static_cast<int>(PadButton::DpadRight) + 1;
+
 struct ActionInfo {
   Action action;
   const char* id;  // its name in the settings file
@@ -48,8 +70,8 @@ const QList<ActionInfo>& actionTable();
 const ActionInfo& actionInfo(Action action);
 QString actionDescription(Action action);  // in the game's language
 
-// The keys that ask for an action: the player's own choice where one was made, else the
-// defaults. Auto-repeated presses never reach an action (see key_router.h).
+// The keys and pad buttons that ask for an action: the player's own choice where one was
+// made, else the defaults. Auto-repeated presses never reach an action (see key_router.h).
 class KeyMap {
  public:
   static KeyMap defaults();
@@ -66,8 +88,15 @@ class KeyMap {
   bool bind(Action action, QKeyCombination key);
   void setKeys(Action action, QList<QKeyCombination> keys);
 
+  // The same for the pad: an action has at most one button, and a button one action.
+  std::optional<PadButton> pad(Action action) const;
+  std::optional<Action> actionFor(PadButton button) const;
+  std::optional<Action> conflictFor(Action action, PadButton button) const;
+  bool bind(Action action, PadButton button);
+
  private:
   QList<QKeyCombination> keys_[kActionCount];
+  std::optional<PadButton> pads_[kActionCount];
 };
 
 // The map in use by the running game (defaults until the settings are read).
@@ -76,6 +105,11 @@ KeyMap& keyMap();
 // A key as the key list, --help and the manual spell it ("Shift+Tab", "F11", "Return").
 QString keyText(QKeyCombination key);
 QString keysText(const QList<QKeyCombination>& keys);
+// A pad button as the key list spells it ("A", "LB", "D-pad ←"); its settings name is the
+// same text.
+QString padText(PadButton button);
+// A button's action's pad, or "" when it has none.
+QString padText(const std::optional<PadButton>& button);
 
 // The key list as plain lines ("keys: what they do"), in one language; for --help.
 QString keyListText(bool english, const KeyMap& map);

@@ -4,6 +4,7 @@
 #include "ui/flow.h"
 #include "ui/focus_mark.h"
 #include "ui/game_window.h"
+#include "ui/gamepad.h"
 #include "ui/key_router.h"
 #include "ui/screen.h"
 
@@ -18,13 +19,15 @@ Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, Scree
       window_(std::make_unique<GameWindow>(stage)),
       flow_(std::make_unique<Flow>(*this, std::move(screens))),
       router_(std::make_unique<KeyRouter>(*this)),
+      pad_(std::make_unique<Gamepad>(*this)),
       focusMark_(new FocusMark(window_.get())) {
   QObject::connect(window_.get(), &GameWindow::closeRequested, window_.get(),
                    [this] { closeByPlayer(); });
 }
 
 Game::~Game() {
-  // Keys stop becoming actions before the screens go.
+  // Keys and pad buttons stop becoming actions before the screens go.
+  pad_.reset();
   router_.reset();
 }
 

@@ -20,6 +20,7 @@ namespace kaldren::ui {
 
 class FocusMark;
 class GameWindow;
+class Gamepad;
 class KeyRouter;
 
 // What a second game started on a save folder in use is told before it ends.
@@ -50,6 +51,8 @@ class Game {
   Flow& flow() const { return *flow_; }
   // Where keys (and pad buttons) become actions.
   KeyRouter& keys() const { return *router_; }
+  // The gamepads, read through SDL.
+  Gamepad& pad() const { return *pad_; }
   GameWindow& window() const { return *window_; }
   std::filesystem::path savePath() const;
   // The sample character a player without a save file may start with (installed with the
@@ -82,6 +85,7 @@ class Game {
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<Flow> flow_;
   std::unique_ptr<KeyRouter> router_;
+  std::unique_ptr<Gamepad> pad_;
   FocusMark* focusMark_ = nullptr;  // owned by the window
   std::unique_ptr<SaveFolderLock> lock_;
   bool ended_ = false;

@@ -42,6 +42,8 @@ class KeyListDialog : public QDialog {
       auto* what = new QLabel(actionDescription(info.action), this);
       auto* keys = new QLabel(this);
       keys->setObjectName(QStringLiteral("keys-%1").arg(QString::fromUtf8(info.id)));
+      auto* pad = new QLabel(this);
+      pad->setObjectName(QStringLiteral("pad-%1").arg(QString::fromUtf8(info.id)));
       auto* change = new QPushButton(say(QT_TRANSLATE_NOOP("KeyList", "変更")), this);
       change->setObjectName(QStringLiteral("change-%1").arg(QString::fromUtf8(info.id)));
       change->setAccessibleName(
@@ -50,8 +52,10 @@ class KeyListDialog : public QDialog {
       connect(change, &QPushButton::clicked, this, [this, action] { startChange(action); });
       grid->addWidget(what, row, 0);
       grid->addWidget(keys, row, 1);
-      grid->addWidget(change, row, 2);
+      grid->addWidget(pad, row, 2);
+      grid->addWidget(change, row, 3);
       keyLabels_[static_cast<int>(action)] = keys;
+      padLabels_[static_cast<int>(action)] = pad;
       ++row;
     }
     layout->addLayout(grid);
@@ -89,6 +93,30 @@ class KeyListDialog : public QDialog {
     return QDialog::event(event);
   }
 
+ public:
+  // A pad button while a change waits: the action's button.
+  bool capture(PadButton button) {
+    if (!waiting_)
+      return false;
+    const Action action = *waiting_;
+    waiting_.reset();
+    releaseKeyboard();
+    if (const auto holder = keyMap().conflictFor(action, button)) {
+      note_->setText(
+          say(QT_TRANSLATE_NOOP("KeyList",
+                                "%1 は「%2」に使われています。ほかのボタンを選んでください。"))
+              .arg(padText(button), actionDescription(*holder)));
+      refresh();
+      return true;
+    }
+    keyMap().bind(action, button);
+    keyMap().remember();
+    note_->setText(say(QT_TRANSLATE_NOOP("KeyList", "「%1」をパッドの %2 にしました。"))
+                       .arg(actionDescription(action), padText(button)));
+    refresh();
+    return true;
+  }
+
  private:
   void capture(QKeyEvent* event) {
     const int key = event->key();
@@ -123,17 +151,20 @@ class KeyListDialog : public QDialog {
     waiting_ = action;
     grabKeyboard();
     keyLabels_[static_cast<int>(action)]->setText(
-        say(QT_TRANSLATE_NOOP("KeyList", "新しいキーを押してください")));
+        say(QT_TRANSLATE_NOOP("KeyList", "新しいキーかパッドのボタンを押してください")));
     note_->setText(say(QT_TRANSLATE_NOOP("KeyList", "Escape でやめます。")));
   }
 
   void refresh() {
-    for (const ActionInfo& info : actionTable())
+    for (const ActionInfo& info : actionTable()) {
       keyLabels_[static_cast<int>(info.action)]->setText(keysText(keyMap().keys(info.action)));
+      padLabels_[static_cast<int>(info.action)]->setText(padText(keyMap().pad(info.action)));
+    }
   }
 
   double scale_;
   QLabel* keyLabels_[kActionCount] = {};
+  QLabel* padLabels_[kActionCount] = {};
   QLabel* note_ = nullptr;
   std::optional<Action> waiting_;
 };
@@ -151,6 +182,11 @@ void showKeyList(GameWindow& window) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::WindowModal);
   dialog->show();
+}
+
+bool takePadButtonForKeyList(GameWindow& window, PadButton button) {
+  auto* open = window.findChild<KeyListDialog*>(QStringLiteral("keyList"));
+  return open && open->capture(button);
 }
 
 }  // namespace kaldren::ui

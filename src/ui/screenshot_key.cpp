@@ -23,30 +23,6 @@ QString& folderOverride() {
   return folder;
 }
 
-// Shows text on window for a few seconds, in the game's colours, without taking the focus;
-// as large as the window's screens are.
-void showNote(QWidget* window, const QString& text) {
-  const auto* game = qobject_cast<const GameWindow*>(window);
-  const double scale = game ? game->scale() : 1.0;
-  auto* note = new QLabel(text, window);
-  note->setAttribute(Qt::WA_TransparentForMouseEvents);
-  note->setFocusPolicy(Qt::NoFocus);
-  note->setWordWrap(true);
-  note->setFont(dialogFont(scale));
-  note->setStyleSheet(scaledStyleSheet(
-      QStringLiteral("QLabel { background: rgba(20, 16, 40, 220); color: rgb(240, 220, 150);"
-                     " border: 2px solid rgb(200, 160, 60); border-radius: 6px; padding: 6px; }"),
-      scale));
-  const int margin = static_cast<int>(std::lround(10 * scale));
-  note->setFixedWidth(
-      qMin(window->width() - 2 * margin, static_cast<int>(std::lround(460 * scale))));
-  note->adjustSize();
-  note->move(margin, margin);
-  note->show();
-  note->raise();
-  QTimer::singleShot(3000, note, &QObject::deleteLater);
-}
-
 }  // namespace
 
 QString screenshotFolder() {
@@ -72,13 +48,37 @@ QString saveScreenshot(QWidget* window) {
   return window->grab().save(path, "PNG") ? path : QString();
 }
 
+void showWindowNote(QWidget* window, const QString& text) {
+  // As large as the window's screens are.
+  const auto* game = qobject_cast<const GameWindow*>(window);
+  const double scale = game ? game->scale() : 1.0;
+  auto* note = new QLabel(text, window);
+  note->setAttribute(Qt::WA_TransparentForMouseEvents);
+  note->setFocusPolicy(Qt::NoFocus);
+  note->setWordWrap(true);
+  note->setFont(dialogFont(scale));
+  note->setStyleSheet(scaledStyleSheet(
+      QStringLiteral("QLabel { background: rgba(20, 16, 40, 220); color: rgb(240, 220, 150);"
+                     " border: 2px solid rgb(200, 160, 60); border-radius: 6px; padding: 6px; }"),
+      scale));
+  const int margin = static_cast<int>(std::lround(10 * scale));
+  note->setFixedWidth(
+      qMin(window->width() - 2 * margin, static_cast<int>(std::lround(460 * scale))));
+  note->adjustSize();
+  note->move(margin, margin);
+  note->show();
+  note->raise();
+  QTimer::singleShot(3000, note, &QObject::deleteLater);
+}
+
 void takeScreenshot(QWidget* window) {
   const QString path = saveScreenshot(window);
-  showNote(window, path.isEmpty()
-                       ? QCoreApplication::translate("Screenshot", "画面を保存できませんでした: %1")
-                             .arg(screenshotFolder())
-                       : QCoreApplication::translate("Screenshot", "画面を保存しました: %1")
-                             .arg(QDir::toNativeSeparators(path)));
+  showWindowNote(window,
+                 path.isEmpty()
+                     ? QCoreApplication::translate("Screenshot", "画面を保存できませんでした: %1")
+                           .arg(screenshotFolder())
+                     : QCoreApplication::translate("Screenshot", "画面を保存しました: %1")
+                           .arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace kaldren::ui

@@ -16,5 +16,8 @@ void setScreenshotFolder(const QString& folder);
 QString saveScreenshot(QWidget* window);
 // Saves window's picture and shows the note.
 void takeScreenshot(QWidget* window);
+// Shows text on window for a few seconds, in the game's colours, without taking the focus
+// (the screenshot's note; the gamepad's coming and going too).
+void showWindowNote(QWidget* window, const QString& text);
 
 }  // namespace kaldren::ui

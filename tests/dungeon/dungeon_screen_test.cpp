@@ -402,6 +402,9 @@ TEST_F(DungeonScreenTest, CursorKeysWalkWhicheverControlHasTheFocus) {
     driver->random().queue(0.99);
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(focused, &right);
+    // Let go, or the next press of the key is the router's held key.
+    QKeyEvent rightUp(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(focused, &rightUp);
     driver->random().clearQueue();
     EXPECT_EQ(driver->text("横座標label"), "X = 14") << name;
     EXPECT_EQ(driver->activeScreen()->focusWidget(), focused) << name;

@@ -29,6 +29,7 @@
 #include "ui/command_line.h"
 #include "ui/dialogs.h"
 #include "ui/flow.h"
+#include "ui/focus_mark.h"
 #include "ui/picture_box.h"
 #include "ui/screen.h"
 
@@ -63,6 +64,8 @@ TEST(ContentScale, FitsTheStageSmoothlyOrInSteps) {
       // Below 1x there is no step: the stage still fits.
       {{450, 290}, ScaleMode::Whole, 0.5},
       {{450, 400}, ScaleMode::Fit, 0.5},
+      // A handheld's 1280x800 screen.
+      {{1280, 800}, ScaleMode::Fit, 800.0 / 580},
   };
   for (const ScaleCase& c : cases) {
     EXPECT_DOUBLE_EQ(contentScale(c.area, kStageSize, c.mode), c.scale)
@@ -209,6 +212,29 @@ TEST_P(EveryScale, AClickMeetsTheSameControl) {
     } else {
       EXPECT_EQ(met, atOne);
     }
+  }
+}
+
+// On a handheld's 1280x800 screen in full screen, smooth scaling: every control lies whole
+// inside the window, and the focus mark is at least 3 px wide.
+TEST_P(EveryScale, FitsAHandheldScreenWithAFocusMarkToSeeFromTheSofa) {
+  const Route& route = GetParam();
+  const QSize handheld(1280, 800);
+  const double scale = contentScale(handheld, kStageSize, ScaleMode::Fit);
+  EXPECT_GE(FocusMark::ringWidth(scale), 3);
+  TempFolder folder;
+  auto driver = startAt(folder, route.save, {scale, false});
+  for (const std::string& line : route.lines)
+    driver->run(line);
+  ASSERT_EQ(driver->screen(), QString::fromUtf8(route.screen));
+  const QRect window = driver->window().rect();
+  EXPECT_LE(window.width(), handheld.width());
+  EXPECT_LE(window.height(), handheld.height());
+  for (QWidget* control : driver->activeScreen()->page()->findChildren<QWidget*>()) {
+    if (control->objectName().isEmpty() || !control->isVisible())
+      continue;
+    const QRect at(control->mapTo(&driver->window(), QPoint()), control->size());
+    EXPECT_TRUE(window.contains(at)) << control->objectName().toStdString();
   }
 }
 

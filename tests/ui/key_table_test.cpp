@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <set>
 
 #include "ui/actions.h"
 #include "ui/settings.h"
@@ -49,6 +50,46 @@ TEST(KeyTable, AChangedKeyIsKeptAndAClashIsRefused) {
   EXPECT_EQ(again.keys(Action::FullScreen), QList<QKeyCombination>{f});
   EXPECT_FALSE(again.actionFor(QKeyCombination(Qt::Key_F11)));
   EXPECT_EQ(again.keys(Action::Back), KeyMap::defaults().keys(Action::Back));
+  useSettingsFile(QString());
+}
+
+TEST(KeyTable, PadButtonsAreOneActionEachAndASwapIsReadBack) {
+  const KeyMap standard = KeyMap::defaults();
+  std::set<PadButton> used;
+  for (const ActionInfo& info : actionTable()) {
+    if (const auto button = standard.pad(info.action)) {
+      EXPECT_FALSE(used.count(*button)) << info.id;
+      used.insert(*button);
+      EXPECT_EQ(standard.actionFor(*button), info.action) << info.id;
+    }
+  }
+  const std::pair<Action, PadButton> expected[] = {
+      {Action::Press, PadButton::A},
+      {Action::Back, PadButton::B},
+      {Action::Left, PadButton::DpadLeft},
+      {Action::Down, PadButton::DpadDown},
+      {Action::KeyList, PadButton::Start},
+      {Action::PreviousTechnique, PadButton::LeftShoulder},
+      {Action::NextTechnique, PadButton::RightShoulder},
+  };
+  for (const auto& [action, button] : expected)
+    EXPECT_EQ(standard.pad(action), button) << actionInfo(action).id;
+
+  QTemporaryDir folder;
+  useSettingsFile(folder.filePath(QStringLiteral("settings.ini")));
+  // A and B change places: refused while the other still holds the button, then kept.
+  KeyMap map = standard;
+  EXPECT_EQ(map.conflictFor(Action::Press, PadButton::B), Action::Back);
+  EXPECT_FALSE(map.bind(Action::Press, PadButton::B));
+  EXPECT_TRUE(map.bind(Action::Back, PadButton::Guide));
+  EXPECT_TRUE(map.bind(Action::Press, PadButton::B));
+  EXPECT_TRUE(map.bind(Action::Back, PadButton::A));
+  map.remember();
+  const KeyMap again = KeyMap::remembered();
+  EXPECT_EQ(again.actionFor(PadButton::B), Action::Press);
+  EXPECT_EQ(again.actionFor(PadButton::A), Action::Back);
+  EXPECT_FALSE(again.actionFor(PadButton::Guide));
+  EXPECT_EQ(again.pad(Action::KeyList), PadButton::Start);
   useSettingsFile(QString());
 }
 

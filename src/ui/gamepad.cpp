@@ -1,0 +1,237 @@
+#include "ui/gamepad.h"
+
+#include <SDL.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QWidget>
+#include <cstdlib>
+
+#include "ui/game.h"
+#include "ui/game_window.h"
+#include "ui/key_list.h"
+#include "ui/key_router.h"
+#include "ui/screenshot_key.h"
+
+namespace kaldren::ui {
+namespace {
+
+constexpr int kIdleIntervalMs = 500;
+constexpr int kPlayIntervalMs = 16;
+// The stick leans past this to push a direction and comes back below the second to let
+// it go, so that a stick resting near the edge does not flicker.
+constexpr int kStickPush = 16000;
+constexpr int kStickRelease = 10000;
+
+QString say(const char* text) {
+  return QCoreApplication::translate("Gamepad", text);
+}
+
+bool isDirection(PadButton button) {
+  return button == PadButton::DpadUp || button == PadButton::DpadDown ||
+         button == PadButton::DpadLeft || button == PadButton::DpadRight;
+}
+
+bool isMove(Action action) {
+  return action == Action::Left || action == Action::Up || action == Action::Right ||
+         action == Action::Down;
+}
+
+// A box over the window (the key list, a question) has its own keys: the pad presses them.
+void pressKeyIn(QWidget* box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+  // Each press its own moment, so that no press looks like the repeat of the one before.
+  static quint64 last = 0;
+  const quint64 now = qMax(last + 1, static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
+  last = now;
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  press.setTimestamp(now);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  release.setTimestamp(now);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+}  // namespace
+
+Gamepad::Gamepad(Game& game) : game_(game) {
+  // Pads are read while another window has the keyboard too (the tests' virtual pad, a
+  // player whose desktop puts a launcher in front); SDL must leave the process's signals
+  // alone, and nothing of its video part is started.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!available_)
+    return;
+  SDL_GameControllerEventState(SDL_ENABLE);
+  timer_.setTimerType(Qt::CoarseTimer);
+  connect(&timer_, &QTimer::timeout, this, &Gamepad::poll);
+  schedule();
+  timer_.start();
+}
+
+Gamepad::~Gamepad() {
+  if (!available_)
+    return;
+  for (void* pad : pads_)
+    SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void Gamepad::schedule() {
+  timer_.setInterval(pads_.isEmpty() ? kIdleIntervalMs : kPlayIntervalMs);
+}
+
+void Gamepad::poll() {
+  if (!available_)
+    return;
+  SDL_GameControllerUpdate();
+  SDL_Event event;
+  // Only the game-controller events: the joystick part's own events stay in SDL's queue
+  // no longer than the next call, which drops them.
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
+                        SDL_CONTROLLERDEVICEREMAPPED) > 0) {
+    switch (event.type) {
+      case SDL_CONTROLLERDEVICEADDED:
+        added(event.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        removed(event.cdevice.which);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (pads_.contains(event.cbutton.which) && event.cbutton.button < kPadButtonCount)
+          pressed(static_cast<PadButton>(event.cbutton.button));
+        break;
+      case SDL_CONTROLLERBUTTONUP:
+        if (event.cbutton.button < kPadButtonCount)
+          released(static_cast<PadButton>(event.cbutton.button));
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        if (pads_.contains(event.caxis.which))
+          stick(event.caxis.which, event.caxis.axis, event.caxis.value);
+        break;
+      default:
+        break;
+    }
+    if (game_.ended())
+      return;
+  }
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  repeatHeld();
+}
+
+void Gamepad::added(int deviceIndex) {
+  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  if (!pad)
+    return;
+  const int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  if (pads_.contains(instance)) {
+    // SDL reports a pad present at the start both ways; it is open once.
+    SDL_GameControllerClose(pad);
+    return;
+  }
+  pads_.insert(instance, pad);
+  schedule();
+  const char* name = SDL_GameControllerName(pad);
+  showWindowNote(&game_.window(),
+                 say(QT_TRANSLATE_NOOP("Gamepad", "ゲームパッドをつなぎました: %1"))
+                     .arg(QString::fromUtf8(name ? name : "")));
+}
+
+void Gamepad::removed(int instance) {
+  void* pad = pads_.take(instance);
+  if (!pad)
+    return;
+  SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+  stickAt_.remove(instance);
+  stickX_.remove(instance);
+  stickY_.remove(instance);
+  held_.reset();
+  schedule();
+  showWindowNote(&game_.window(), say(QT_TRANSLATE_NOOP("Gamepad", "ゲームパッドが外れました。")));
+}
+
+void Gamepad::pressed(PadButton button) {
+  // A change in the key list waiting for its button takes it.
+  if (takePadButtonForKeyList(game_.window(), button))
+    return;
+  if (isDirection(button)) {
+    held_ = button;
+    heldFor_.start();
+    nextRepeat_ = kRepeatDelayMs;
+  }
+  if (const auto action = keyMap().actionFor(button))
+    act(*action, false);
+}
+
+void Gamepad::released(PadButton button) {
+  if (held_ == button)
+    held_.reset();
+}
+
+void Gamepad::stick(int instance, int axis, int value) {
+  if (axis == SDL_CONTROLLER_AXIS_LEFTX)
+    stickX_[instance] = value;
+  else if (axis == SDL_CONTROLLER_AXIS_LEFTY)
+    stickY_[instance] = value;
+  else
+    return;
+  const int x = stickX_.value(instance);
+  const int y = stickY_.value(instance);
+  const std::optional<PadButton> was = stickAt_.value(instance);
+  // The axis leaned on more decides; a direction held lets go only below the release line.
+  std::optional<PadButton> now;
+  const int limit = was ? kStickRelease : kStickPush;
+  if (std::abs(x) >= std::abs(y) && std::abs(x) > limit)
+    now = x < 0 ? PadButton::DpadLeft : PadButton::DpadRight;
+  else if (std::abs(y) > std::abs(x) && std::abs(y) > limit)
+    now = y < 0 ? PadButton::DpadUp : PadButton::DpadDown;
+  if (now == was)
+    return;
+  stickAt_[instance] = now;
+  if (was)
+    released(*was);
+  if (now)
+    pressed(*now);
+}
+
+void Gamepad::repeatHeld() {
+  if (!held_ || heldFor_.elapsed() < nextRepeat_)
+    return;
+  nextRepeat_ = heldFor_.elapsed() + kRepeatIntervalMs;
+  if (const auto action = keyMap().actionFor(*held_); action && isMove(*action))
+    act(*action, true);
+}
+
+void Gamepad::act(Action action, bool repeated) {
+  if (QWidget* box = QApplication::activeModalWidget(); box && !repeated) {
+    // Over a box the pad presses the box's keys: its button, its way out, its next control.
+    switch (action) {
+      case Action::Press:
+        pressKeyIn(box, Qt::Key_Space);
+        return;
+      case Action::Back:
+        pressKeyIn(box, Qt::Key_Escape);
+        return;
+      case Action::Left:
+      case Action::Up:
+      case Action::FocusPrevious:
+        pressKeyIn(box, Qt::Key_Backtab, Qt::ShiftModifier);
+        return;
+      case Action::Right:
+      case Action::Down:
+      case Action::FocusNext:
+        pressKeyIn(box, Qt::Key_Tab);
+        return;
+      default:
+        break;
+    }
+  }
+  if (QApplication::activeModalWidget() && action != Action::KeyList)
+    return;
+  game_.keys().perform(action, repeated);
+}
+
+}  // namespace kaldren::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+#include <optional>
+
+#include "ui/actions.h"
+
+namespace kaldren::ui {
+
+class Game;
+
+// Gamepads, through SDL's game-controller API alone (the window stays Qt's). SDL's events
+// are read from a timer on the Qt event loop: slowly while no pad is connected (to notice
+// one), about sixty times a second while one is. A pad button becomes the action the key
+// map gives it and goes through the key router like a key; the left stick pushes the
+// d-pad's buttons. A held direction repeats like a held cursor key; other buttons press
+// once. Pads come and go at any time, with a note on the window. When SDL cannot start
+// its game-controller part the game goes on without pads, saying nothing.
+class Gamepad : public QObject {
+ public:
+  explicit Gamepad(Game& game);
+  ~Gamepad() override;
+
+  bool available() const { return available_; }
+  int connected() const { return static_cast<int>(pads_.size()); }
+  // Reads what SDL has now (the timer calls it too).
+  void poll();
+
+  // How long a held direction waits before it repeats, and then how often.
+  static constexpr int kRepeatDelayMs = 400;
+  static constexpr int kRepeatIntervalMs = 120;
+
+ private:
+  void added(int deviceIndex);
+  void removed(int instance);
+  void pressed(PadButton button);
+  void released(PadButton button);
+  void stick(int instance, int axis, int value);
+  void act(Action action, bool repeated);
+  void repeatHeld();
+  void schedule();
+
+  Game& game_;
+  bool available_ = false;
+  QTimer timer_;
+  QHash<int, void*> pads_;  // SDL's instance id to its SDL_GameController
+  // The direction held down, on the d-pad or the stick, and when it next repeats.
+  std::optional<PadButton> held_;
+  QElapsedTimer heldFor_;
+  qint64 nextRepeat_ = 0;
+  // Where each pad's left stick points now, as a d-pad button.
+  QHash<int, std::optional<PadButton>> stickAt_;
+  QHash<int, int> stickX_, stickY_;
+};
+
+}  // namespace kaldren::ui
