@@ -151,19 +151,24 @@ class Desktop:
         time.sleep(seconds)
         self.xdotool("keyup", key)
 
+    def move_to(self, x, y):
+        # Not --sync: xdotool waits for a motion that never comes when the pointer is there
+        # already (a second click on the same 次へ).
+        self.xdotool("mousemove", int(x), int(y))
+        time.sleep(0.05)
+
     def click_at(self, x, y, delay=0.15):
-        self.xdotool("mousemove", "--sync", int(x), int(y))
+        self.move_to(x, y)
         self.xdotool("click", "1")
         time.sleep(delay)
 
     def drag(self, start, end, steps=8):
-        self.xdotool("mousemove", "--sync", int(start[0]), int(start[1]))
+        self.move_to(*start)
         self.xdotool("mousedown", "1")
         for i in range(1, steps + 1):
             x = start[0] + (end[0] - start[0]) * i / steps
             y = start[1] + (end[1] - start[1]) * i / steps
-            self.xdotool("mousemove", "--sync", int(x), int(y))
-            time.sleep(0.03)
+            self.move_to(x, y)
         self.xdotool("mouseup", "1")
         time.sleep(0.2)
 
