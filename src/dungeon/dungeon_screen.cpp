@@ -33,17 +33,15 @@ void DungeonScreen::act(ui::Action action) {
   using ui::Action;
   switch (action) {
     case Action::Left:
-      Form_KeyDown(dungeon::kKeyLeft);
-      return;
     case Action::Up:
-      Form_KeyDown(dungeon::kKeyUp);
-      return;
     case Action::Right:
-      Form_KeyDown(dungeon::kKeyRight);
+    case Action::Down: {
+      // The walk's own key codes, in the order of the actions.
+      static constexpr int kWalk[] = {dungeon::kKeyLeft, dungeon::kKeyUp, dungeon::kKeyRight,
+                                      dungeon::kKeyDown};
+      Form_KeyDown(kWalk[static_cast<int>(action) - static_cast<int>(Action::Left)]);
       return;
-    case Action::Down:
-      Form_KeyDown(dungeon::kKeyDown);
-      return;
+    }
     case Action::FocusNext:
     case Action::FocusPrevious:
       FormScreen::act(action);

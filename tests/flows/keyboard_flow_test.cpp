@@ -8,6 +8,7 @@
 
 #include "core/markers.h"
 #include "drive/driver.h"
+#include "support/focus.h"
 #include "support/test_folder.h"
 #include "ui/picture_box.h"
 #include "ui/screen.h"
@@ -17,10 +18,7 @@ namespace kaldren {
 using drive::Driver;
 namespace {
 
-QString focusName() {
-  QWidget* focus = QApplication::focusWidget();
-  return focus ? focus->objectName() : QString();
-}
+using test_support::focusName;
 
 // Presses Tab until the named control holds the focus, as a player watching the focus mark
 // does; false when a whole round of the controls never reaches it.

@@ -17,6 +17,7 @@
 #include "core/markers.h"
 #include "drive/driver.h"
 #include "dungeon/dungeon_map.h"
+#include "support/focus.h"
 #include "support/test_folder.h"
 #include "ui/actions.h"
 #include "ui/game_window.h"
@@ -28,10 +29,7 @@ namespace kaldren {
 using drive::Driver;
 namespace {
 
-QString focusName() {
-  QWidget* focus = QApplication::focusWidget();
-  return focus ? focus->objectName() : QString();
-}
+using test_support::focusName;
 
 // Moves the focus to the named control with the d-pad, as a player looking at the screen
 // does: toward it, the farther way first, the other way when that way has nothing. Then X
