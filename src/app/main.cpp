@@ -41,6 +41,44 @@ class QuitAfterFirstFrame : public QObject {
   }
 };
 
+// Checks the window a moment after every paint and prints what it found on the standard
+// error: one line with the scale and language, then one line per fault (KALDREN_CHECK_WINDOW=1,
+// used by the real-window tests, where only the game itself can see which file a picture was
+// drawn from and at what size).
+class WindowCheck : public QObject {
+ public:
+  explicit WindowCheck(kaldren::ui::GameWindow* window) : QObject(window), window_(window) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(250);
+    connect(&timer_, &QTimer::timeout, this, &WindowCheck::report);
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_)
+      timer_.start();
+    return false;
+  }
+
+ private:
+  void report() {
+    const QStringList faults = kaldren::ui::windowFaults(*window_);
+    QString text = QStringLiteral("window check: scale %1, language %2, %3 faults\n")
+                       .arg(window_->scale())
+                       .arg(kaldren::ui::languageCode(kaldren::ui::currentLanguage()))
+                       .arg(faults.size());
+    for (const QString& fault : faults)
+      text += QStringLiteral("window fault: ") + fault + QLatin1Char('\n');
+    print(stderr, text);
+    std::fflush(stderr);
+  }
+
+  kaldren::ui::GameWindow* window_;
+  QTimer timer_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,5 +127,7 @@ int main(int argc, char** argv) {
   game.flow().open(kaldren::ui::ScreenId::Title);
   if (qEnvironmentVariableIsSet("KALDREN_QUIT_AFTER_FIRST_FRAME"))
     new QuitAfterFirstFrame(&game.window());
+  if (qEnvironmentVariableIsSet("KALDREN_CHECK_WINDOW"))
+    new WindowCheck(&game.window());
   return app.exec();
 }

@@ -88,9 +88,9 @@ GameWindow::GameWindow(QSize stage) : stage_(stage) {
   addAction(fullScreenAction_);
 
   modes_ = new QActionGroup(this);
-  fitAction_ = modes_->addAction(QCoreApplication::translate("GameWindow", "なめらかに拡大"));
-  wholeAction_ = modes_->addAction(
-      QCoreApplication::translate("GameWindow", "段階的に拡大（1倍・1.5倍・2倍…）"));
+  // Their words are set as the menu opens: the language may have changed since.
+  fitAction_ = modes_->addAction(QString());
+  wholeAction_ = modes_->addAction(QString());
   for (QAction* action : modes_->actions())
     action->setCheckable(true);
   connect(fitAction_, &QAction::triggered, this, [this] { setScaleMode(ScaleMode::Fit); });
@@ -313,6 +313,14 @@ void GameWindow::childEvent(QChildEvent* event) {
 
 void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
+  fillMenu(menu);
+  menu.exec(event->globalPos());
+}
+
+void GameWindow::fillMenu(QMenu& menu) {
+  fitAction_->setText(QCoreApplication::translate("GameWindow", "なめらかに拡大"));
+  wholeAction_->setText(
+      QCoreApplication::translate("GameWindow", "段階的に拡大（1倍・1.5倍・2倍…）"));
   menu.setPalette(dialogPalette());
   menu.setFont(dialogFont(scale_));
   menu.addAction(fitAction_);
@@ -337,7 +345,6 @@ void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
   QAction* keys = menu.addAction(QCoreApplication::translate("GameWindow", "キー操作") +
                                  QLatin1Char('\t') + keysText(keyMap().keys(Action::KeyList)));
   connect(keys, &QAction::triggered, this, [this] { showKeyList(*this); });
-  menu.exec(event->globalPos());
 }
 
 }  // namespace kaldren::ui

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QAction;
+class QMenu;
 class QActionGroup;
 class QSettings;
 class QTimer;
@@ -70,6 +71,10 @@ class GameWindow : public QWidget {
   void start(const WindowStart& start);
   // Writes what setSettings() names now.
   void rememberSettings();
+
+  // The window's own menu (a right click beside or on the screens): how it scales, its
+  // sizes, full screen and the key list, in the language of the moment.
+  void fillMenu(QMenu& menu);
 
   // Shows screen above the others, centred and scaled, and names the window after it.
   void present(Screen* screen);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -319,6 +320,11 @@ TEST(GameWindow, LanguageScaleAndFullScreenThroughABattle) {
     const QStringList japanese = japaneseOnShow(*driver);
     EXPECT_TRUE(japanese.isEmpty()) << japanese.join('\n').toStdString();
   }
+  // The window's own menu too, though its entries were made before the switch.
+  QMenu menu;
+  driver->window().fillMenu(menu);
+  for (const QAction* action : menu.actions())
+    EXPECT_FALSE(hasJapanese(action->text())) << action->text().toStdString();
   EXPECT_NE(driver->window().size(), before);
   EXPECT_DOUBLE_EQ(driver->window().scale(), 1.5);
   EXPECT_FALSE(driver->window().isFullScreen());

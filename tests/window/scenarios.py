@@ -9,6 +9,7 @@ screenshot and the game's output in its work folder.
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -509,6 +510,167 @@ def window_keys(run):
     game.shows("ゲーム終了")
     run.key("Return")
     check(game.exit_code() == 0, "the ending closed by Return")
+
+
+JAPANESE = re.compile("[\u3040-\u30ff\u3400-\u9fff\uff01-\uff5e]")
+
+
+def window_checked(run, game, since, scale=None, language="en", timeout=20):
+    """The game's own check of its window (KALDREN_CHECK_WINDOW) after `since` bytes of its
+    output, once the window has been still for a moment: the scale and language it found, and
+    no control off its design times the scale, no picture from the other language's file or at
+    another size. Returns the scale."""
+    pattern = re.compile(r"window check: scale ([0-9.]+), language (\w+), (\d+) faults")
+
+    def latest():
+        found = list(pattern.finditer(game.output()[since:]))
+        if not found:
+            return None
+        last = found[-1]
+        if scale is not None and abs(float(last.group(1)) - scale) > 0.001:
+            return None
+        return last
+
+    wait_for("the game's window check", latest, timeout=timeout)
+    time.sleep(0.6)  # later paints (a focus ring, a hover) are checked again
+    text = game.output()[since:]
+    last = latest()
+    faults = text[last.end():].strip()
+    check(last.group(2) == language and last.group(3) == "0",
+          f"the window is not as its scale and language want it:\n{last.group(0)}\n{faults}")
+    return float(last.group(1))
+
+
+def stage_layout(view):
+    """Every control inside the screens, its box relative to the topmost screen's corner."""
+    screen = view[1]  # the window, then the screen on top
+    ox, oy = screen.box[0], screen.box[1]
+    return [(n.role, n.label, (n.box[0] - ox, n.box[1] - oy, n.box[2], n.box[3]))
+            for n in view[1:] if n.role not in ("menu", "menu item", "popup menu")]
+
+
+def check_scaled(before, before_scale, after, after_scale):
+    """Each control of `after` is the control of `before` at the new scale (edges within the
+    rounding of both scales)."""
+    names = [(role, label) for role, label, _ in before]
+    check(names == [(role, label) for role, label, _ in after],
+          f"other controls at {after_scale}:\n{names}\n{[(r, n) for r, n, _ in after]}")
+    ratio = after_scale / before_scale
+    slack = 1 + ratio
+    for (role, label, a), (_, _, b) in zip(before, after):
+        edges_a = (a[0], a[1], a[0] + a[2], a[1] + a[3])
+        edges_b = (b[0], b[1], b[0] + b[2], b[1] + b[3])
+        off = max(abs(x * ratio - y) for x, y in zip(edges_a, edges_b))
+        check(off <= slack, f"{role} {label!r}: {a} at {before_scale} is {b} at {after_scale}")
+
+
+def check_english(view, own_names):
+    """No Japanese on show but the character's own name."""
+    left = [n for n in view if JAPANESE.search(n.label) and n.label not in own_names]
+    check(not left, f"Japanese left in the English edition: {left}")
+
+
+# The window's menu, as its entries come from the top; the greyed-out ones are passed over.
+MENU = ("smooth", "steps", "1x", "1.5x", "full screen", "keys")
+
+
+def window_menu(run, game, entry):
+    """Right-clicks the window's frame beside the screen and chooses the entry by keys (a
+    popup menu is not in the accessibility tree, only its focus events)."""
+    x, y, w, h = game.view()[0].box
+    screen = game.view()[1].box
+    run.desktop.move_to(x + max(4, (screen[0] - x) // 2), y + h // 2)
+    run.desktop.xdotool("click", "3")
+    time.sleep(0.5)
+    run.key(*["Down"] * (MENU.index(entry) + 1), "Return")
+
+
+@scenario
+def sizes_and_languages(run):
+    """English chosen in the version box, then a battle seen at the window's first scale, at
+    1x from the window's menu, full screen, full screen in whole steps and back: at every size
+    every control is its first-size box times the scale, every picture drawn from its English
+    file at its size (the game's own check), no Japanese on show; the choice and the window
+    kept for the next start, the save file untouched."""
+    save = run.save_folder("qz_data_battle_lich")
+    path = os.path.join(save, "qz_data")
+    with open(path, "rb") as f:
+        own_name = f.read().split(b"\r\n")[-2].decode("cp932").strip('"')
+    env = {"KALDREN_CHECK_WINDOW": "1"}
+    game = run.start(save, env=env)
+    view = game.shows(TITLE_CONTINUE)
+    window_checked(run, game, 0, language="ja")
+    japanese_title = pixels(run, view.one(TITLE_CONTINUE).box)
+    game.click("バージョン情報")
+    game.click("English", role="radio button")
+    game.click("OK")
+    view = game.shows("Continue")
+    since = len(game.output())
+    check(pixels(run, view.one("Continue").box) != japanese_title,
+          "the title's picture buttons still show the Japanese drawing")
+    check_english(view, ())
+    window_checked(run, game, 0)
+    # Into the battle by keys.
+    game.tab_to("Continue")
+    run.key("Return")
+    game.shows("Save & Quit")
+    run.key("Right")  # the boss is announced a step away
+    game.focus_on("Act")
+    run.key("Return")
+    view = game.shows("Attack", timeout=15)
+    start = read_slots(path)  # as the step that met the boss wrote it
+    first_scale = window_checked(run, game, since)
+    first = stage_layout(view)
+    check_english(view, (own_name,))
+    window_size_before = window_size(run)
+
+    def seen_at(scale_wanted=None):
+        since = len(game.output())
+        scale = window_checked(run, game, since, scale_wanted)
+        view = game.view()
+        check_english(view, (own_name,))
+        check_scaled(first, first_scale, stage_layout(view), scale)
+        return scale
+
+    window_menu(run, game, "1x")
+    seen_at(1.0)
+    one_x = window_size(run)
+    check(one_x[0] < window_size_before[0], f"1x is not smaller: {one_x}")
+    run.key("F11")
+    wait_for("full screen", lambda: window_size(run) == run.desktop.size)
+    full = seen_at()
+    check(full > first_scale, f"full screen at {full}")
+    window_menu(run, game, "steps")
+    check(seen_at() == 1.5, "whole steps at 1080p: 1.5x")
+    run.key("F11")
+    wait_for("the window back", lambda: window_size(run) == one_x)
+    seen_at(1.0)
+    # A turn at this size, by keys: the battle still plays.
+    game.tab_to("Attack")
+    run.key("Return")
+    run.key("1")
+    game.wait("the battle to go on", lambda v: not v.has("Cancel"))
+    run.key("alt+F4")
+    try:
+        game.wait("the close question", lambda v: v.containing("without saving"), timeout=5)
+        game.tab_to("Yes")
+        run.key("Return")
+    except Failure:
+        pass
+    check(game.exit_code() == 0, "closed without saving")
+    check(read_slots(path) == start, "the battle's file changed without a save")
+
+    # The next start: English, in whole steps, the window as it was left.
+    with open(os.path.join(run.desktop.env["XDG_CONFIG_HOME"], "KALDREN", "kaldren.conf")) as f:
+        settings = f.read()
+    check("language=en" in settings, f"the language is not kept:\n{settings}")
+    game = run.start(save, env=env)
+    view = game.shows("Continue")
+    check_english(view, ())
+    check(window_checked(run, game, 0) == 1.0, "the window's 1x was not kept")
+    check(window_size(run) == one_x, f"the window is {window_size(run)}, was {one_x}")
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the title closed by Alt+F4")
 
 
 @scenario
