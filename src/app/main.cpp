@@ -124,6 +124,8 @@ int main(int argc, char** argv) {
   }
   if (!game.claimSaveFolder())
     return 1;
+  // The next visit of a screen is built while the player looks at this one.
+  game.flow().setBuildAhead(true);
   game.flow().open(kaldren::ui::ScreenId::Title);
   if (qEnvironmentVariableIsSet("KALDREN_QUIT_AFTER_FIRST_FRAME"))
     new QuitAfterFirstFrame(&game.window());

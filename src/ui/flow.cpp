@@ -1,11 +1,16 @@
 #include "ui/flow.h"
 
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/game.h"
 #include "ui/screen.h"
 
 namespace kaldren::ui {
+
+namespace {
+constexpr int kAheadDelayMs = 60;
+}  // namespace
 
 Flow::Flow(Game& game, ScreenFactory factory) : game_(game), factory_(std::move(factory)) {}
 Flow::~Flow() = default;
@@ -27,6 +32,8 @@ void Flow::open(ScreenId id) {
   openOrder_.erase(std::remove(openOrder_.begin(), openOrder_.end(), id), openOrder_.end());
   openOrder_.push_back(id);
   screen->open();
+  if (ahead_)
+    ahead_->start();
 }
 
 void Flow::close(ScreenId id) {
@@ -56,6 +63,51 @@ std::vector<Screen*> Flow::visibleScreens() const {
       visible.push_back(screen);
   }
   return visible;
+}
+
+void Flow::setBuildAhead(bool on) {
+  if (!on) {
+    ahead_.reset();
+    return;
+  }
+  if (ahead_)
+    return;
+  ahead_ = std::make_unique<QTimer>();
+  ahead_->setSingleShot(true);
+  // Long enough for the new screen's first frame to be drawn before any of this starts.
+  ahead_->setInterval(kAheadDelayMs);
+  QObject::connect(ahead_.get(), &QTimer::timeout, [this] {
+    if (aheadStep()) {
+      ahead_->setInterval(0);
+      ahead_->start();
+    } else {
+      ahead_->setInterval(kAheadDelayMs);
+    }
+  });
+}
+
+int Flow::buildAheadNow() {
+  int built = 0;
+  for (auto& [id, screen] : screens_) {
+    screen->dropOldPages();
+    built += screen->prepareNextPage() ? 1 : 0;
+  }
+  return built;
+}
+
+bool Flow::aheadStep() {
+  for (auto& [id, screen] : screens_)
+    screen->dropOldPages();
+  // The screen on top first: the one most often opened again (the battle after a battle).
+  if (Screen* top = active(); top && top->prepareNextPage())
+    return true;
+  for (auto& [id, screen] : screens_) {
+    if (game_.ended())
+      return false;
+    if (screen->prepareNextPage())
+      return true;
+  }
+  return false;
 }
 
 void Flow::hideAll() {

@@ -7,6 +7,8 @@
 
 #include "ui/screen_id.h"
 
+class QTimer;
+
 namespace kaldren::ui {
 
 class Game;
@@ -32,13 +34,27 @@ class Flow {
   std::vector<Screen*> visibleScreens() const;
   void hideAll();
 
+  // Work for the moments when the player only looks: a while after a screen opens, the
+  // pages of the last visits are deleted and the screens seen so far get their next page
+  // built, one screen per turn of the event loop, so a key pressed meanwhile waits for one
+  // page at most. Off unless asked for: the game asks; the tests mostly leave it off, so
+  // that each step does only its own work.
+  void setBuildAhead(bool on);
+  bool buildsAhead() const { return ahead_ != nullptr; }
+  // Does all of that work now (the benchmarks, between timed switches). Returns the
+  // number of pages built.
+  int buildAheadNow();
+
  private:
   Screen* obtain(ScreenId id);
+  // One piece of the ahead work; false when nothing was left to do.
+  bool aheadStep();
 
   Game& game_;
   ScreenFactory factory_;
   std::map<ScreenId, std::unique_ptr<Screen>> screens_;
   std::vector<ScreenId> openOrder_;
+  std::unique_ptr<QTimer> ahead_;
 };
 
 }  // namespace kaldren::ui

@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/save_file.h"
 #include "core/saved_position.h"
 #include "ui/flow.h"
 #include "ui/game_window.h"
+#include "ui/language.h"
 #include "ui/picture_box.h"
 #include "ui/scaling.h"
 
@@ -25,11 +27,19 @@ Screen::~Screen() = default;
 bool Screen::open() {
   dropPage();
   waysBack_.clear();
-  page_ = new QWidget(this);
-  buildForm(page_);
-  designSize_ = page_->size();
+  if (!nextPageUsable()) {
+    delete nextPage_;
+    page_ = new QWidget(this);
+    buildForm(page_);
+    designSize_ = page_->size();
+  } else {
+    page_ = std::exchange(nextPage_, nullptr);
+    designSize_ = nextDesignSize_;
+  }
+  takeUpForm();
   // Scaled before anything is polished or shown: a page shown at its design and then scaled
-  // would lay out and style every control twice.
+  // would lay out and style every control twice. A page built ahead at this scale is so
+  // already.
   applyScale(page_, game.window().scale());
   page_->show();  // needed when the screen is already showing (the title behind a box)
   setWindowTitle(page_->windowTitle());
@@ -60,8 +70,35 @@ void Screen::dropPage() {
   // the event loop. It stays a child until then: taking a page of a hundred styled
   // controls out of the window costs as much as building one.
   page_->hide();
-  page_->deleteLater();
+  if (game.flow().buildsAhead())
+    oldPages_.emplace_back(page_);  // deleted after the new screen is drawn
+  else
+    page_->deleteLater();
   page_ = nullptr;
+}
+
+bool Screen::nextPageUsable() const {
+  return nextPage_ && nextLanguage_ == languageCode(currentLanguage());
+}
+
+bool Screen::prepareNextPage() {
+  if (nextPageUsable())
+    return false;
+  delete nextPage_;
+  auto* page = new QWidget(this);
+  page->hide();
+  buildForm(page);
+  nextPage_ = page;
+  nextDesignSize_ = page->size();
+  nextLanguage_ = languageCode(currentLanguage());
+  applyScale(page, game.window().scale());
+  page->ensurePolished();  // styles worked out now, not as the page is shown
+  return true;
+}
+
+void Screen::dropOldPages() {
+  for (QPointer<QWidget>& page : std::exchange(oldPages_, {}))
+    delete page;
 }
 
 bool Screen::hasUnsavedProgress() const {

@@ -37,6 +37,13 @@ class Screen : public QWidget {
   // Hides the screen and drops this visit's controls.
   void closeScreen();
 
+  // Builds the next visit's page ahead of time, while the player looks at something else:
+  // made, scaled and styled in the language of the moment, and hidden until open() takes
+  // it up. Returns false when one was ready already.
+  bool prepareNextPage();
+  // Deletes the pages of visits gone by (kept hidden until the new screen was drawn).
+  void dropOldPages();
+
   // True when ending the program now would lose something the player did on this screen:
   // what the next write would store differs from what was last read or written.
   virtual bool hasUnsavedProgress() const;
@@ -52,8 +59,10 @@ class Screen : public QWidget {
   void settleFocus(QWidget* acted, bool byKey);
 
  protected:
-  // Creates the form's controls on page and connects their handlers.
+  // Creates the form's controls on page, to become the screen's when takeUpForm() runs.
   virtual void buildForm(QWidget* page) = 0;
+  // The form built last becomes the screen's own, and its handlers are connected.
+  virtual void takeUpForm() = 0;
   // The load step; most screens read the save file here.
   virtual void Form_Load() {}
   // The control a keyboard player needs next (nullptr: none). The default is the first
@@ -96,12 +105,21 @@ class Screen : public QWidget {
 
  private:
   void dropPage();
+  // The hidden page built for the next visit, if it is still good: made in the language of
+  // the moment.
+  bool nextPageUsable() const;
 
   void moveFocus(bool forward);
   void moveFocusToward(Action direction);
 
   ScreenId id_;
   QWidget* page_ = nullptr;
+  // Built ahead for the next visit (see prepareNextPage).
+  QPointer<QWidget> nextPage_;
+  QSize nextDesignSize_;
+  QString nextLanguage_;
+  // Pages of visits gone by, hidden, deleted once the new screen is drawn.
+  std::vector<QPointer<QWidget>> oldPages_;
   std::vector<QPointer<QWidget>> waysBack_;
   QSize designSize_;
   bool loadFailed_ = false;
@@ -120,14 +138,20 @@ class FormScreen : public Screen {
 
  protected:
   void buildForm(QWidget* page) override {
-    ui = std::make_unique<Form>();
-    ui->setupUi(page);
+    built_ = std::make_unique<Form>();
+    built_->setupUi(page);
+  }
+  void takeUpForm() override {
+    ui = std::move(built_);
     connectHandlers();
   }
   // Connects the form's controls to the screen's handlers; runs at every opening.
   virtual void connectHandlers() = 0;
 
   std::unique_ptr<Form> ui;
+
+ private:
+  std::unique_ptr<Form> built_;
 };
 
 }  // namespace kaldren::ui

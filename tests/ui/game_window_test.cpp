@@ -330,6 +330,90 @@ TEST(GameWindow, LanguageScaleAndFullScreenThroughABattle) {
   EXPECT_FALSE(driver->window().isFullScreen());
 }
 
+// What a page shows, control by control: enough to tell a page left over from an earlier
+// visit (or built at another scale or in another language) from a fresh one.
+QStringList pageFace(const QWidget* page) {
+  QStringList face;
+  for (const QWidget* control : page->findChildren<QWidget*>()) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+      text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+      text = button->text() + (button->isChecked() ? QStringLiteral(" [x]") : QString());
+    else if (const auto* picture = qobject_cast<const PictureBox*>(control))
+      text = picture->picture();
+    const QRect g = control->geometry();
+    face.append(QStringLiteral("%1 %2 %3%4 %5,%6 %7x%8 %9 %10 %11")
+                    .arg(control->objectName(), control->metaObject()->className())
+                    .arg(control->isHidden() ? 'h' : 'v')
+                    .arg(control->isEnabled() ? 'e' : 'd')
+                    .arg(g.x())
+                    .arg(g.y())
+                    .arg(g.width())
+                    .arg(g.height())
+                    .arg(control->font().key(), text, control->toolTip()));
+  }
+  return face;
+}
+
+// The game builds a screen's next page while the player looks at another. Played side by
+// side with a game that builds every page as it opens, step for step, every page on show
+// is the same: fresh from its form, in the language chosen meanwhile, at the scale the
+// window has now, its handlers working.
+TEST(Flow, PagesBuiltAheadAreAsFreshAsPagesBuiltOnOpening) {
+  TempFolder aheadFolder;
+  TempFolder plainFolder;
+  auto ahead = startAt(aheadFolder, inDungeon);
+  auto plain = startAt(plainFolder, inDungeon);
+  Flow& flow = ahead->game().flow();
+  flow.setBuildAhead(true);
+  const std::vector<std::string> lines = {
+      "click ボタンabout",
+      "click 英語選択",
+      "click Command1",  // the title again, in English
+      "click ボタンcontinue",
+      "rolls 0",
+      "key RIGHT",
+      "click 決定ボタン",
+      "click 普通攻撃",    // the battle changes its controls: the next page must not keep that
+      "resize 1920 1080",  // pages built at 1x, taken up at the new scale
+      "reopen",            // the battle again, as after the next encounter
+      "fullscreen",
+      "reopen",
+      "fullscreen",
+      "reopen"};
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    for (Driver* driver : {ahead.get(), plain.get()}) {
+      if (line == "reopen") {
+        const ScreenId id = driver->activeScreen()->id();
+        driver->game().flow().close(id);
+        driver->game().flow().open(id);
+        QCoreApplication::processEvents();
+      } else {
+        driver->run(line);
+      }
+    }
+    flow.buildAheadNow();  // whatever the timer has not done yet
+    ASSERT_EQ(ahead->activeScreen()->id(), plain->activeScreen()->id());
+    EXPECT_EQ(pageFace(ahead->activeScreen()->page()).join('\n').toStdString(),
+              pageFace(plain->activeScreen()->page()).join('\n').toStdString());
+    try {
+      ahead->run("check");
+    } catch (const drive::DriverError& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+  // The page ready for the battle is the one the next opening takes up.
+  Screen* battle = flow.find(ScreenId::Battle);
+  ASSERT_NE(battle, nullptr);
+  EXPECT_FALSE(battle->prepareNextPage());
+  flow.close(ScreenId::Battle);
+  flow.open(ScreenId::Battle);
+  EXPECT_TRUE(battle->prepareNextPage());
+  EXPECT_EQ(ahead->record().CharacterData, plain->record().CharacterData);
+}
+
 // Clicks and keys through the window system's input path at 2x: the press lands on the
 // control drawn there, and keys reach the screen on top.
 TEST(GameWindow, MouseAndKeysAtTwice) {
