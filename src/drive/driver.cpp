@@ -466,6 +466,7 @@ void Driver::dragBetween(QWidget* source, QWidget* target) {
 }
 
 void Driver::attachPad() {
+  game_.pad().start();
   if (!game_.pad().available())
     throw DriverError("SDL has no game controllers here");
   if (pad_)

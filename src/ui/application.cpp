@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <csignal>
 
 #include "ui/accessibility.h"
@@ -12,13 +13,20 @@
 
 namespace kaldren::ui {
 
+namespace {
+constexpr int kIconDelayMs = 400;
+}  // namespace
+
 void setUpApplication() {
   // A file-size limit then fails the write (EFBIG), which the save reports like a full disk,
   // instead of killing the game mid-save.
   std::signal(SIGXFSZ, SIG_IGN);
   QApplication::setApplicationName(QStringLiteral("KALDREN"));
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(QString::fromUtf8(kWindowIcon)));
+  // The icon is drawn from its SVG at every size the window manager asks for: that waits
+  // until the first frame is out.
+  QTimer::singleShot(kIconDelayMs, qApp,
+                     [] { QApplication::setWindowIcon(QIcon(QString::fromUtf8(kWindowIcon))); });
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
   installFontSubstitutions();

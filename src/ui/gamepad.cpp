@@ -1,6 +1,7 @@
 #include "ui/gamepad.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <cstdlib>
+#include <type_traits>
 
 #include "ui/game.h"
 #include "ui/game_window.h"
@@ -19,11 +21,63 @@ namespace kaldren::ui {
 namespace {
 
 constexpr int kIdleIntervalMs = 500;
+constexpr int kStartDelayMs = 300;
 constexpr int kPlayIntervalMs = 16;
 // The stick leans past this to push a direction and comes back below the second to let
 // it go, so that a stick resting near the edge does not flicker.
 constexpr int kStickPush = 16000;
 constexpr int kStickRelease = 10000;
+
+// SDL is loaded when the pads are first looked for, not with the program: its library
+// brings some thirty others (sound, Wayland, codecs) that would slow every start and every
+// symbol lookup of a game that never sees a pad. The functions the game uses, from the
+// library the package depends on.
+struct Sdl {
+  decltype(&SDL_SetHint) SetHint = nullptr;
+  decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+  decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+  decltype(&SDL_GameControllerEventState) GameControllerEventState = nullptr;
+  decltype(&SDL_GameControllerUpdate) GameControllerUpdate = nullptr;
+  decltype(&SDL_PeepEvents) PeepEvents = nullptr;
+  decltype(&SDL_FlushEvents) FlushEvents = nullptr;
+  decltype(&SDL_GameControllerOpen) GameControllerOpen = nullptr;
+  decltype(&SDL_GameControllerClose) GameControllerClose = nullptr;
+  decltype(&SDL_GameControllerGetJoystick) GameControllerGetJoystick = nullptr;
+  decltype(&SDL_JoystickInstanceID) JoystickInstanceID = nullptr;
+  decltype(&SDL_GameControllerName) GameControllerName = nullptr;
+
+  bool loaded = false;
+};
+
+const Sdl& sdl() {
+  static const Sdl loaded = [] {
+    Sdl api;
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+      return api;
+    bool all = true;
+    auto find = [&](auto& function, const char* name) {
+      function =
+          reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+      all = all && function != nullptr;
+    };
+    find(api.SetHint, "SDL_SetHint");
+    find(api.InitSubSystem, "SDL_InitSubSystem");
+    find(api.QuitSubSystem, "SDL_QuitSubSystem");
+    find(api.GameControllerEventState, "SDL_GameControllerEventState");
+    find(api.GameControllerUpdate, "SDL_GameControllerUpdate");
+    find(api.PeepEvents, "SDL_PeepEvents");
+    find(api.FlushEvents, "SDL_FlushEvents");
+    find(api.GameControllerOpen, "SDL_GameControllerOpen");
+    find(api.GameControllerClose, "SDL_GameControllerClose");
+    find(api.GameControllerGetJoystick, "SDL_GameControllerGetJoystick");
+    find(api.JoystickInstanceID, "SDL_JoystickInstanceID");
+    find(api.GameControllerName, "SDL_GameControllerName");
+    api.loaded = all;
+    return api;  // the library stays loaded for the program's life
+  }();
+  return loaded;
+}
 
 QString say(const char* text) {
   return QCoreApplication::translate("Gamepad", text);
@@ -57,15 +111,25 @@ void pressKeyIn(QWidget* box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt:
 }  // namespace
 
 Gamepad::Gamepad(Game& game) : game_(game) {
+  // Looked for once the window is up: the first frame does not wait for SDL.
+  QTimer::singleShot(kStartDelayMs, this, &Gamepad::start);
+}
+
+void Gamepad::start() {
+  if (started_)
+    return;
+  started_ = true;
+  if (!sdl().loaded)
+    return;
   // Pads are read while another window has the keyboard too (the tests' virtual pad, a
   // player whose desktop puts a launcher in front); SDL must leave the process's signals
   // alone, and nothing of its video part is started.
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  sdl().SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  available_ = sdl().InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!available_)
     return;
-  SDL_GameControllerEventState(SDL_ENABLE);
+  sdl().GameControllerEventState(SDL_ENABLE);
   timer_.setTimerType(Qt::CoarseTimer);
   connect(&timer_, &QTimer::timeout, this, &Gamepad::poll);
   schedule();
@@ -76,8 +140,8 @@ Gamepad::~Gamepad() {
   if (!available_)
     return;
   for (void* pad : pads_)
-    SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdl().GameControllerClose(static_cast<SDL_GameController*>(pad));
+  sdl().QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Gamepad::schedule() {
@@ -87,12 +151,12 @@ void Gamepad::schedule() {
 void Gamepad::poll() {
   if (!available_)
     return;
-  SDL_GameControllerUpdate();
+  sdl().GameControllerUpdate();
   SDL_Event event;
   // Only the game-controller events: the joystick part's own events stay in SDL's queue
   // no longer than the next call, which drops them.
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
-                        SDL_CONTROLLERDEVICEREMAPPED) > 0) {
+  while (sdl().PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
+                          SDL_CONTROLLERDEVICEREMAPPED) > 0) {
     switch (event.type) {
       case SDL_CONTROLLERDEVICEADDED:
         added(event.cdevice.which);
@@ -118,23 +182,23 @@ void Gamepad::poll() {
     if (game_.ended())
       return;
   }
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  sdl().FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   repeatHeld();
 }
 
 void Gamepad::added(int deviceIndex) {
-  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  SDL_GameController* pad = sdl().GameControllerOpen(deviceIndex);
   if (!pad)
     return;
-  const int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  const int instance = sdl().JoystickInstanceID(sdl().GameControllerGetJoystick(pad));
   if (pads_.contains(instance)) {
     // SDL reports a pad present at the start both ways; it is open once.
-    SDL_GameControllerClose(pad);
+    sdl().GameControllerClose(pad);
     return;
   }
   pads_.insert(instance, pad);
   schedule();
-  const char* name = SDL_GameControllerName(pad);
+  const char* name = sdl().GameControllerName(pad);
   showWindowNote(&game_.window(),
                  say(QT_TRANSLATE_NOOP("Gamepad", "ゲームパッドをつなぎました: %1"))
                      .arg(QString::fromUtf8(name ? name : "")));
@@ -144,7 +208,7 @@ void Gamepad::removed(int instance) {
   void* pad = pads_.take(instance);
   if (!pad)
     return;
-  SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+  sdl().GameControllerClose(static_cast<SDL_GameController*>(pad));
   stickAt_.remove(instance);
   stickX_.remove(instance);
   stickY_.remove(instance);

@@ -24,6 +24,9 @@ class Gamepad : public QObject {
   explicit Gamepad(Game& game);
   ~Gamepad() override;
 
+  // Loads SDL and starts its game-controller part, once; the game does it a moment after
+  // it starts (so its first frame does not wait), a test may do it at once.
+  void start();
   bool available() const { return available_; }
   int connected() const { return static_cast<int>(pads_.size()); }
   // Reads what SDL has now (the timer calls it too).
@@ -44,6 +47,7 @@ class Gamepad : public QObject {
   void schedule();
 
   Game& game_;
+  bool started_ = false;
   bool available_ = false;
   QTimer timer_;
   QHash<int, void*> pads_;  // SDL's instance id to its SDL_GameController

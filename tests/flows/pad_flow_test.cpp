@@ -123,6 +123,7 @@ TEST(PadFlow, TitleToABossWonWithAComposedSkillAndSaveAndQuitWithThePadAlone) {
   start[SwordPower] = 3000;  // one blow fells the guard
   test_support::writeRecord(folder.path(), start);
   Driver d(folder.path(), 1);
+  d.game().pad().start();
   ASSERT_TRUE(d.game().pad().available());
   d.run("pad attach");
   EXPECT_TRUE(noteShown(d, "ゲームパッドをつなぎました: KALDREN virtual pad"));
