@@ -278,8 +278,17 @@ void GameWindow::moveEvent(QMoveEvent*) {
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
+  // A page whose form marks it opaque paints every pixel of its own: the frame's colour is
+  // not laid under it first (at full screen, that is most of the window at every resize).
+  QRegion frame = event->region();
+  for (const Screen* screen : findChildren<Screen*>(Qt::FindDirectChildrenOnly)) {
+    const QWidget* page = screen->page();
+    if (screen->isVisible() && page && page->isVisible() && page->property("opaque").toBool())
+      frame -= QRect(page->mapTo(this, QPoint()), page->size());
+  }
   QPainter painter(this);
-  painter.fillRect(event->rect(), kFrameColour);
+  for (const QRect& rect : frame)
+    painter.fillRect(rect, kFrameColour);
 }
 
 void GameWindow::changeEvent(QEvent* event) {
