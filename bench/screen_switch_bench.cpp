@@ -46,6 +46,7 @@ void BM_SwitchScreen(benchmark::State& state, ScreenId id, QSize window, Pace pa
     if (pace == Pace::Played) {
       state.PauseTiming();
       flow.buildAheadNow();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       state.ResumeTiming();
     }
   }

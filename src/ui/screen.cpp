@@ -97,8 +97,12 @@ bool Screen::prepareNextPage() {
 }
 
 void Screen::dropOldPages() {
-  for (QPointer<QWidget>& page : std::exchange(oldPages_, {}))
-    delete page;
+  // Through the event loop still: a box opened by the handler that closed a page runs its
+  // own loop, and the page's button may still be on the stack below it.
+  for (QPointer<QWidget>& page : std::exchange(oldPages_, {})) {
+    if (page)
+      page->deleteLater();
+  }
 }
 
 bool Screen::hasUnsavedProgress() const {

@@ -13,8 +13,9 @@
 
 namespace kaldren::ui {
 
-// One screen of the game, shown inside the game window. At every opening its controls are
-// built afresh from the screen's form and its load step runs; member variables of the
+// One screen of the game, shown inside the game window. Every opening gets fresh controls
+// from the screen's form (built then, or ahead while the player looked at another screen)
+// and runs its load step; member variables of the
 // subclass are the screen-level values that survive from one visit to the next within a run.
 class Screen : public QWidget {
   Q_OBJECT
@@ -31,7 +32,7 @@ class Screen : public QWidget {
   // The page's size in its form, before any scaling.
   QSize designSize() const { return designSize_; }
 
-  // Builds fresh controls, runs the load step and shows the screen. Returns false when
+  // Takes up fresh controls, runs the load step and shows the screen. Returns false when
   // the load step refused to open (a bad save file sends the player to the title).
   bool open();
   // Hides the screen and drops this visit's controls.
