@@ -140,6 +140,14 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     case PE_PanelTipLabel:
       drawTipPanel(*option, painter);
       return;
+    case PE_FrameMenu:
+      // The window's menu: the same thin gold rim as the tooltips, not the stock frame.
+      painter->save();
+      painter->setPen(QPen(kGold, 1));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+      painter->restore();
+      return;
     case PE_FrameDefaultButton:
       return;
     case PE_FrameFocusRect:
@@ -165,6 +173,14 @@ void GameStyle::drawControl(ControlElement element, const QStyleOption* option, 
     }
   }
   QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const {
+  // Room for the menu's gold rim.
+  if (metric == PM_MenuPanelWidth)
+    return 1;
+  return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 int GameStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
