@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QHash>
 #include <QRegularExpression>
 #include <QWidget>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "ui/picture_box.h"
 
 namespace kaldren::ui {
 namespace {
@@ -118,6 +121,27 @@ Design noteDesign(QWidget* widget, bool pageScaled) {
   return design;
 }
 
+// A plain container, a frame or a picture sets no text of its own: its font only reaches
+// children, and every child gets its own font at the scale anyway. It is scaled without
+// measuring text, which would load the face and its fallbacks for nothing (the start of
+// the game is measurably quicker for it).
+bool setsNoText(const QWidget* widget) {
+  const QMetaObject* kind = widget->metaObject();
+  return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject ||
+         kind == &PictureBox::staticMetaObject;
+}
+
+QFont fontAtScale(const QWidget* widget, const QFont& design, double scale) {
+  if (scale == 1.0 || !setsNoText(widget))
+    return scaledFont(design, scale);
+  QFont font = design;
+  if (design.pixelSize() > 0)
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(design.pixelSize() * scale))));
+  else
+    font.setPointSizeF(design.pointSizeF() * scale);
+  return font;
+}
+
 void scaleWidget(QWidget* widget, const Design& design, double scale) {
   if (!design.styleSheet.isEmpty()) {
     const QString sheet = scaledStyleSheet(design.styleSheet, scale);
@@ -125,7 +149,7 @@ void scaleWidget(QWidget* widget, const Design& design, double scale) {
       widget->setStyleSheet(sheet);
   }
   // Only what changes is set: every setter sends events and restyles the control.
-  const QFont font = scaledFont(design.font, scale);
+  const QFont font = fontAtScale(widget, design.font, scale);
   if (!widget->testAttribute(Qt::WA_SetFont) || widget->font() != font)
     widget->setFont(font);
   const QSize minimum = scaledLimits(design.minimum, scale, false);
@@ -344,7 +368,7 @@ void setDesignFont(QWidget* widget, const QFont& design) {
   }
   noted->font = design;
   keepDesign(widget, *noted);
-  widget->setFont(scaledFont(design, scaleOf(widget)));
+  widget->setFont(fontAtScale(widget, design, scaleOf(widget)));
 }
 
 void setDesignStyleSheet(QWidget* widget, const QString& design) {
@@ -411,7 +435,7 @@ QStringList scaleMismatches(const QWidget* root) {
     }
     // Only what scaling sets: the face itself may follow the application's (a change of
     // language) where the form left it open.
-    const QFont font = scaledFont(design->font, scale);
+    const QFont font = fontAtScale(widget, design->font, scale);
     if (!sameSize(widget->font(), font)) {
       found.append(QStringLiteral("%1: font %2, design times %3 is %4")
                        .arg(name, widget->font().toString())
