@@ -453,6 +453,10 @@ class Monkey {
 
 }  // namespace
 
+// Every so many inputs the storm stops as a player does, and the game's work for idle
+// moments runs (the pages built ahead, which the next openings take up).
+constexpr long kPauseEvery = 5;
+
 StormFigures runStorm(const StormOptions& options) {
   StormFigures figures;
   const std::filesystem::path saveFile = options.folder / kSaveFileName;
@@ -466,6 +470,8 @@ StormFigures runStorm(const StormOptions& options) {
     driver.reset();
     driver = std::make_unique<Driver>(options.folder, options.seed + figures.restarts);
     driver->dialogs().answerOthersWith([&](const QString&) { return monkey.coin(); });
+    // As the game plays: the next pages are built while the player looks.
+    driver->game().flow().setBuildAhead(true);
     checker.restart(*driver);
   };
   start();
@@ -482,6 +488,12 @@ StormFigures runStorm(const StormOptions& options) {
       what = std::string("refused: ") + error.what();
     }
     driver->takeDialogs();
+    if (step % kPauseEvery == 0) {
+      // A player's pause: whatever the game does meanwhile is done now.
+      driver->game().flow().buildAheadNow();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      what += " (then a pause)";
+    }
     recent.push_back(what);
     while (recent.size() > 12)
       recent.pop_front();
