@@ -275,9 +275,26 @@ QString scaledStyleSheet(const QString& sheet, double scale) {
   return result;
 }
 
-QFont scaledFont(const QFont& design, double scale) {
+namespace {
+
+// The forms name the game's own faces ("ＭＳ 明朝"), which the application maps to installed
+// ones. Named by those directly, Qt does not first look for a face of the game's name, a
+// search through every installed font for stand-ins that cost more than the rest of the
+// title's start together.
+QFont withInstalledFamilies(const QFont& font) {
+  const QStringList substitutes = QFont::substitutes(font.family());
+  if (substitutes.isEmpty())
+    return font;
+  QFont resolved = font;
+  resolved.setFamilies(substitutes);
+  return resolved;
+}
+
+}  // namespace
+
+QFont scaledFont(const QFont& given, double scale) {
   if (scale == 1.0)
-    return design;
+    return given;
   // Only one scale's fonts are kept: a window being resized asks for a new scale at every
   // step, and the old ones are not asked for again until it comes back.
   static QHash<QString, QFont> cache;
@@ -286,9 +303,12 @@ QFont scaledFont(const QFont& design, double scale) {
     cache.clear();
     cachedScale = scale;
   }
-  const QString key = design.key();
+  // With the faces the game's names map to now: a change of language maps them anew.
+  const QString key =
+      given.key() + QLatin1Char('|') + QFont::substitutes(given.family()).join(QLatin1Char(','));
   if (auto it = cache.constFind(key); it != cache.constEnd())
     return *it;
+  const QFont design = withInstalledFamilies(given);
 
   QFont font = design;
   auto setSize = [&](double factor) {

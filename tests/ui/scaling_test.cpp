@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QWidget>
@@ -127,7 +128,8 @@ TEST(ApplyScale, ScalesEveryControlAndComesBackExactly) {
   // Under a style sheet Qt does not hand a parent's new font down; every label has its own.
   EXPECT_NEAR(form.inherited->font().pointSizeF(), 20.0, 0.5);
   EXPECT_NEAR(form.own->font().pointSizeF(), 28.0, 0.7);
-  EXPECT_EQ(form.own->font().family(), ownFont.family());
+  // The same face: named by what the game's face name maps to, or by the name itself.
+  EXPECT_EQ(QFontInfo(form.own->font()).family(), QFontInfo(ownFont).family());
   EXPECT_EQ(form.page.styleSheet(),
             QStringLiteral("QLabel { border: 2px solid #c8b070; padding: 4px; }"));
 
