@@ -136,10 +136,4 @@ inline PictureLayout pictureLayout(ScreenId id, QSize window) {
   return layout;
 }
 
-// The picture cache emptied: the next paint draws every picture anew.
-void forgetPictures();
-
-// The process's resident memory in MiB, after handing freed memory back to the system.
-double residentMiB();
-
 }  // namespace kaldren::bench

@@ -41,7 +41,7 @@ void BM_SwitchScreen(benchmark::State& state, ScreenId id, QSize window, Pace pa
   PaintCounter counter;
   for (auto _ : state) {
     if (pace == Pace::Cold)
-      forgetPictures();
+      ui::forgetDrawnPictures();  // the next paint draws every picture anew
     switchAndPaint(driver, id);
     if (pace == Pace::Played) {
       state.PauseTiming();

@@ -14,11 +14,9 @@
 #include "ui/scaling.h"
 
 namespace kaldren::bench {
+namespace {
 
-void forgetPictures() {
-  ui::forgetDrawnPictures();
-}
-
+// The process's resident memory in MiB, after handing freed memory back to the system.
 double residentMiB() {
   malloc_trim(0);
   QFile statm(QStringLiteral("/proc/self/statm"));
@@ -27,8 +25,6 @@ double residentMiB() {
   const QList<QByteArray> fields = statm.readAll().split(' ');
   return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024.0 * 1024.0) : 0;
 }
-
-namespace {
 
 constexpr int kSweepSteps = 48;
 

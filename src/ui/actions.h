@@ -31,6 +31,12 @@ enum class Action {
 
 inline constexpr int kActionCount = static_cast<int>(Action::Screenshot) + 1;
 
+// The four directions: the only actions a held key or pad button repeats.
+inline bool isMove(Action action) {
+  return action == Action::Left || action == Action::Up || action == Action::Right ||
+         action == Action::Down;
+}
+
 // Where an action is heard. Window actions work on every screen; the others only where the
 // screen has a use for them (the key list says where).
 enum class ActionScope { Window, Everywhere, Dungeon, Battle };

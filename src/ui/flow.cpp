@@ -88,10 +88,8 @@ void Flow::setBuildAhead(bool on) {
 
 int Flow::buildAheadNow() {
   int built = 0;
-  for (auto& [id, screen] : screens_) {
-    screen->dropOldPages();
-    built += screen->prepareNextPage() ? 1 : 0;
-  }
+  while (aheadStep())
+    ++built;
   return built;
 }
 

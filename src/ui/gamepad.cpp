@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <cstdlib>
-#include <type_traits>
 
 #include "ui/game.h"
 #include "ui/game_window.h"
@@ -32,20 +31,24 @@ constexpr int kStickRelease = 10000;
 // brings some thirty others (sound, Wayland, codecs) that would slow every start and every
 // symbol lookup of a game that never sees a pad. The functions the game uses, from the
 // library the package depends on.
-struct Sdl {
-  decltype(&SDL_SetHint) SetHint = nullptr;
-  decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
-  decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
-  decltype(&SDL_GameControllerEventState) GameControllerEventState = nullptr;
-  decltype(&SDL_GameControllerUpdate) GameControllerUpdate = nullptr;
-  decltype(&SDL_PeepEvents) PeepEvents = nullptr;
-  decltype(&SDL_FlushEvents) FlushEvents = nullptr;
-  decltype(&SDL_GameControllerOpen) GameControllerOpen = nullptr;
-  decltype(&SDL_GameControllerClose) GameControllerClose = nullptr;
-  decltype(&SDL_GameControllerGetJoystick) GameControllerGetJoystick = nullptr;
-  decltype(&SDL_JoystickInstanceID) JoystickInstanceID = nullptr;
-  decltype(&SDL_GameControllerName) GameControllerName = nullptr;
+#define KALDREN_SDL_FUNCTIONS(F) \
+  F(SetHint)                     \
+  F(InitSubSystem)               \
+  F(QuitSubSystem)               \
+  F(GameControllerEventState)    \
+  F(GameControllerUpdate)        \
+  F(PeepEvents)                  \
+  F(FlushEvents)                 \
+  F(GameControllerOpen)          \
+  F(GameControllerClose)         \
+  F(GameControllerGetJoystick)   \
+  F(JoystickInstanceID)          \
+  F(GameControllerName)
 
+struct Sdl {
+#define KALDREN_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
+  KALDREN_SDL_FUNCTIONS(KALDREN_SDL_POINTER)
+#undef KALDREN_SDL_POINTER
   bool loaded = false;
 };
 
@@ -55,25 +58,12 @@ const Sdl& sdl() {
     void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!library)
       return api;
-    bool all = true;
-    auto find = [&](auto& function, const char* name) {
-      function =
-          reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-      all = all && function != nullptr;
-    };
-    find(api.SetHint, "SDL_SetHint");
-    find(api.InitSubSystem, "SDL_InitSubSystem");
-    find(api.QuitSubSystem, "SDL_QuitSubSystem");
-    find(api.GameControllerEventState, "SDL_GameControllerEventState");
-    find(api.GameControllerUpdate, "SDL_GameControllerUpdate");
-    find(api.PeepEvents, "SDL_PeepEvents");
-    find(api.FlushEvents, "SDL_FlushEvents");
-    find(api.GameControllerOpen, "SDL_GameControllerOpen");
-    find(api.GameControllerClose, "SDL_GameControllerClose");
-    find(api.GameControllerGetJoystick, "SDL_GameControllerGetJoystick");
-    find(api.JoystickInstanceID, "SDL_JoystickInstanceID");
-    find(api.GameControllerName, "SDL_GameControllerName");
-    api.loaded = all;
+    api.loaded = true;
+#define KALDREN_SDL_FIND(name)                                                   \
+  api.name = reinterpret_cast<decltype(api.name)>(dlsym(library, "SDL_" #name)); \
+  api.loaded = api.loaded && api.name != nullptr;
+    KALDREN_SDL_FUNCTIONS(KALDREN_SDL_FIND)
+#undef KALDREN_SDL_FIND
     return api;  // the library stays loaded for the program's life
   }();
   return loaded;
@@ -86,11 +76,6 @@ QString say(const char* text) {
 bool isDirection(PadButton button) {
   return button == PadButton::DpadUp || button == PadButton::DpadDown ||
          button == PadButton::DpadLeft || button == PadButton::DpadRight;
-}
-
-bool isMove(Action action) {
-  return action == Action::Left || action == Action::Up || action == Action::Right ||
-         action == Action::Down;
 }
 
 // A box over the window (the key list, a question) has its own keys: the pad presses them.

@@ -37,11 +37,6 @@ bool isModifierOnly(int key) {
   }
 }
 
-bool isMove(Action action) {
-  return action == Action::Left || action == Action::Up || action == Action::Right ||
-         action == Action::Down;
-}
-
 bool movesFocusOnly(Action action) {
   return isMove(action) || action == Action::FocusNext || action == Action::FocusPrevious ||
          action == Action::PreviousTechnique || action == Action::NextTechnique;

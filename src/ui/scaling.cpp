@@ -121,6 +121,16 @@ Design noteDesign(QWidget* widget, bool pageScaled) {
   return design;
 }
 
+// The design font with its size times factor (pixel sizes stay whole, at least 1).
+QFont sizedFont(const QFont& design, double factor) {
+  QFont font = design;
+  if (design.pixelSize() > 0)
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(design.pixelSize() * factor))));
+  else
+    font.setPointSizeF(design.pointSizeF() * factor);
+  return font;
+}
+
 // A plain container, a frame or a picture sets no text of its own: its font only reaches
 // children, and every child gets its own font at the scale anyway. It is scaled without
 // measuring text, which would load the face and its fallbacks for nothing (the start of
@@ -134,12 +144,7 @@ bool setsNoText(const QWidget* widget) {
 QFont fontAtScale(const QWidget* widget, const QFont& design, double scale) {
   if (scale == 1.0 || !setsNoText(widget))
     return scaledFont(design, scale);
-  QFont font = design;
-  if (design.pixelSize() > 0)
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(design.pixelSize() * scale))));
-  else
-    font.setPointSizeF(design.pointSizeF() * scale);
-  return font;
+  return sizedFont(design, scale);
 }
 
 void scaleWidget(QWidget* widget, const Design& design, double scale) {
@@ -310,21 +315,14 @@ QFont scaledFont(const QFont& given, double scale) {
     return *it;
   const QFont design = withInstalledFamilies(given);
 
-  QFont font = design;
-  auto setSize = [&](double factor) {
-    if (design.pixelSize() > 0)
-      font.setPixelSize(std::max(1, static_cast<int>(std::lround(design.pixelSize() * factor))));
-    else
-      font.setPointSizeF(design.pointSizeF() * factor);
-  };
   // Full-width and half-width letters and figures: each rounds its advance on its own.
   const QString sample = QStringLiteral("漢かナＡ０：Aa0:");
   const double widest = QFontMetricsF(design).horizontalAdvance(sample) * scale + 0.01;
   double factor = scale;
-  setSize(factor);
+  QFont font = sizedFont(design, factor);
   for (int step = 0; step < 10 && QFontMetricsF(font).horizontalAdvance(sample) > widest; ++step) {
     factor *= 0.99;
-    setSize(factor);
+    font = sizedFont(design, factor);
   }
   cache.insert(key, font);
   return font;

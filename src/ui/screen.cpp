@@ -27,15 +27,10 @@ Screen::~Screen() = default;
 bool Screen::open() {
   dropPage();
   waysBack_.clear();
-  if (!nextPageUsable()) {
-    delete nextPage_;
-    page_ = new QWidget(this);
-    buildForm(page_);
-    designSize_ = page_->size();
-  } else {
-    page_ = std::exchange(nextPage_, nullptr);
-    designSize_ = nextDesignSize_;
-  }
+  // The page built ahead, or one built now the same way.
+  prepareNextPage();
+  page_ = std::exchange(nextPage_, nullptr);
+  designSize_ = nextDesignSize_;
   takeUpForm();
   // Scaled before anything is polished or shown: a page shown at its design and then scaled
   // would lay out and style every control twice. A page built ahead at this scale is so

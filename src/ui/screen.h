@@ -38,9 +38,10 @@ class Screen : public QWidget {
   // Hides the screen and drops this visit's controls.
   void closeScreen();
 
-  // Builds the next visit's page ahead of time, while the player looks at something else:
-  // made, scaled and styled in the language of the moment, and hidden until open() takes
-  // it up. Returns false when one was ready already.
+  // Builds the next visit's page: made, scaled and styled in the language of the moment,
+  // and hidden until open() takes it up. The game calls it ahead of time, while the player
+  // looks at something else; open() calls it when none is ready. Returns false when one
+  // was ready already.
   bool prepareNextPage();
   // Deletes the pages of visits gone by (kept hidden until the new screen was drawn).
   void dropOldPages();
