@@ -1,12 +1,14 @@
 // The start benchmark's baselines: a bare Qt window of the size given, which paints itself
-// once and ends as soon as that first frame is drawn; with "text", the paint also sets one
-// line of Japanese in the forms' face, so the window pays for finding and loading a font as
-// the game's title does.
+// once, prints when that first frame was drawn as the game does, and ends; with "text", the
+// paint also sets one line of Japanese in the forms' face, so the window pays for finding and
+// loading a font as the game's title does.
 #include <QApplication>
 #include <QFont>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,7 +29,14 @@ class Window : public QWidget {
     }
     if (!quitting_) {
       quitting_ = true;
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      QTimer::singleShot(0, qApp, [] {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("first frame %lld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        std::fflush(stdout);
+        QCoreApplication::quit();
+      });
     }
   }
 

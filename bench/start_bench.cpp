@@ -23,7 +23,8 @@ namespace {
 
 struct Finished {
   bool ok = false;
-  double seconds = 0;
+  double firstFrame = 0;  // seconds from the start to the first frame
+  double whole = 0;       // seconds from the start to the end of the program
   double peakMiB = 0;
 };
 
@@ -59,9 +60,10 @@ Finished measure(const std::vector<std::string>& arguments,
     return {};
   long long micros = 0;
   long kib = 0;
-  if (std::sscanf(printed.c_str(), "%lld %ld", &micros, &kib) != 2)
+  long long frame = -1;
+  if (std::sscanf(printed.c_str(), "%lld %ld %lld", &micros, &kib, &frame) != 3 || frame < 0)
     return {};
-  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, micros / 1e6, kib / 1024.0};
+  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, frame / 1e6, micros / 1e6, kib / 1024.0};
 }
 
 // The environment both programs start in: this one's, with a display of 1920x1080, settings
@@ -101,8 +103,9 @@ double median(std::vector<double> values) {
 }
 
 // Every iteration starts the game and then each baseline once, so that a machine whose load
-// changes during the run slows them alike; the time is the game's, and the counters are the
-// medians, the ratios of the game's median to each baseline's and the peak memories.
+// changes during the run slows them alike; the time is the game's to its first frame, and the
+// counters are the medians (to the first frame, and to the end of the program for reference),
+// the ratios of the game's median to each baseline's and the peak memories.
 // KALDREN_BENCH_OTHER_GAME names another build of the game to be started in the same turns
 // (a before and after in one run).
 void BM_StartToFirstFrame(benchmark::State& state) {
@@ -111,15 +114,16 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     std::string name;
     std::vector<std::string> arguments;
     std::vector<double> times;
+    std::vector<double> wholes;
     double peak = 0;
   };
   std::vector<Program> programs = {
-      {"game", gameArguments(KALDREN_GAME_PROGRAM, place), {}, 0},
-      {"bare", {KALDREN_BARE_WINDOW, "1350", "870"}, {}, 0},
-      {"bare_text", {KALDREN_BARE_WINDOW, "1350", "870", "text"}, {}, 0}};
+      {"game", gameArguments(KALDREN_GAME_PROGRAM, place), {}, {}, 0},
+      {"bare", {KALDREN_BARE_WINDOW, "1350", "870"}, {}, {}, 0},
+      {"bare_text", {KALDREN_BARE_WINDOW, "1350", "870", "text"}, {}, {}, 0}};
   const QByteArray other = qgetenv("KALDREN_BENCH_OTHER_GAME");
   if (!other.isEmpty())
-    programs.push_back({"other", gameArguments(other.constData(), place), {}, 0});
+    programs.push_back({"other", gameArguments(other.constData(), place), {}, {}, 0});
   for (auto _ : state) {
     for (Program& program : programs) {
       const Finished run = measure(program.arguments, place.environment);
@@ -127,7 +131,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         state.SkipWithError((program.name + " did not end cleanly after its first frame").c_str());
         return;
       }
-      program.times.push_back(run.seconds);
+      program.times.push_back(run.firstFrame);
+      program.wholes.push_back(run.whole);
       program.peak = std::max(program.peak, run.peakMiB);
     }
     state.SetIterationTime(programs.front().times.back());
@@ -136,6 +141,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   for (const Program& program : programs) {
     const double time = median(program.times);
     state.counters[program.name + "_ms"] = time * 1000;
+    state.counters[program.name + "_to_end_ms"] = median(program.wholes) * 1000;
     state.counters[program.name + "_MiB"] = program.peak;
     if (&program != &programs.front()) {
       state.counters["game_per_" + program.name] = time > 0 ? game / time : 0;

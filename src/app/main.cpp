@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -22,7 +23,8 @@ void print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Ends the program once the window's first frame is drawn: how the start is timed
+// Ends the program once the window's first frame is drawn, printing when on the standard
+// output ("first frame" and the monotonic clock in microseconds): how the start is timed
 // (KALDREN_QUIT_AFTER_FIRST_FRAME=1, see bench/).
 class QuitAfterFirstFrame : public QObject {
  public:
@@ -35,7 +37,14 @@ class QuitAfterFirstFrame : public QObject {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
       // Queued: the rest of the frame (the screen's controls) is drawn first.
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      QTimer::singleShot(0, qApp, [] {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("first frame %lld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        std::fflush(stdout);
+        QCoreApplication::quit();
+      });
     }
     return false;
   }
