@@ -1,10 +1,10 @@
 #include "ui/scaling.h"
 
 #include <QChildEvent>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QHash>
-#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -40,11 +40,54 @@ Noted& noted() {
   return tables;
 }
 
-const QRegularExpression& lengthPattern() {
-  // A number directly followed by px or pt, not part of a name or a colour.
-  static const QRegularExpression pattern(
-      QStringLiteral("(?<![\\w#.-])(\\d+(?:\\.\\d+)?)(px|pt)\\b"));
-  return pattern;
+bool isWordCharacter(QChar c) {
+  return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+bool isDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A length in a style sheet: a number directly followed by px or pt, not part of a name or a
+// colour ("#Label12px", "#12pt00" and "x2px" are not lengths). Found by hand rather than by
+// a regular expression: compiling one was a measurable part of the first screen's opening.
+struct Length {
+  qsizetype start = 0;
+  qsizetype numberEnd = 0;
+  qsizetype end = 0;  // past the unit
+};
+
+std::optional<Length> lengthAt(QStringView sheet, qsizetype at) {
+  if (!isDigit(sheet[at]))
+    return std::nullopt;
+  if (at > 0) {
+    const QChar before = sheet[at - 1];
+    if (isWordCharacter(before) || before == QLatin1Char('#') || before == QLatin1Char('.') ||
+        before == QLatin1Char('-'))
+      return std::nullopt;
+  }
+  qsizetype end = at;
+  while (end < sheet.size() && isDigit(sheet[end]))
+    ++end;
+  if (end + 1 < sheet.size() && sheet[end] == QLatin1Char('.') && isDigit(sheet[end + 1])) {
+    end += 1;
+    while (end < sheet.size() && isDigit(sheet[end]))
+      ++end;
+  }
+  const QStringView unit = sheet.mid(end, 2);
+  if (unit != QLatin1String("px") && unit != QLatin1String("pt"))
+    return std::nullopt;
+  if (end + 2 < sheet.size() && isWordCharacter(sheet[end + 2]))
+    return std::nullopt;
+  return Length{at, end, end + 2};
+}
+
+bool hasLength(QStringView sheet) {
+  for (qsizetype at = 0; at < sheet.size(); ++at) {
+    if (lengthAt(sheet, at))
+      return true;
+  }
+  return false;
 }
 
 int scaledEdge(int edge, double scale) {
@@ -116,7 +159,7 @@ Design noteDesign(QWidget* widget, bool pageScaled) {
       design.font = parent->font;
   }
   const QString sheet = widget->styleSheet();
-  if (sheet.contains(lengthPattern()))
+  if (hasLength(sheet))
     design.styleSheet = sheet;
   return design;
 }
@@ -263,20 +306,26 @@ QRect scaledRect(const QRect& design, double scale) {
 }
 
 QString scaledStyleSheet(const QString& sheet, double scale) {
+  const QStringView text(sheet);
   QString result;
+  result.reserve(sheet.size());
   qsizetype last = 0;
-  for (const QRegularExpressionMatch& match : lengthPattern().globalMatch(sheet)) {
-    result += QStringView(sheet).mid(last, match.capturedStart() - last);
-    const double value = match.captured(1).toDouble();
-    if (match.captured(2) == QLatin1String("px")) {
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const std::optional<Length> length = lengthAt(text, at);
+    if (!length)
+      continue;
+    result += text.mid(last, length->start - last);
+    const double value = text.mid(length->start, length->numberEnd - length->start).toDouble();
+    if (text[length->numberEnd + 1] == QLatin1Char('x')) {
       const long pixels = value > 0 ? std::max(1L, std::lround(value * scale)) : 0L;
       result += QString::number(pixels) + QLatin1String("px");
     } else {
       result += QString::number(value * scale, 'g', 4) + QLatin1String("pt");
     }
-    last = match.capturedEnd();
+    last = length->end;
+    at = last - 1;
   }
-  result += QStringView(sheet).mid(last);
+  result += text.mid(last);
   return result;
 }
 
@@ -285,13 +334,25 @@ namespace {
 // The forms name the game's own faces ("ＭＳ 明朝"), which the application maps to installed
 // ones. Named by those directly, Qt does not first look for a face of the game's name, a
 // search through every installed font for stand-ins that cost more than the rest of the
-// title's start together.
+// title's start together. Only the first installed face is named, and a Japanese one after
+// it where that face has no Japanese (the English edition's): a font naming several faces
+// has Qt ask the system for stand-ins of each one for every script it draws.
 QFont withInstalledFamilies(const QFont& font) {
   const QStringList substitutes = QFont::substitutes(font.family());
   if (substitutes.isEmpty())
     return font;
+  QStringList installed;
+  for (const QString& family : substitutes) {
+    if (!QFontDatabase::hasFamily(family))
+      continue;
+    const bool japanese = QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese);
+    if (installed.isEmpty() || japanese)
+      installed.append(family);
+    if (japanese)
+      break;
+  }
   QFont resolved = font;
-  resolved.setFamilies(substitutes);
+  resolved.setFamilies(installed.isEmpty() ? substitutes : installed);
   return resolved;
 }
 
@@ -395,7 +456,7 @@ void setDesignStyleSheet(QWidget* widget, const QString& design) {
     widget->setStyleSheet(design);
     return;
   }
-  noted->styleSheet = design.contains(lengthPattern()) ? design : QString();
+  noted->styleSheet = hasLength(design) ? design : QString();
   keepDesign(widget, *noted);
   widget->setStyleSheet(scaledStyleSheet(design, scaleOf(widget)));
 }

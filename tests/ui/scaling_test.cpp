@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "border: 0px; padding: 0px;"},
         SheetCase{"RoundedToWholePixels", "padding-right: 6px;", 1.25, "padding-right: 8px;"},
         SheetCase{"Points", "font-size: 10pt;", 1.5, "font-size: 15pt;"},
+        SheetCase{"DecimalsAndGluedWords", "font-size: 10.5pt; margin: 3pxa 2px; x: 7px", 2.0,
+                  "font-size: 21pt; margin: 3pxa 4px; x: 14px"},
         SheetCase{"OneIsTheDesign", "border: 3px double #c8ac6a;", 1.0,
                   "border: 3px double #c8ac6a;"}),
     [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
