@@ -197,10 +197,20 @@ void GameWindow::rememberSettings() {
   settingsTimer_->stop();
   if (!settings_)
     return;
+  // Only what differs from the file is written: closing a game whose window did not change
+  // leaves the file alone.
+  bool changed = false;
+  auto keep = [&](const QString& key, const QVariant& value) {
+    if (settings_->value(key) != value) {
+      settings_->setValue(key, value);
+      changed = true;
+    }
+  };
   if (!sizeForThisRun_)
-    settings_->setValue(kGeometryKey, saveGeometry());
-  settings_->setValue(kScaleModeKey, mode_ == ScaleMode::Whole ? kWholeName : kFitName);
-  settings_->sync();
+    keep(kGeometryKey, saveGeometry());
+  keep(kScaleModeKey, mode_ == ScaleMode::Whole ? kWholeName : kFitName);
+  if (changed)
+    settings_->sync();
 }
 
 QRect GameWindow::placeFor(QSize design) const {

@@ -1,6 +1,7 @@
 #include "ui/game_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/markers.h"
@@ -536,6 +538,15 @@ TEST(GameWindow, WritesItsSettingsSoonAfterAChange) {
   for (QDeadlineTimer deadline(5000); onDisk().isEmpty() && !deadline.hasExpired();)
     QTest::qWait(20);
   EXPECT_EQ(onDisk(), QStringLiteral("whole"));
+  // Closing with nothing changed since leaves the file as it is (not even written anew).
+  auto identity = [&] {
+    struct stat status {};
+    ::stat(file.toLocal8Bit().constData(), &status);
+    return std::pair(status.st_ino, status.st_mtim.tv_nsec);
+  };
+  const auto before = identity();
+  window.rememberSettings();
+  EXPECT_EQ(identity(), before);
   GameWindow again(kStageSize);
   QSettings reread(file, QSettings::IniFormat);
   again.setSettings(&reread);
