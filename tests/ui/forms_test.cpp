@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QSet>
 #include <QWidget>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "drive/driver.h"
 #include "support/test_folder.h"
 #include "ui/flow.h"
+#include "ui/scaling.h"
 #include "ui/screen.h"
 
 namespace kaldren::ui {
@@ -75,6 +77,41 @@ TEST(Forms, EveryRoleOnAPageHasARuleInItsSheet) {
           << control->objectName().toStdString() << " has role " << role.toStdString();
     }
   }
+}
+
+// The window lays its frame colour only outside a page its form marks opaque, so such a page
+// must cover every pixel of its own, at the design and at a scale between the steps: drawn
+// once over magenta and once over green, no pixel may differ.
+TEST(Forms, PagesMarkedOpaqueCoverEveryPixel) {
+  QSet<ScreenId> checked;
+  for (ScreenId id : kAllScreens) {
+    SCOPED_TRACE(screenName(id).toStdString());
+    auto opened = openPage(id);
+    ASSERT_TRUE(opened->page);
+    if (!opened->page->property("opaque").toBool())
+      continue;
+    checked.insert(id);
+    for (double scale : {1.0, 1.37}) {
+      applyScale(opened->page, scale);
+      auto drawnOver = [&](const QColor& ground) {
+        QImage image(opened->page->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(ground);
+        opened->page->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+      };
+      const QImage overMagenta = drawnOver(Qt::magenta);
+      const QImage overGreen = drawnOver(Qt::green);
+      int uncovered = 0;
+      for (int y = 0; y < overMagenta.height(); ++y) {
+        for (int x = 0; x < overMagenta.width(); ++x)
+          uncovered += overMagenta.pixel(x, y) != overGreen.pixel(x, y) ? 1 : 0;
+      }
+      EXPECT_EQ(uncovered, 0) << "at " << scale << "x";
+    }
+  }
+  const QSet<ScreenId> marked = {ScreenId::Opening, ScreenId::Staff, ScreenId::Dungeon,
+                                 ScreenId::Battle, ScreenId::ScenarioEnd};
+  EXPECT_EQ(checked, marked);
 }
 
 }  // namespace
