@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 
@@ -96,11 +97,13 @@ int main(int argc, char** argv) {
 
   // The command line is answered before the window system is opened, so that --help,
   // --version and mistakes work without a display.
-  kaldren::ui::CommandLine line;
-  {
-    QCoreApplication reader(argc, argv);
-    line = kaldren::ui::parseGameCommandLine(QCoreApplication::arguments());
-  }
+  // Read without an application object of its own, which would cost the start a second
+  // set-up of the toolkit; the locale is the one the application would take.
+  std::setlocale(LC_ALL, "");
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments.append(QString::fromLocal8Bit(argv[i]));
+  const kaldren::ui::CommandLine line = kaldren::ui::parseGameCommandLine(arguments);
   if (line.outcome != kaldren::ui::CommandLine::Outcome::Play) {
     print(line.outcome == kaldren::ui::CommandLine::Outcome::Error ? stderr : stdout, line.text);
     return line.exitCode();
