@@ -74,6 +74,17 @@ SaveFolder chosen(const std::filesystem::path& folder) {
 
 }  // namespace
 
+// The usage line names the command as it is typed ("kaldren"): Qt writes the path the program
+// was started by, or a placeholder when the line is read before the application exists.
+QString helpNamingTheCommand(QString help) {
+  const QString written = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                       : QStringLiteral("<executable_name>");
+  const qsizetype at = help.indexOf(written);
+  if (!written.isEmpty() && at >= 0 && at < help.indexOf(QLatin1Char('\n')))
+    help.replace(at, written.size(), QStringLiteral("kaldren"));
+  return help;
+}
+
 QString parseProblem(const QCommandLineParser& parser) {
   // Qt words these in English only; the player reads both languages like everywhere else.
   if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
@@ -166,7 +177,7 @@ CommandLine parseGameCommandLine(const QStringList& arguments) {
   CommandLine line;
   if (parser.isSet(kHelp)) {
     line.outcome = CommandLine::Outcome::Help;
-    line.text = parser.helpText() + QLatin1Char('\n') +
+    line.text = helpNamingTheCommand(parser.helpText()) + QLatin1Char('\n') +
                 bilingual(QStringLiteral("セーブファイルの場所: --save-dir のフォルダ、なければ "
                                          "qz_data のある現在のフォルダ、なければ %1"),
                           QStringLiteral("The save file lives in the --save-dir folder, else in "

@@ -47,6 +47,7 @@ grep -q '^Exec=kaldren$' "$usr/share/applications/kaldren.desktop" || fail "desk
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 [ "$("${nodisplay[@]}" "$game" --version)" = "kaldren $version" ] || fail "--version"
 "${nodisplay[@]}" "$game" --help >"$root/help" || fail "--help exit code"
+grep -q '^Usage: kaldren \[options\]$' "$root/help" || fail "--help does not name the command"
 grep -q 'Show this help.' "$root/help" || fail "--help has no English line"
 grep -q 'この説明を表示します。' "$root/help" || fail "--help has no Japanese line"
 status=0

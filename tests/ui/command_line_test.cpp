@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
             "HelpInJapanese", {"--help"}, Outcome::Help, {}, false, {}, "この説明を表示します。"},
         ParseCase{"HelpInEnglish", {"--help"}, Outcome::Help, {}, false, {}, "Show this help."},
         ParseCase{"HelpShort", {"-h"}, Outcome::Help, {}, false, {}, "--scale <N>"},
+        ParseCase{"HelpNamesTheCommand", {"--help"}, Outcome::Help, {}, false, {}, " kaldren ["},
         ParseCase{"HelpSaveDir", {"--help"}, Outcome::Help, {}, false, {}, "--save-dir <DIR>"},
         ParseCase{"HelpFullscreen", {"--help"}, Outcome::Help, {}, false, {}, "--fullscreen"},
         ParseCase{
