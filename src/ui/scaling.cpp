@@ -337,10 +337,7 @@ namespace {
 // title's start together. Only the first installed face is named, and a Japanese one after
 // it where that face has no Japanese (the English edition's): a font naming several faces
 // has Qt ask the system for stand-ins of each one for every script it draws.
-QFont withInstalledFamilies(const QFont& font) {
-  const QStringList substitutes = QFont::substitutes(font.family());
-  if (substitutes.isEmpty())
-    return font;
+QStringList installedFamilies(const QStringList& substitutes) {
   QStringList installed;
   for (const QString& family : substitutes) {
     if (!QFontDatabase::hasFamily(family))
@@ -351,8 +348,22 @@ QFont withInstalledFamilies(const QFont& font) {
     if (japanese)
       break;
   }
+  return installed.isEmpty() ? substitutes : installed;
+}
+
+QFont withInstalledFamilies(const QFont& font) {
+  const QStringList substitutes = QFont::substitutes(font.family());
+  if (substitutes.isEmpty())
+    return font;
+  // Whether a face is installed is asked of the system each time: at every step of a resize,
+  // for every font. The answer stands for the run.
+  static QHash<QString, QStringList> known;
+  const QString key = substitutes.join(QLatin1Char(','));
+  auto it = known.constFind(key);
+  if (it == known.constEnd())
+    it = known.insert(key, installedFamilies(substitutes));
   QFont resolved = font;
-  resolved.setFamilies(installed.isEmpty() ? substitutes : installed);
+  resolved.setFamilies(*it);
   return resolved;
 }
 
