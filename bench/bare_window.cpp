@@ -5,12 +5,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "app/first_frame.h"
 
 namespace {
 
@@ -29,14 +28,7 @@ class Window : public QWidget {
     }
     if (!quitting_) {
       quitting_ = true;
-      QTimer::singleShot(0, qApp, [] {
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("first frame %lld\n",
-                    static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-        std::fflush(stdout);
-        QCoreApplication::quit();
-      });
+      kaldren::app::endAfterThisFrame();
     }
   }
 

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <string>
 
+#include "read_to_end.h"
+
 namespace {
 
 long long monotonicMicros() {
@@ -45,10 +47,7 @@ int main(int argc, char** argv) {
     _exit(127);
   }
   close(out[1]);
-  std::string printed;
-  char buffer[256];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-    printed.append(buffer, static_cast<size_t>(n));
+  const std::string printed = kaldren::bench::readToEnd(out[0]);
   close(out[0]);
   int status = 0;
   rusage usage{};

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "read_to_end.h"
+
 extern char** environ;
 
 namespace kaldren::bench {
@@ -50,10 +52,7 @@ Finished measure(const std::vector<std::string>& arguments,
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
-  std::string printed;
-  char buffer[256];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-    printed.append(buffer, static_cast<size_t>(n));
+  const std::string printed = kaldren::bench::readToEnd(out[0]);
   close(out[0]);
   int status = 0;
   if (spawned != 0 || waitpid(child, &status, 0) != child)

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QTimer>
-#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
 
+#include "app/first_frame.h"
 #include "core/save_file.h"
 #include "screens/screen_list.h"
 #include "ui/actions.h"
@@ -24,9 +24,7 @@ void print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Ends the program once the window's first frame is drawn, printing when on the standard
-// output ("first frame" and the monotonic clock in microseconds): how the start is timed
-// (KALDREN_QUIT_AFTER_FIRST_FRAME=1, see bench/).
+// Ends the program once the window's first frame is drawn: how the start is timed.
 class QuitAfterFirstFrame : public QObject {
  public:
   explicit QuitAfterFirstFrame(QWidget* window) : QObject(window) {
@@ -37,15 +35,7 @@ class QuitAfterFirstFrame : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
-      // Queued: the rest of the frame (the screen's controls) is drawn first.
-      QTimer::singleShot(0, qApp, [] {
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("first frame %lld\n",
-                    static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-        std::fflush(stdout);
-        QCoreApplication::quit();
-      });
+      kaldren::app::endAfterThisFrame();
     }
     return false;
   }
