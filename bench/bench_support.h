@@ -2,7 +2,10 @@
 // one, and the bare baseline that paints the same pictures at the same places.
 #pragma once
 
+#include <malloc.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -65,6 +68,16 @@ inline Route routeTo(ScreenId screen) {
 }
 
 inline const QSize kFullHd(1920, 1080);
+
+// The process's resident memory in MiB, after handing freed memory back to the system.
+inline double residentMiB() {
+  malloc_trim(0);
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly))
+    return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024.0 * 1024.0) : 0;
+}
 
 // A driver standing on the route's screen, in a folder of its own, its window at `window`
 // (empty: the window's first size, 1x).

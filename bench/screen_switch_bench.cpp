@@ -7,7 +7,8 @@
 // ahead, the old one deleted) runs between the timed switches, as the bare widget's old page
 // is deleted between its own. "back_to_back" times that work too: switches with no pause
 // between them. "cold" also empties the picture cache before every switch: the first visit
-// of a screen at a new size.
+// of a screen at a new size. The memory case is what the pages built ahead hold while the
+// player goes round the town's screens, against the same round with nothing built ahead.
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
@@ -70,6 +71,39 @@ BENCHMARK_CAPTURE(BM_SwitchScreen, battle_1920x1080_back_to_back, ScreenId::Batt
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchScreen, battle_1920x1080_cold, ScreenId::Battle, kFullHd, Pace::Cold)
     ->Unit(benchmark::kMillisecond);
+
+// One iteration: the town and the character's four screens visited in turn, twice, at 1920x1080
+// as a player goes round them, the idle work done after each; the counters are the resident
+// memory before the round and after it.
+void BM_PagesHeldWhilePlaying(benchmark::State& state, bool ahead) {
+  Stage stage(routeTo(ScreenId::Town), kFullHd);
+  Driver& driver = *stage.driver;
+  ui::Flow& flow = driver.game().flow();
+  flow.setBuildAhead(ahead);
+  QCoreApplication::processEvents();
+  const double before = residentMiB();
+  const ScreenId round[] = {ScreenId::Status,    ScreenId::Town, ScreenId::Items,  ScreenId::Town,
+                            ScreenId::SkillList, ScreenId::Town, ScreenId::Spirit, ScreenId::Town};
+  for (auto _ : state) {
+    for (int lap = 0; lap < 2; ++lap) {
+      for (ScreenId id : round) {
+        switchAndPaint(driver, id);
+        if (ahead)
+          flow.buildAheadNow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      }
+    }
+  }
+  state.counters["before_MiB"] = before;
+  state.counters["after_MiB"] = residentMiB();
+  state.counters["growth_MiB"] = residentMiB() - before;
+}
+BENCHMARK_CAPTURE(BM_PagesHeldWhilePlaying, built_ahead, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PagesHeldWhilePlaying, built_on_opening, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_BarePictures(benchmark::State& state, ScreenId id, QSize window) {
   const PictureLayout layout = pictureLayout(id, window);

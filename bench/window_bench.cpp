@@ -3,9 +3,7 @@
 // widget that places and paints the same pictures at the same scale; and the memory the
 // game holds after 100 such steps, against before them.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <QFile>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,16 +13,6 @@
 
 namespace kaldren::bench {
 namespace {
-
-// The process's resident memory in MiB, after handing freed memory back to the system.
-double residentMiB() {
-  malloc_trim(0);
-  QFile statm(QStringLiteral("/proc/self/statm"));
-  if (!statm.open(QIODevice::ReadOnly))
-    return 0;
-  const QList<QByteArray> fields = statm.readAll().split(' ');
-  return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024.0 * 1024.0) : 0;
-}
 
 constexpr int kSweepSteps = 48;
 
