@@ -72,8 +72,6 @@ SaveFolder chosen(const std::filesystem::path& folder) {
   return SaveFolder{folder, ensureFolder(folder)};
 }
 
-}  // namespace
-
 // The usage line names the command as it is typed ("kaldren"): Qt writes the path the program
 // was started by, or a placeholder when the line is read before the application exists.
 QString helpNamingTheCommand(QString help) {
@@ -84,6 +82,8 @@ QString helpNamingTheCommand(QString help) {
     help.replace(at, written.size(), QStringLiteral("kaldren"));
   return help;
 }
+
+}  // namespace
 
 QString parseProblem(const QCommandLineParser& parser) {
   // Qt words these in English only; the player reads both languages like everywhere else.
