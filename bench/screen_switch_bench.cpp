@@ -47,7 +47,6 @@ void BM_SwitchScreen(benchmark::State& state, ScreenId id, QSize window, Pace pa
     if (pace == Pace::Played) {
       state.PauseTiming();
       flow.buildAheadNow();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       state.ResumeTiming();
     }
   }
@@ -90,13 +89,13 @@ void BM_PagesHeldWhilePlaying(benchmark::State& state, bool ahead) {
         switchAndPaint(driver, id);
         if (ahead)
           flow.buildAheadNow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       }
     }
   }
+  const double after = residentMiB();
   state.counters["before_MiB"] = before;
-  state.counters["after_MiB"] = residentMiB();
-  state.counters["growth_MiB"] = residentMiB() - before;
+  state.counters["after_MiB"] = after;
+  state.counters["growth_MiB"] = after - before;
 }
 BENCHMARK_CAPTURE(BM_PagesHeldWhilePlaying, built_ahead, true)
     ->Unit(benchmark::kMillisecond)

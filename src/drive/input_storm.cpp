@@ -491,7 +491,6 @@ StormFigures runStorm(const StormOptions& options) {
     if (step % kPauseEvery == 0) {
       // A player's pause: whatever the game does meanwhile is done now.
       driver->game().flow().buildAheadNow();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       what += " (then a pause)";
     }
     recent.push_back(what);

@@ -1,5 +1,6 @@
 #include "ui/flow.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 
@@ -90,6 +91,8 @@ int Flow::buildAheadNow() {
   int built = 0;
   while (aheadStep())
     ++built;
+  // The old pages too, which the event loop would delete next.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return built;
 }
 

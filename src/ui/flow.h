@@ -41,8 +41,8 @@ class Flow {
   // that each step does only its own work.
   void setBuildAhead(bool on);
   bool buildsAhead() const { return ahead_ != nullptr; }
-  // Does all of that work now (the benchmarks, between timed switches). Returns the
-  // number of pages built.
+  // Does all of that work now, the old pages' deletion included (the benchmarks, between
+  // timed switches). Returns the number of pages built.
   int buildAheadNow();
 
  private:

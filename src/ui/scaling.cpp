@@ -54,7 +54,8 @@ bool isDigit(QChar c) {
 struct Length {
   qsizetype start = 0;
   qsizetype numberEnd = 0;
-  qsizetype end = 0;  // past the unit
+  qsizetype end = 0;    // past the unit
+  bool pixels = false;  // px, else pt
 };
 
 std::optional<Length> lengthAt(QStringView sheet, qsizetype at) {
@@ -79,7 +80,7 @@ std::optional<Length> lengthAt(QStringView sheet, qsizetype at) {
     return std::nullopt;
   if (end + 2 < sheet.size() && isWordCharacter(sheet[end + 2]))
     return std::nullopt;
-  return Length{at, end, end + 2};
+  return Length{at, end, end + 2, unit == QLatin1String("px")};
 }
 
 bool hasLength(QStringView sheet) {
@@ -316,7 +317,7 @@ QString scaledStyleSheet(const QString& sheet, double scale) {
       continue;
     result += text.mid(last, length->start - last);
     const double value = text.mid(length->start, length->numberEnd - length->start).toDouble();
-    if (text[length->numberEnd + 1] == QLatin1Char('x')) {
+    if (length->pixels) {
       const long pixels = value > 0 ? std::max(1L, std::lround(value * scale)) : 0L;
       result += QString::number(pixels) + QLatin1String("px");
     } else {
@@ -351,17 +352,17 @@ QStringList installedFamilies(const QStringList& substitutes) {
   return installed.isEmpty() ? substitutes : installed;
 }
 
-QFont withInstalledFamilies(const QFont& font) {
-  const QStringList substitutes = QFont::substitutes(font.family());
+// substitutes are the faces font's name maps to now, and faces the same list joined.
+QFont withInstalledFamilies(const QFont& font, const QStringList& substitutes,
+                            const QString& faces) {
   if (substitutes.isEmpty())
     return font;
   // Whether a face is installed is asked of the system each time: at every step of a resize,
   // for every font. The answer stands for the run.
   static QHash<QString, QStringList> known;
-  const QString key = substitutes.join(QLatin1Char(','));
-  auto it = known.constFind(key);
+  auto it = known.constFind(faces);
   if (it == known.constEnd())
-    it = known.insert(key, installedFamilies(substitutes));
+    it = known.insert(faces, installedFamilies(substitutes));
   QFont resolved = font;
   resolved.setFamilies(*it);
   return resolved;
@@ -381,11 +382,12 @@ QFont scaledFont(const QFont& given, double scale) {
     cachedScale = scale;
   }
   // With the faces the game's names map to now: a change of language maps them anew.
-  const QString key =
-      given.key() + QLatin1Char('|') + QFont::substitutes(given.family()).join(QLatin1Char(','));
+  const QStringList substitutes = QFont::substitutes(given.family());
+  const QString faces = substitutes.join(QLatin1Char(','));
+  const QString key = given.key() + QLatin1Char('|') + faces;
   if (auto it = cache.constFind(key); it != cache.constEnd())
     return *it;
-  const QFont design = withInstalledFamilies(given);
+  const QFont design = withInstalledFamilies(given, substitutes, faces);
 
   // Full-width and half-width letters and figures: each rounds its advance on its own.
   const QString sample = QStringLiteral("漢かナＡ０：Aa0:");
