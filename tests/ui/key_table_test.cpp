@@ -1,5 +1,5 @@
 // The key table is the one source of what keys do: its entries are whole, its defaults
-// never clash, a changed key is kept and a clash is refused, and the README and the manual
+// never clash, a changed key is kept and a clash is refused, and the players' guide and the manual
 // page show exactly the table (KALDREN_UPDATE_DOCS=1 rewrites them from it).
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ TEST(KeyTable, ReadmeAndManualPageShowTheTable) {
     QString begin, end, block;
   };
   const Document documents[] = {
-      {"/README.md", QStringLiteral("<!-- keys: written from the key table -->\n"),
+      {"/docs/playing.md", QStringLiteral("<!-- keys: written from the key table -->\n"),
        QStringLiteral("<!-- end of keys -->"), keyListMarkdown()},
       {"/packaging/kaldren.6.in", QStringLiteral(".\\\" keys: written from the key table\n"),
        QStringLiteral(".\\\" end of keys"), keyListManPage()},
