@@ -18,10 +18,10 @@
 #include "character/skill_table.h"
 #include "core/save_file.h"
 #include "drive/driver.h"
-#include "ui/flow.h"
-#include "ui/picture_box.h"
-#include "ui/pictures.h"
-#include "ui/screen.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/pictures.h"
+#include "ui/shell/flow.h"
+#include "ui/shell/screen.h"
 
 namespace kaldren::bench {
 

@@ -11,9 +11,9 @@
 #include "core/name_codec.h"
 #include "core/save_file.h"
 #include "drive/driver.h"
-#include "ui/application.h"
-#include "ui/flow.h"
-#include "ui/screen.h"
+#include "ui/shell/application.h"
+#include "ui/shell/flow.h"
+#include "ui/shell/screen.h"
 
 namespace kaldren {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "bench_support.h"
-#include "ui/scaling.h"
+#include "ui/kit/scaling.h"
 
 namespace kaldren::bench {
 namespace {

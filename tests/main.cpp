@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "ui/application.h"
-#include "ui/pictures.h"
+#include "ui/kit/pictures.h"
+#include "ui/shell/application.h"
 
 namespace {
 

@@ -872,6 +872,14 @@ Collect every event item and something good may happen!</translation>
         <source>新しいキーかパッドのボタンを押してください</source>
         <translation>Press the new key or pad button</translation>
     </message>
+    <message>
+        <source>%1 は使えません。ほかのキーを選んでください。</source>
+        <translation>%1 cannot be used. Choose another key.</translation>
+    </message>
+    <message>
+        <source>このキー</source>
+        <translation>This key</translation>
+    </message>
 </context>
 <context>
     <name>Monster</name>

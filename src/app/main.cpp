@@ -3,20 +3,20 @@
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "app/first_frame.h"
 #include "core/save_file.h"
 #include "screens/screen_list.h"
-#include "ui/actions.h"
-#include "ui/application.h"
-#include "ui/command_line.h"
-#include "ui/dialogs.h"
-#include "ui/flow.h"
-#include "ui/game.h"
-#include "ui/game_window.h"
-#include "ui/language.h"
-#include "ui/screen.h"
-#include "ui/settings.h"
+#include "ui/kit/language.h"
+#include "ui/kit/settings.h"
+#include "ui/shell/application.h"
+#include "ui/shell/command_line.h"
+#include "ui/shell/dialogs.h"
+#include "ui/shell/flow.h"
+#include "ui/shell/game.h"
+#include "ui/shell/game_window.h"
+#include "ui/shell/screen.h"
 
 namespace {
 
@@ -105,18 +105,21 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   kaldren::ui::setUpApplication();
+  // The player's settings file: the language, the window, the keys.
+  auto settings = std::make_unique<kaldren::ui::Settings>();
   // The command line chooses for this run; otherwise the choice made in the version box.
-  kaldren::ui::applyLanguage(line.options.language.value_or(kaldren::ui::rememberedLanguage()));
-  // The player's own keys, where any were changed in the key list.
-  kaldren::ui::keyMap() = kaldren::ui::KeyMap::remembered();
+  kaldren::ui::applyLanguage(
+      line.options.language.value_or(kaldren::ui::languageFromCode(settings->language())
+                                         .value_or(kaldren::ui::Language::Japanese)));
 
   kaldren::GameRandom random;
   kaldren::ui::MessageBoxDialogs dialogs;
   kaldren::ui::Game game(random, dialogs, folder.folder, kaldren::screens::makeScreen,
-                         kaldren::screens::kStageSize, [] { QApplication::quit(); });
-  dialogs.setWindow(&game.window());
+                         kaldren::screens::kStageSize, std::move(settings),
+                         [] { QApplication::quit(); });
+  dialogs.setWindow(&game.window(), [&game] { return game.window().scale(); });
   // The window's place, size, scale mode and full screen, in the same file as the language.
-  game.window().setSettings(&kaldren::ui::gameSettings());
+  game.window().setSettings(&game.settings());
   game.window().start({line.options.scale, line.options.fullscreen});
   // Offered by the title screen to a player who has no save file yet.
   if (const auto examples =

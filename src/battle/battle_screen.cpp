@@ -9,9 +9,8 @@
 #include "character/character_panel.h"
 #include "character/weapon.h"
 #include "core/name_codec.h"
-#include "ui/flow.h"
-#include "ui/picture_box.h"
-#include "ui/text.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/text.h"
 
 namespace kaldren::battle {
 

@@ -5,7 +5,7 @@
 
 #include "battle/battle_state.h"
 #include "character/potions.h"
-#include "ui/screen.h"
+#include "ui/shell/screen.h"
 #include "ui_battle_screen.h"
 
 namespace kaldren::battle {
@@ -15,7 +15,7 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   Q_OBJECT
 
  public:
-  explicit BattleScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Battle) {}
+  explicit BattleScreen(ui::ScreenHost& game) : FormScreen(game, ui::ScreenId::Battle) {}
 
   // The fight as it stands, for the input storm's checks of what a victory pays.
   const battle::BattleState& battleState() const { return state_; }
@@ -81,7 +81,7 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   void Form_Load() override;
   // The battle's own actions: a target by its position, the last slot emptied, the focus
   // stepped through the technique icons.
-  void act(ui::Action action) override;
+  bool act(ui::Action action) override;
   // Targets first, then the open potion panel, then 次へ, then the commands.
   QWidget* neededFocus() const override;
 

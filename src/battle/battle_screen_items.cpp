@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "battle/battle_screen.h"
-#include "ui/picture_box.h"
+#include "ui/kit/picture_box.h"
 
 namespace kaldren::battle {
 

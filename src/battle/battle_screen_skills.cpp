@@ -6,7 +6,7 @@
 #include "battle/battle_screen.h"
 #include "battle/charge.h"
 #include "battle/skill_use.h"
-#include "ui/picture_box.h"
+#include "ui/kit/picture_box.h"
 
 namespace kaldren::battle {
 
@@ -87,18 +87,18 @@ void BattleScreen::emptyLastSlot() {
   }
 }
 
-void BattleScreen::act(ui::Action action) {
+bool BattleScreen::act(ui::Action action) {
   using ui::Action;
   switch (action) {
     case Action::EmptySlot:
       emptyLastSlot();
-      return;
+      return true;
     case Action::Choose1:
     case Action::Choose2:
     case Action::Choose3: {
       // The first, second or third target on show, left to right: with one monster left in
       // the middle, 1 chooses it.
-      const int n = static_cast<int>(action) - static_cast<int>(Action::Choose1);
+      const int n = action == Action::Choose1 ? 0 : action == Action::Choose2 ? 1 : 2;
       const std::array<std::array<QPushButton*, 3>, 2> rows = {
           {{ui->ボタン1, ui->ボタン2, ui->ボタン3},
            {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3}}};
@@ -110,10 +110,10 @@ void BattleScreen::act(ui::Action action) {
         }
         if (n < shown.size()) {
           pressControl(shown[n]);
-          return;
+          return true;
         }
       }
-      return;
+      return true;
     }
     case Action::PreviousTechnique:
     case Action::NextTechnique: {
@@ -125,13 +125,13 @@ void BattleScreen::act(ui::Action action) {
         at = at < 0 ? (step > 0 ? 0 : icons.size() - 1) : (at + step + icons.size()) % icons.size();
         if (icons[at]->isVisible() && icons[at]->isEnabled()) {
           icons[at]->setFocus(Qt::TabFocusReason);
-          return;
+          return true;
         }
       }
-      return;
+      return true;
     }
     default:
-      FormScreen::act(action);
+      return FormScreen::act(action);
   }
 }
 

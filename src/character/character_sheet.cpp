@@ -5,7 +5,7 @@
 
 #include "character/combat_abilities.h"
 #include "character/weapon.h"
-#include "ui/picture_box.h"
+#include "ui/kit/picture_box.h"
 
 namespace kaldren::character {
 

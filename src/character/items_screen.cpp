@@ -2,7 +2,6 @@
 
 #include "character/character_panel.h"
 #include "character/event_items.h"
-#include "ui/flow.h"
 
 namespace kaldren::character {
 

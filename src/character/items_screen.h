@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/potions.h"
-#include "ui/screen.h"
+#include "ui/shell/screen.h"
 #include "ui_items_screen.h"
 
 namespace kaldren::character {
@@ -11,7 +11,7 @@ class ItemsScreen : public ui::FormScreen<Ui::ItemsForm> {
   Q_OBJECT
 
  public:
-  explicit ItemsScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Items) {}
+  explicit ItemsScreen(ui::ScreenHost& game) : FormScreen(game, ui::ScreenId::Items) {}
 
   void Image1_Click();  // drink a 回復薬A (the six potion pictures, A B C, then 魔法薬)
   void Image2_Click();  // 回復薬B

@@ -6,7 +6,6 @@
 #include "character/character_sheet.h"
 #include "character/event_items.h"
 #include "character/ranks.h"
-#include "ui/flow.h"
 
 namespace kaldren::character {
 
@@ -14,11 +13,11 @@ void PasswordScreen::connectHandlers() {
   connect(ui->終了ボタン, &QPushButton::clicked, this, [this] { game.endProgram(); });
 }
 
-void PasswordScreen::act(ui::Action action) {
-  if (action == ui::Action::Press || action == ui::Action::Back)
-    game.endProgram();
-  else
-    FormScreen::act(action);
+bool PasswordScreen::act(ui::Action action) {
+  if (action != ui::Action::Press && action != ui::Action::Back)
+    return FormScreen::act(action);
+  game.endProgram();
+  return true;
 }
 
 void PasswordScreen::Form_Load() {

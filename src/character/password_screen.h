@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "ui/screen.h"
+#include "ui/shell/screen.h"
 #include "ui_password_screen.h"
 
 namespace kaldren::character {
@@ -15,7 +15,7 @@ class PasswordScreen : public ui::FormScreen<Ui::PasswordForm> {
   Q_OBJECT
 
  public:
-  explicit PasswordScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Password) {}
+  explicit PasswordScreen(ui::ScreenHost& game) : FormScreen(game, ui::ScreenId::Password) {}
 
   // The journey is over and this screen never writes: closing the window simply ends the
   // game.
@@ -25,7 +25,7 @@ class PasswordScreen : public ui::FormScreen<Ui::PasswordForm> {
   void connectHandlers() override;
   void Form_Load() override;
   // Nothing is left to choose here: Return and Escape end the game like its button.
-  void act(ui::Action action) override;
+  bool act(ui::Action action) override;
 
  private:
   std::int16_t ItemCount = 0;

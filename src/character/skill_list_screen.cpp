@@ -3,7 +3,6 @@
 #include <array>
 
 #include "character/skill_table.h"
-#include "ui/flow.h"
 
 namespace kaldren::character {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screen.h"
+#include "ui/shell/screen.h"
 #include "ui_skill_list_screen.h"
 
 namespace kaldren::character {
@@ -11,7 +11,7 @@ class SkillListScreen : public ui::FormScreen<Ui::SkillListForm> {
   Q_OBJECT
 
  public:
-  explicit SkillListScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::SkillList) {}
+  explicit SkillListScreen(ui::ScreenHost& game) : FormScreen(game, ui::ScreenId::SkillList) {}
 
   void 戻るアイコン_Click();
 

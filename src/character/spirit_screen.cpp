@@ -1,7 +1,6 @@
 #include "character/spirit_screen.h"
 
 #include "character/spirit_table.h"
-#include "ui/flow.h"
 
 namespace kaldren::character {
 

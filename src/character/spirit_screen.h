@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screen.h"
+#include "ui/shell/screen.h"
 #include "ui_spirit_screen.h"
 
 namespace kaldren::character {
@@ -10,7 +10,7 @@ class SpiritScreen : public ui::FormScreen<Ui::SpiritForm> {
   Q_OBJECT
 
  public:
-  explicit SpiritScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Spirit) {}
+  explicit SpiritScreen(ui::ScreenHost& game) : FormScreen(game, ui::ScreenId::Spirit) {}
 
   void 戻るアイコン_Click();
 

@@ -4,7 +4,6 @@
 
 #include "character/character_panel.h"
 #include "character/character_sheet.h"
-#include "ui/flow.h"
 
 namespace kaldren::character {
 
@@ -95,7 +94,7 @@ void StatusScreen::戻るアイコン_Click() {
     default:
       // Deliberate: with no town or dungeon to return to, no window is left and the game
       // ends; the file has just been written, so nothing is lost.
-      game.flow().close(ScreenId::Status);
+      game.close(ScreenId::Status);
       game.endProgram();
       break;
   }

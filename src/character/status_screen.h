@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/screen.h"
+#include "ui/shell/screen.h"
 #include "ui_status_screen.h"
 
 namespace kaldren::character {
@@ -13,7 +13,7 @@ class StatusScreen : public ui::FormScreen<Ui::StatusForm> {
   Q_OBJECT
 
  public:
-  explicit StatusScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Status) {}
+  explicit StatusScreen(ui::ScreenHost& game) : FormScreen(game, ui::ScreenId::Status) {}
 
   // Loads the save file into this screen's record; false when the file could not be read.
   bool 初期化();

@@ -21,12 +21,13 @@
 #include "core/name_codec.h"
 #include "core/save_file.h"
 #include "screens/screen_list.h"
-#include "ui/flow.h"
-#include "ui/gamepad.h"
-#include "ui/picture_box.h"
-#include "ui/screen.h"
-#include "ui/screenshot_key.h"
-#include "ui/settings.h"
+#include "ui/kit/caches.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/settings.h"
+#include "ui/shell/flow.h"
+#include "ui/shell/gamepad.h"
+#include "ui/shell/screen.h"
+#include "ui/shell/screenshot_key.h"
 
 namespace kaldren::drive {
 
@@ -341,14 +342,19 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
     : folder_(std::move(folder)),
       base_(seed),
       random_(base_),
-      game_(random_, dialogs_, folder_, screens::makeScreen, screens::kStageSize, nullptr) {
+      // The driver remembers its choices in its own folder, never in the player's settings.
+      game_(random_, dialogs_, folder_, screens::makeScreen, screens::kStageSize,
+            std::make_unique<ui::Settings>(
+                QString::fromStdString((folder_ / kSettingsFileName).string())),
+            nullptr) {
+  // A driver starts as a new game does, whatever ran before it in this process.
+  ui::forgetKitCaches();
   // The sample character of the source tree, as the game finds it when run from a build.
   game_.setSampleCharacter(std::filesystem::path(KALDREN_SOURCE_EXAMPLES) / kSaveFileName);
-  // The driver remembers its choices in its own folder, never in the player's settings.
-  ui::useSettingsFile(QString::fromStdString((folder_ / kSettingsFileName).string()));
   // F12's pictures go to its folder too, never to the player's pictures.
-  ui::setScreenshotFolder(QString::fromStdString((folder_ / "pictures").string()));
-  ui::applyLanguage(language.value_or(ui::rememberedLanguage()));
+  game_.setScreenshotFolder(QString::fromStdString((folder_ / "pictures").string()));
+  ui::applyLanguage(language.value_or(
+      ui::languageFromCode(game_.settings().language()).value_or(ui::Language::Japanese)));
   game_.window().start({window.scale.value_or(1.0), window.fullScreen, false});
   if (game_.claimSaveFolder())
     game_.flow().open(ScreenId::Title);
@@ -362,8 +368,6 @@ Driver::~Driver() {
   settle();
   // The next driver in the same process starts from the default again.
   ui::applyLanguage(ui::Language::Japanese);
-  ui::useSettingsFile(QString());
-  ui::setScreenshotFolder(QString());
 }
 
 void Driver::settle() {

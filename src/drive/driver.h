@@ -18,10 +18,10 @@
 #include "core/random.h"
 #include "core/record.h"
 #include "core/scripted_random.h"
-#include "ui/dialogs.h"
-#include "ui/game.h"
-#include "ui/game_window.h"
-#include "ui/language.h"
+#include "ui/kit/language.h"
+#include "ui/shell/dialogs.h"
+#include "ui/shell/game.h"
+#include "ui/shell/game_window.h"
 
 class QWidget;
 

@@ -17,8 +17,8 @@
 #include "core/save_file.h"
 #include "drive/driver.h"
 #include "town/town_rules.h"
-#include "ui/flow.h"
-#include "ui/picture_box.h"
+#include "ui/kit/picture_box.h"
+#include "ui/shell/flow.h"
 
 namespace kaldren::drive {
 

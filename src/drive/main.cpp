@@ -8,8 +8,8 @@
 #include <string>
 
 #include "drive/driver.h"
-#include "ui/application.h"
-#include "ui/command_line.h"
+#include "ui/shell/application.h"
+#include "ui/shell/command_line.h"
 
 namespace {
 

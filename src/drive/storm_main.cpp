@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "drive/input_storm.h"
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 namespace {
 

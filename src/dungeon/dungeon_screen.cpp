@@ -7,20 +7,18 @@
 #include <QPushButton>
 
 #include "character/character_panel.h"
-#include "ui/flow.h"
-#include "ui/picture_box.h"
-#include "ui/text.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/text.h"
 
 namespace kaldren::dungeon {
 
 using character::fillCharacterPanel;
 using ui::FormScreen;
 using ui::fromUtf8;
-using ui::Game;
 using ui::PictureBox;
 using ui::ScreenId;
 
-DungeonScreen::DungeonScreen(Game& game) : FormScreen(game, ScreenId::Dungeon) {}
+DungeonScreen::DungeonScreen(ui::ScreenHost& game) : FormScreen(game, ScreenId::Dungeon) {}
 
 void DungeonScreen::connectHandlers() {
   connect(ui->決定ボタン, &QPushButton::clicked, this, &DungeonScreen::決定ボタン_Click);
@@ -29,41 +27,39 @@ void DungeonScreen::connectHandlers() {
   connect(ui->Image2, &PictureBox::clicked, this, &DungeonScreen::Image2_Click);
 }
 
-void DungeonScreen::act(ui::Action action) {
+bool DungeonScreen::act(ui::Action action) {
+  using dungeon::Direction;
   using ui::Action;
   switch (action) {
     case Action::Left:
+      Form_KeyDown(Direction::West);
+      return true;
     case Action::Up:
+      Form_KeyDown(Direction::North);
+      return true;
     case Action::Right:
-    case Action::Down: {
-      // The walk's own key codes, in the order of the actions.
-      static constexpr int kWalk[] = {dungeon::kKeyLeft, dungeon::kKeyUp, dungeon::kKeyRight,
-                                      dungeon::kKeyDown};
-      Form_KeyDown(kWalk[static_cast<int>(action) - static_cast<int>(Action::Left)]);
-      return;
-    }
+      Form_KeyDown(Direction::East);
+      return true;
+    case Action::Down:
+      Form_KeyDown(Direction::South);
+      return true;
     case Action::FocusNext:
     case Action::FocusPrevious:
-      FormScreen::act(action);
-      return;
+      return FormScreen::act(action);
     case Action::Press: {
       // Changed from the walk's old rule (every key is a walk key): keyboard play needs Tab
       // and Return to reach status, 保存終了 and the battle's button. With nothing chosen
-      // Return is still a key the walk hears.
+      // Return is still a key the walk hears (otherKey).
       QWidget* focus = QApplication::focusWidget();
-      if (focus && page() && page()->isAncestorOf(focus) && pressControl(focus))
-        return;
-      Form_KeyDown(dungeon::kKeyOther);
-      return;
+      return focus && page() && page()->isAncestorOf(focus) && pressControl(focus);
     }
     default:
-      Form_KeyDown(dungeon::kKeyOther);
-      return;
+      return false;
   }
 }
 
 void DungeonScreen::otherKey() {
-  Form_KeyDown(dungeon::kKeyOther);
+  Form_KeyDown(std::nullopt);
 }
 
 void DungeonScreen::Form_Load() {
@@ -144,7 +140,7 @@ void DungeonScreen::showMessages(const dungeon::Messages& lines) {
   }
 }
 
-void DungeonScreen::Form_KeyDown(int keyCode) {
+void DungeonScreen::Form_KeyDown(std::optional<dungeon::Direction> direction) {
   if (!page())
     return;
   walk_.targetColumn = walk_.currentColumn;
@@ -152,7 +148,9 @@ void DungeonScreen::Form_KeyDown(int keyCode) {
   showView();
   clearMessages();
   dungeon::repairTarget(walk_, record);
-  if (!dungeon::moveTarget(walk_, keyCode)) {
+  if (direction) {
+    dungeon::moveTarget(walk_, *direction);
+  } else {
     // Deliberate: any other key is a step of length zero, so the event of the cell the
     // character stands on runs again after the hint.
     game.dialogs().inform(QCoreApplication::translate("Dungeon", dungeon::kCursorKeyHint));

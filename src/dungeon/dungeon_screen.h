@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "dungeon/dungeon_events.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/dungeon_walk.h"
-#include "ui/screen.h"
+#include "ui/shell/screen.h"
 #include "ui_dungeon_screen.h"
 
 class QLabel;
@@ -18,13 +19,13 @@ class DungeonScreen : public ui::FormScreen<Ui::DungeonForm> {
   Q_OBJECT
 
  public:
-  explicit DungeonScreen(ui::Game& game);
+  explicit DungeonScreen(ui::ScreenHost& game);
 
   void 初期設定();
   QString マップ画面作成() const;
 
-  // keyCode: 37..40 are the cursor keys, kKeyOther any other key.
-  void Form_KeyDown(int keyCode);
+  // A key pressed on the screen: a cursor key's direction, or none for any other key.
+  void Form_KeyDown(std::optional<dungeon::Direction> direction);
   void 決定ボタン_Click();
   void ボス戦闘へ_Click();
   void Image1_Click();  // the status icon
@@ -32,8 +33,8 @@ class DungeonScreen : public ui::FormScreen<Ui::DungeonForm> {
 
   // The cursor keys walk, whatever has the focus; Tab and Shift+Tab move the focus among
   // the dungeon's controls and Return or Space presses the focused one. Every other key is
-  // heard by the walk as a key that is not a cursor key.
-  void act(ui::Action action) override;
+  // heard by the walk as a key that is not a cursor key (the game hands it to otherKey).
+  bool act(ui::Action action) override;
   void otherKey() override;
 
  protected:

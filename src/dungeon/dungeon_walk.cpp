@@ -48,26 +48,24 @@ void repairTarget(Walk& walk, Record& record) {
   }
 }
 
-bool moveTarget(Walk& walk, int keyCode) {
-  switch (keyCode) {
-    case kKeyLeft:
+void moveTarget(Walk& walk, Direction direction) {
+  switch (direction) {
+    case Direction::West:
       walk.targetColumn -= 1;
       walk.facing = "西";
-      return true;
-    case kKeyUp:
+      return;
+    case Direction::North:
       walk.targetRow -= 1;
       walk.facing = "北";
-      return true;
-    case kKeyRight:
+      return;
+    case Direction::East:
       walk.targetColumn += 1;
       walk.facing = "東";
-      return true;
-    case kKeyDown:
+      return;
+    case Direction::South:
       walk.targetRow += 1;
       walk.facing = "南";
-      return true;
-    default:
-      return false;
+      return;
   }
 }
 

@@ -8,9 +8,8 @@
 
 namespace kaldren::dungeon {
 
-// Key codes the dungeon's key handler understands: the four cursor keys (37..40, their
-// numbers in the series' key handling), and one code for every other key the screen hears.
-enum KeyCode : int { kKeyLeft = 37, kKeyUp, kKeyRight, kKeyDown, kKeyOther = 255 };
+// The four ways a step can go, as the cursor keys and the map show them (west is left).
+enum class Direction { West, North, East, South };
 
 // Where the character is and where the current key press tries to go. These live as long
 // as the dungeon screen object; the screen sets both cells each time it opens.
@@ -34,9 +33,8 @@ void placeFromRecord(Walk& walk, const Record& record);
 // upper-left walkable cell, noting the fix in PosX / PosY. Floors outside 1..6 are left.
 void repairTarget(Walk& walk, Record& record);
 
-// Moves the target one cell for a cursor key and sets the facing. Any other key moves
-// nothing and returns false.
-bool moveTarget(Walk& walk, int keyCode);
+// Moves the target one cell that way and sets the facing.
+void moveTarget(Walk& walk, Direction direction);
 
 // True when the target lies outside the map (only a damaged saved position gets there).
 bool targetOffMap(const Walk& walk);

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "ui/fonts.h"
+#include "ui/kit/fonts.h"
 
 namespace kaldren::dungeon {
 

@@ -15,7 +15,7 @@ namespace kaldren::screens {
 
 using ui::ScreenId;
 
-std::unique_ptr<ui::Screen> makeScreen(ScreenId id, ui::Game& game) {
+std::unique_ptr<ui::Screen> makeScreen(ScreenId id, ui::ScreenHost& game) {
   switch (id) {
     case ScreenId::Title:
       return std::make_unique<TitleScreen>(game);

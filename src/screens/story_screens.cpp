@@ -1,7 +1,7 @@
 #include "screens/story_screens.h"
 
-#include "ui/flow.h"
-#include "ui/language.h"
+#include "ui/kit/language.h"
+#include "ui/kit/settings.h"
 
 namespace kaldren::screens {
 
@@ -22,7 +22,7 @@ void StaffScreen::connectHandlers() {
 
 void StaffScreen::Image1_Click() {
   hide();
-  game.flow().open(ScreenId::Title);
+  game.open(ScreenId::Title);
 }
 
 void VersionScreen::connectHandlers() {
@@ -41,14 +41,14 @@ void VersionScreen::Form_Load() {
 
 // Remembered for later runs; the box itself stays as it is and the next screen follows.
 void VersionScreen::言語選択_Click(ui::Language language) {
-  ui::rememberLanguage(language);
+  game.settings().setLanguage(ui::languageCode(language));
   ui::applyLanguage(language);
 }
 
 void VersionScreen::Command1_Click() {
   hide();
   // The title comes back in its design state: all five buttons enabled.
-  game.flow().open(ScreenId::Title);
+  game.open(ScreenId::Title);
 }
 
 void ScenarioEndScreen::connectHandlers() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/language.h"
-#include "ui/screen.h"
+#include "ui/kit/language.h"
+#include "ui/shell/screen.h"
 #include "ui_opening_screen.h"
 #include "ui_scenario_end_screen.h"
 #include "ui_staff_screen.h"
@@ -13,7 +13,7 @@ namespace kaldren::screens {
 class OpeningScreen : public ui::FormScreen<Ui::OpeningForm> {
   Q_OBJECT
  public:
-  explicit OpeningScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Opening) {}
+  explicit OpeningScreen(ui::ScreenHost& game) : FormScreen(game, ui::ScreenId::Opening) {}
   void next1_Click();  // the arrow under the story: on to the town
 
  protected:
@@ -24,7 +24,7 @@ class OpeningScreen : public ui::FormScreen<Ui::OpeningForm> {
 class StaffScreen : public ui::FormScreen<Ui::StaffForm> {
   Q_OBJECT
  public:
-  explicit StaffScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Staff) {}
+  explicit StaffScreen(ui::ScreenHost& game) : FormScreen(game, ui::ScreenId::Staff) {}
   void Image1_Click();  // the back arrow of the credits
 
  protected:
@@ -35,7 +35,7 @@ class StaffScreen : public ui::FormScreen<Ui::StaffForm> {
 class VersionScreen : public ui::FormScreen<Ui::VersionForm> {
   Q_OBJECT
  public:
-  explicit VersionScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Version) {}
+  explicit VersionScreen(ui::ScreenHost& game) : FormScreen(game, ui::ScreenId::Version) {}
   void Command1_Click();                       // the version box's OK button
   void 言語選択_Click(ui::Language language);  // English or 日本語, from the next screen on
 
@@ -48,7 +48,7 @@ class VersionScreen : public ui::FormScreen<Ui::VersionForm> {
 class ScenarioEndScreen : public ui::FormScreen<Ui::ScenarioEndForm> {
   Q_OBJECT
  public:
-  explicit ScenarioEndScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::ScenarioEnd) {}
+  explicit ScenarioEndScreen(ui::ScreenHost& game) : FormScreen(game, ui::ScreenId::ScenarioEnd) {}
   void Image2_Click();  // the arrow on to the password screen
 
  protected:

@@ -9,7 +9,6 @@
 
 #include "core/save_file.h"
 #include "core/saved_position.h"
-#include "ui/flow.h"
 
 namespace kaldren::screens {
 
@@ -145,13 +144,13 @@ void TitleScreen::ボタンnewgame_Click() {
 
 void TitleScreen::ボタンstaff_Click() {
   // The credits come up first, then the title goes away.
-  game.flow().open(ScreenId::Staff);
-  game.flow().close(ScreenId::Title);
+  game.open(ScreenId::Staff);
+  game.close(ScreenId::Title);
 }
 
 void TitleScreen::ボタンabout_Click() {
   setButtonsEnabled(false);
-  game.flow().open(ScreenId::Version);
+  game.open(ScreenId::Version);
 }
 
 void TitleScreen::ボタンexit_Click() {

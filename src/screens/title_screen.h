@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/save_file.h"
-#include "ui/screen.h"
+#include "ui/shell/screen.h"
 #include "ui_title_screen.h"
 
 namespace kaldren::screens {
@@ -13,7 +13,7 @@ class TitleScreen : public ui::FormScreen<Ui::TitleForm> {
   Q_OBJECT
 
  public:
-  explicit TitleScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Title) {}
+  explicit TitleScreen(ui::ScreenHost& game) : FormScreen(game, ui::ScreenId::Title) {}
 
   void setButtonsEnabled(bool enabled);
 

@@ -10,7 +10,6 @@
 #include "character/weapon.h"
 #include "core/name_codec.h"
 #include "town/town_rules.h"
-#include "ui/flow.h"
 
 namespace kaldren::town {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/potions.h"
-#include "ui/screen.h"
+#include "ui/shell/screen.h"
 #include "ui_town_screen.h"
 
 namespace kaldren::town {
@@ -12,7 +12,7 @@ class TownScreen : public ui::FormScreen<Ui::TownForm> {
   Q_OBJECT
 
  public:
-  explicit TownScreen(ui::Game& game) : FormScreen(game, ui::ScreenId::Town) {}
+  explicit TownScreen(ui::ScreenHost& game) : FormScreen(game, ui::ScreenId::Town) {}
 
   void Image4_Click();  // the inn sign
   void 寝る_Click();

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "core/name_codec.h"
-#include "ui/picture_box.h"
+#include "ui/kit/picture_box.h"
 
 namespace kaldren::character {
 

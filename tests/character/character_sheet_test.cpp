@@ -9,9 +9,9 @@
 #include "character/weapon.h"
 #include "drive/driver.h"
 #include "support/test_folder.h"
-#include "ui/flow.h"
-#include "ui/picture_box.h"
-#include "ui/screen.h"
+#include "ui/kit/picture_box.h"
+#include "ui/shell/flow.h"
+#include "ui/shell/screen.h"
 
 namespace kaldren::character {
 

@@ -10,9 +10,9 @@
 #include "drive/driver.h"
 #include "support/open_battle.h"
 #include "support/test_folder.h"
-#include "ui/flow.h"
-#include "ui/picture_box.h"
-#include "ui/screen.h"
+#include "ui/kit/picture_box.h"
+#include "ui/shell/flow.h"
+#include "ui/shell/screen.h"
 
 namespace kaldren::drive {
 namespace {

@@ -62,17 +62,17 @@ TEST(DungeonWalk, FloorRepairPullsTheTargetOntoTheCurrentFloor) {
 
 TEST(DungeonWalk, CursorKeysMoveTheTargetAndWallsTakeItBack) {
   struct Case {
-    int key;
+    Direction direction;
     int column;
     int row;
     const char* facing;
   };
-  for (const Case& step : {Case{kKeyLeft, 4, 5, "西"}, Case{kKeyUp, 5, 4, "北"},
-                           Case{kKeyRight, 6, 5, "東"}, Case{kKeyDown, 5, 6, "南"}}) {
+  for (const Case& step : {Case{Direction::West, 4, 5, "西"}, Case{Direction::North, 5, 4, "北"},
+                           Case{Direction::East, 6, 5, "東"}, Case{Direction::South, 5, 6, "南"}}) {
     Walk walk;
     walk.targetColumn = 5;
     walk.targetRow = 5;
-    EXPECT_TRUE(moveTarget(walk, step.key));
+    moveTarget(walk, step.direction);
     EXPECT_EQ(walk.targetColumn, step.column);
     EXPECT_EQ(walk.targetRow, step.row);
     EXPECT_EQ(walk.facing, step.facing);
@@ -80,10 +80,6 @@ TEST(DungeonWalk, CursorKeysMoveTheTargetAndWallsTakeItBack) {
     EXPECT_EQ(walk.targetColumn, 5);
     EXPECT_EQ(walk.targetRow, 5);
   }
-  Walk walk;
-  walk.facing = "北";
-  EXPECT_FALSE(moveTarget(walk, 'A'));
-  EXPECT_EQ(walk.facing, "北") << "another key keeps the facing";
 }
 
 TEST(DungeonWalk, AHugeSavedPositionEndsUpOffTheMapInsteadOfOverflowing) {

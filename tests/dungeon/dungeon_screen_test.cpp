@@ -17,9 +17,9 @@
 #include "dungeon/dungeon_map.h"
 #include "support/test_folder.h"
 #include "support/write_block.h"
-#include "ui/language.h"
-#include "ui/pictures.h"
-#include "ui/screen.h"
+#include "ui/kit/language.h"
+#include "ui/kit/pictures.h"
+#include "ui/shell/screen.h"
 
 namespace kaldren::dungeon {
 

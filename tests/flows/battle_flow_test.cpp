@@ -9,8 +9,8 @@
 #include "support/open_battle.h"
 #include "support/test_folder.h"
 #include "support/write_block.h"
-#include "ui/flow.h"
-#include "ui/pictures.h"
+#include "ui/kit/pictures.h"
+#include "ui/shell/flow.h"
 
 namespace kaldren {
 

@@ -10,7 +10,7 @@
 #include "core/markers.h"
 #include "drive/driver.h"
 #include "support/test_folder.h"
-#include "ui/game.h"
+#include "ui/shell/game.h"
 
 namespace kaldren {
 namespace {

@@ -13,9 +13,9 @@
 #include "core/save_file.h"
 #include "drive/driver.h"
 #include "support/test_folder.h"
-#include "ui/language.h"
-#include "ui/picture_box.h"
-#include "ui/screen.h"
+#include "ui/kit/language.h"
+#include "ui/kit/picture_box.h"
+#include "ui/shell/screen.h"
 
 namespace kaldren {
 

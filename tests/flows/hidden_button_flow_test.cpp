@@ -10,7 +10,7 @@
 #include "flows/character_flow_support.h"
 #include "support/open_battle.h"
 #include "support/test_folder.h"
-#include "ui/flow.h"
+#include "ui/shell/flow.h"
 
 namespace kaldren {
 

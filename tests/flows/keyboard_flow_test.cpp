@@ -10,8 +10,8 @@
 #include "drive/driver.h"
 #include "support/focus.h"
 #include "support/test_folder.h"
-#include "ui/picture_box.h"
-#include "ui/screen.h"
+#include "ui/kit/picture_box.h"
+#include "ui/shell/screen.h"
 
 namespace kaldren {
 

@@ -19,10 +19,10 @@
 #include "dungeon/dungeon_map.h"
 #include "support/focus.h"
 #include "support/test_folder.h"
-#include "ui/actions.h"
-#include "ui/game_window.h"
-#include "ui/gamepad.h"
-#include "ui/screen.h"
+#include "ui/shell/actions.h"
+#include "ui/shell/game_window.h"
+#include "ui/shell/gamepad.h"
+#include "ui/shell/screen.h"
 
 namespace kaldren {
 
@@ -220,12 +220,13 @@ TEST(PadFlow, AHeldDirectionRepeatsAndTheKeyListTakesAPadButton) {
   change->setFocus();
   d.run("pad press A");  // presses 変更 in the list
   d.run("pad press B");  // already the way back: refused
-  EXPECT_EQ(ui::keyMap().pad(ui::Action::Screenshot), std::nullopt);
+  EXPECT_EQ(d.game().keyMap().pad(ui::Action::Screenshot), std::nullopt);
   change->setFocus();
   d.run("pad press A");
   d.run("pad press BACK");
-  EXPECT_EQ(ui::keyMap().pad(ui::Action::Screenshot), ui::PadButton::Back);
-  EXPECT_EQ(ui::KeyMap::remembered().pad(ui::Action::Screenshot), ui::PadButton::Back);
+  EXPECT_EQ(d.game().keyMap().pad(ui::Action::Screenshot), ui::PadButton::Back);
+  EXPECT_EQ(ui::KeyMap::fromSettings(d.game().settings()).pad(ui::Action::Screenshot),
+            ui::PadButton::Back);
   EXPECT_EQ(list->findChild<QLabel*>("pad-screenshot")->text(), "Back");
   d.run("pad press B");  // closes the list
   d.run("pad press BACK");
@@ -233,7 +234,6 @@ TEST(PadFlow, AHeldDirectionRepeatsAndTheKeyListTakesAPadButton) {
                 .entryList(QDir::Files)
                 .size(),
             1);
-  ui::keyMap() = ui::KeyMap::defaults();
 }
 
 }  // namespace

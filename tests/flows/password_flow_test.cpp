@@ -4,8 +4,8 @@
 #include "character/skill_table.h"
 #include "core/markers.h"
 #include "flows/character_flow_support.h"
-#include "ui/flow.h"
-#include "ui/pictures.h"
+#include "ui/kit/pictures.h"
+#include "ui/shell/flow.h"
 
 namespace kaldren {
 

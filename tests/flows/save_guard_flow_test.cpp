@@ -12,8 +12,8 @@
 #include "drive/driver.h"
 #include "support/open_battle.h"
 #include "support/test_folder.h"
-#include "ui/flow.h"
-#include "ui/screen.h"
+#include "ui/shell/flow.h"
+#include "ui/shell/screen.h"
 
 namespace kaldren {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "character/weapon.h"
 #include "flows/character_flow_support.h"
-#include "ui/flow.h"
-#include "ui/pictures.h"
+#include "ui/kit/pictures.h"
+#include "ui/shell/flow.h"
 
 namespace kaldren {
 

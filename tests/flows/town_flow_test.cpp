@@ -4,10 +4,10 @@
 #include "core/name_codec.h"
 #include "flows/character_flow_support.h"
 #include "support/write_block.h"
-#include "ui/picture_box.h"
-#include "ui/pictures.h"
-#include "ui/screen.h"
-#include "ui/wrap_label.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/pictures.h"
+#include "ui/kit/wrap_label.h"
+#include "ui/shell/screen.h"
 
 namespace kaldren {
 

@@ -4,7 +4,7 @@
 #include "core/name_codec.h"
 #include "drive/driver.h"
 #include "support/test_folder.h"
-#include "ui/pictures.h"
+#include "ui/kit/pictures.h"
 
 namespace kaldren {
 

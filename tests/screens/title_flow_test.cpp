@@ -4,8 +4,8 @@
 #include "core/save_file.h"
 #include "drive/driver.h"
 #include "support/test_folder.h"
-#include "ui/flow.h"
-#include "ui/pictures.h"
+#include "ui/kit/pictures.h"
+#include "ui/shell/flow.h"
 
 namespace kaldren::screens {
 

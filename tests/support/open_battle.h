@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drive/driver.h"
-#include "ui/flow.h"
+#include "ui/shell/flow.h"
 
 namespace kaldren::test_support {
 

@@ -1,0 +1,149 @@
+#include "ui/kit/picture_box.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/kit/pictures.h"
+
+namespace kaldren::ui {
+namespace {
+const char* const kMimeType = "application/x-kaldren-picture";
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::setPicture(const QString& name) {
+  picture_ = name;
+  drawnFile_.clear();
+  drawnSize_ = {};
+  pictureRenderer(name);  // notes a name the catalogue lacks
+  update();
+}
+
+void PictureBox::setDropTarget(bool on) {
+  dropTarget_ = on;
+  setAcceptDrops(on);
+}
+
+void PictureBox::setDragSource(bool on) {
+  dragSource_ = on;
+  takeFocusWhenClickable();
+}
+
+void PictureBox::connectNotify(const QMetaMethod& signal) {
+  if (signal == QMetaMethod::fromSignal(&PictureBox::clicked))
+    takeFocusWhenClickable();
+  QWidget::connectNotify(signal);
+}
+
+void PictureBox::takeFocusWhenClickable() {
+  // Only pictures that do something take part in the Tab order; decorations stay out of it.
+  if (dragSource_ || isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked)))
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setStretch(bool on) {
+  stretch_ = on;
+  update();
+}
+
+void PictureBox::click() {
+  if (isVisible() && isEnabled())
+    emit clicked();
+}
+
+bool PictureBox::canDragNow() const {
+  return dragSource_ && isVisible() && isEnabled();
+}
+
+bool PictureBox::event(QEvent* event) {
+  // A screen reader names a picture by its tooltip, the name a mouse player reads.
+  if (event->type() == QEvent::ToolTipChange)
+    setAccessibleName(toolTip());
+  return QWidget::event(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!drawPictureInBox(painter, picture_, size(), devicePixelRatioF(), stretch_, !isEnabled())) {
+    drawnFile_.clear();
+    return;
+  }
+  drawnFile_ = pictureFile(picture_);
+  drawnSize_ = size() * devicePixelRatioF();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton)
+    return;
+  pressed_ = true;
+  pressAt_ = event->position().toPoint();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+  // A press that moves on becomes a drag; one released where it was pressed stays a click.
+  if (!pressed_ || !(event->buttons() & Qt::LeftButton) || !canDragNow())
+    return;
+  if ((event->position().toPoint() - pressAt_).manhattanLength() <
+      QApplication::startDragDistance())
+    return;
+  pressed_ = false;
+  startDrag(pressAt_);
+}
+
+void PictureBox::startDrag(QPoint hotSpot) {
+  // Technique icons carry their picture with them.
+  auto* mime = new QMimeData;
+  mime->setData(kMimeType, objectName().toUtf8());
+  auto* drag = new QDrag(this);
+  drag->setMimeData(mime);
+  drag->setPixmap(picturePixmap(picture_, size(), devicePixelRatioF()));
+  drag->setHotSpot(hotSpot);
+  drag->exec(Qt::CopyAction);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (pressed_ && event->button() == Qt::LeftButton &&
+      rect().contains(event->position().toPoint())) {
+    pressed_ = false;
+    click();
+    return;
+  }
+  pressed_ = false;
+}
+
+PictureBox* PictureBox::dropSource(const QDropEvent* event) const {
+  // The drag names its source: QDropEvent::source() is filled in only while this process runs
+  // the drag session itself, which the offscreen platform (the driver's) does not.
+  if (!dropTarget_ || !event->mimeData()->hasFormat(kMimeType))
+    return nullptr;
+  const QString name = QString::fromUtf8(event->mimeData()->data(kMimeType));
+  // Screens sharing a window may share control names; the source is the one on show that can
+  // be dragged.
+  for (PictureBox* source : window()->findChildren<PictureBox*>(name)) {
+    if (source->dragSource_ && source->isVisible())
+      return source;
+  }
+  return nullptr;
+}
+
+void PictureBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (dropSource(event))
+    event->acceptProposedAction();
+}
+
+void PictureBox::dropEvent(QDropEvent* event) {
+  PictureBox* source = dropSource(event);
+  if (!source)
+    return;
+  event->acceptProposedAction();
+  emit dropped(source);
+}
+
+}  // namespace kaldren::ui

@@ -1,0 +1,279 @@
+#include "ui/kit/pictures.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QtDebug>
+#include <memory>
+#include <utility>
+
+#include "ui/kit/language.h"
+
+namespace kaldren::ui {
+namespace {
+
+QString resourcePath(const QString& name) {
+  // A picture with words has an English drawing beside it; the name stays the same. Looked
+  // up once per name and language: every paint asks.
+  static QHash<QString, QString> paths[2];
+  const bool english = currentLanguage() == Language::English;
+  QHash<QString, QString>& known = paths[english ? 1 : 0];
+  if (auto it = known.constFind(name); it != known.constEnd())
+    return *it;
+  QString path;
+  if (english) {
+    path = QStringLiteral(":/pictures/en/%1.svg").arg(name);
+    if (!QFile::exists(path))
+      path.clear();
+  }
+  if (path.isEmpty())
+    path = QStringLiteral(":/pictures/%1.svg").arg(name);
+  known.insert(name, path);
+  return path;
+}
+
+QHash<QString, std::shared_ptr<QSvgRenderer>>& renderers() {
+  static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+  return cache;
+}
+
+// Pictures drawn at the sizes the window's scale asks for, by file and pixel size. Sizes of
+// an earlier scale are dropped as soon as the scale changes, so a window being resized keeps
+// one scale's pictures, not one per step.
+// How long the scale must stay put before the window counts as still.
+constexpr qint64 kStillAfterMs = 250;
+
+struct DrawnPictures {
+  QHash<QString, QPixmap> pixmaps;
+  qint64 bytes = 0;
+  double scale = 1.0;
+  QElapsedTimer sinceScaleChange;  // invalid until the scale first changes
+
+  // A window being resized changes the scale at every step: what it draws now is gone at
+  // the next one.
+  bool resizing() const {
+    return sinceScaleChange.isValid() && sinceScaleChange.elapsed() < kStillAfterMs;
+  }
+
+  void clear() {
+    pixmaps.clear();
+    bytes = 0;
+  }
+};
+
+DrawnPictures& drawn() {
+  static DrawnPictures cache;
+  return cache;
+}
+
+// Every picture of every screen at full-screen size fits in this; going past it (a long
+// switch of languages, say) starts the cache afresh rather than growing on.
+constexpr qint64 kDrawnLimit = 96 * 1024 * 1024;
+
+QStringList& missing() {
+  static QStringList names;
+  return names;
+}
+
+}  // namespace
+
+QString pictureFile(const QString& name) {
+  return resourcePath(name);
+}
+
+bool pictureExists(const QString& name) {
+  return !name.isEmpty() && QFile::exists(resourcePath(name));
+}
+
+QSvgRenderer* pictureRenderer(const QString& name) {
+  if (name.isEmpty())
+    return nullptr;
+  auto& cache = renderers();
+  // Cached by file, so that a change of language finds the other drawing.
+  const QString path = resourcePath(name);
+  auto it = cache.find(path);
+  if (it != cache.end())
+    return it->get();
+  if (!pictureExists(name)) {
+    if (!missing().contains(name)) {
+      missing().append(name);
+      qWarning() << "picture missing from the catalogue:" << name;
+    }
+    return nullptr;
+  }
+  auto renderer = std::make_shared<QSvgRenderer>(path);
+  cache.insert(path, renderer);
+  return renderer.get();
+}
+
+QPixmap picturePixmap(const QString& name, QSize size, qreal devicePixelRatio) {
+  QPixmap pixmap(size * devicePixelRatio);
+  pixmap.setDevicePixelRatio(devicePixelRatio);
+  pixmap.fill(Qt::transparent);
+  if (QSvgRenderer* renderer = pictureRenderer(name)) {
+    QPainter painter(&pixmap);
+    renderer->render(&painter, QRectF(QPointF(), QSizeF(size)));
+  }
+  return pixmap;
+}
+
+namespace {
+
+// One picture as a control of `size` shows it.
+struct Box {
+  QString name;
+  QSize size;
+  qreal ratio = 1.0;
+  bool stretch = false;
+  bool dimmed = false;
+
+  // By the file drawn, not the name: a picture with words has one drawing per language.
+  QString key() const {
+    return QStringLiteral("%1|%2x%3|%4|%5%6")
+        .arg(resourcePath(name))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(ratio)
+        .arg(stretch ? 's' : 'k')
+        .arg(dimmed ? 'd' : 'n');
+  }
+};
+
+// Draws the picture on painter in the box's rectangle from the top left.
+void render(QSvgRenderer& renderer, QPainter& painter, const Box& box) {
+  QSizeF drawn = QSizeF(box.size);
+  if (!box.stretch)
+    drawn = QSizeF(renderer.defaultSize()).scaled(drawn, Qt::KeepAspectRatio);
+  renderer.render(&painter, QRectF(QPointF((box.size.width() - drawn.width()) / 2,
+                                           (box.size.height() - drawn.height()) / 2),
+                                   drawn));
+}
+
+QPixmap renderPixmap(QSvgRenderer& renderer, const Box& box) {
+  QPixmap pixmap(box.size * box.ratio);
+  pixmap.setDevicePixelRatio(box.ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  render(renderer, painter, box);
+  if (box.dimmed) {
+    // Darkened where the picture is, so nothing behind it shows through.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(QRectF(QPointF(), QSizeF(box.size)), QColor(16, 12, 24, 150));
+  }
+  return pixmap;
+}
+
+void keep(const QString& key, const QPixmap& pixmap) {
+  DrawnPictures& cache = drawn();
+  const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+  if (cache.bytes + bytes > kDrawnLimit)
+    cache.clear();
+  cache.pixmaps.insert(key, pixmap);
+  cache.bytes += bytes;
+}
+
+// Pictures drawn straight onto their control, to be kept once the window has been still for
+// a moment: a window being resized draws each size once, as the bare toolkit would, instead
+// of drawing it into a pixmap that the next step throws away.
+class Keeper : public QObject {
+ public:
+  static Keeper& instance() {
+    static auto* keeper = new Keeper;
+    return *keeper;
+  }
+  void ask(const QString& key, const Box& box) {
+    waiting_.insert(key, box);
+    timer_.start();
+  }
+  void forget() {
+    waiting_.clear();
+    timer_.stop();
+  }
+
+ private:
+  Keeper() {
+    timer_.setSingleShot(true);
+    timer_.setInterval(kStillAfterMs);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      const QHash<QString, Box> waiting = std::exchange(waiting_, {});
+      for (auto it = waiting.begin(); it != waiting.end(); ++it) {
+        if (drawn().pixmaps.contains(it.key()))
+          continue;
+        if (QSvgRenderer* renderer = pictureRenderer(it->name))
+          keep(it.key(), renderPixmap(*renderer, *it));
+      }
+    });
+  }
+
+  QTimer timer_;
+  QHash<QString, Box> waiting_;
+};
+
+}  // namespace
+
+bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal devicePixelRatio,
+                      bool stretch, bool dimmed) {
+  QSvgRenderer* renderer = pictureRenderer(name);
+  if (!renderer || size.isEmpty())
+    return false;
+  const Box box{name, size, devicePixelRatio, stretch, dimmed};
+  const QString key = box.key();
+  DrawnPictures& cache = drawn();
+  if (auto it = cache.pixmaps.constFind(key); it != cache.pixmaps.constEnd()) {
+    painter.drawPixmap(0, 0, *it);
+    return true;
+  }
+  if (dimmed || !cache.resizing()) {
+    // Kept at once while the window is still; darkening needs the picture on its own.
+    const QPixmap pixmap = renderPixmap(*renderer, box);
+    keep(key, pixmap);
+    painter.drawPixmap(0, 0, pixmap);
+    return true;
+  }
+  painter.save();
+  render(*renderer, painter, box);
+  painter.restore();
+  Keeper::instance().ask(key, box);
+  return true;
+}
+
+void usePictureScale(double scale) {
+  DrawnPictures& cache = drawn();
+  if (scale == cache.scale)
+    return;
+  cache.scale = scale;
+  cache.sinceScaleChange.start();
+  cache.clear();
+  Keeper::instance().forget();
+}
+
+qint64 drawnPictureBytes() {
+  return drawn().bytes;
+}
+
+void forgetDrawnPictures() {
+  drawn().clear();
+  Keeper::instance().forget();
+}
+
+QStringList pictureNames() {
+  QStringList names;
+  for (const QString& file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files)) {
+    names.append(file.chopped(4));
+  }
+  return names;
+}
+
+QStringList missingPictureRequests() {
+  return missing();
+}
+
+void clearMissingPictureRequests() {
+  missing().clear();
+}
+
+}  // namespace kaldren::ui

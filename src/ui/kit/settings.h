@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+namespace kaldren::ui {
+
+// The game's one settings file, typed: the language, the window, the keys and the pad
+// buttons. Per user (~/.config/KALDREN/kaldren.conf) unless a file is named (the driver and
+// the tests name their own, so they never touch the player's). Values from the older separate
+// language file are taken over the first time the user's file is opened. Every change is on
+// disk when its setter returns, and a setter that changes nothing writes nothing.
+class Settings {
+ public:
+  // An empty path: the user's file.
+  explicit Settings(const QString& path = QString());
+  ~Settings();
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+
+  QString fileName() const;
+
+  // "ja" or "en"; empty when none was chosen.
+  QString language() const;
+  void setLanguage(const QString& code);
+
+  // QWidget::saveGeometry() of the window, and how it scales ("fit" or "whole"); empty when
+  // none is kept. Written together, once the window is still.
+  QByteArray windowGeometry() const;
+  QString scaleMode() const;
+  void setWindow(const QByteArray& geometry, const QString& scaleMode);
+  void setScaleMode(const QString& scaleMode);
+
+  // The player's keys and pad buttons by action name: only the actions the player changed
+  // (a key text in Qt's portable form, a pad button's name; an empty button: none).
+  QHash<QString, QString> keys() const;
+  QHash<QString, QString> padButtons() const;
+  void setKeys(const QHash<QString, QString>& keys, const QHash<QString, QString>& padButtons);
+
+ private:
+  QHash<QString, QString> group(const QString& name) const;
+  bool replaceGroup(const QString& name, const QHash<QString, QString>& values);
+  void write();
+
+  std::unique_ptr<QSettings> file_;
+};
+
+}  // namespace kaldren::ui

@@ -1,0 +1,123 @@
+#include "ui/shell/game.h"
+
+#include "core/save_file.h"
+#include "ui/kit/focus_mark.h"
+#include "ui/kit/settings.h"
+#include "ui/shell/dialogs.h"
+#include "ui/shell/flow.h"
+#include "ui/shell/game_window.h"
+#include "ui/shell/gamepad.h"
+#include "ui/shell/input.h"
+#include "ui/shell/key_list.h"
+#include "ui/shell/key_router.h"
+#include "ui/shell/screenshot_key.h"
+
+namespace kaldren::ui {
+
+Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, ScreenFactory screens,
+           QSize stage, std::unique_ptr<Settings> settings, std::function<void()> onEnd)
+    : random_(random),
+      dialogs_(dialogs),
+      folder_(std::move(folder)),
+      settings_(std::move(settings)),
+      keyMap_(KeyMap::fromSettings(*settings_)),
+      screenshotFolder_(defaultScreenshotFolder()),
+      onEnd_(std::move(onEnd)),
+      window_(std::make_unique<GameWindow>(stage)),
+      flow_(std::make_unique<Flow>(
+          [this, screens = std::move(screens)](ScreenId id) { return screens(id, *this); })),
+      input_(std::make_unique<Input>(*flow_, *window_, keyMap_)),
+      router_(std::make_unique<KeyRouter>(*window_, *input_)),
+      pad_(std::make_unique<Gamepad>(*input_, *window_, [this] { return window_->scale(); })),
+      focusMark_(new FocusMark(window_.get(), [this] { return window_->scale(); })) {
+  input_->setWindowAction(Action::FullScreen, [this] { window_->toggleFullScreen(); });
+  input_->setWindowAction(Action::Screenshot, [this] {
+    takeScreenshot(window_.get(), window_->scale(), screenshotFolder_);
+  });
+  input_->setWindowAction(Action::KeyList,
+                          [this] { showKeyList(*window_, window_->scale(), keyMap_, *settings_); });
+  window_->setActions(input_.get(), &keyMap_);
+  QObject::connect(window_.get(), &GameWindow::closeRequested, window_.get(),
+                   [this] { closeByPlayer(); });
+}
+
+Game::~Game() {
+  // Keys and pad buttons stop becoming actions before the screens go.
+  pad_.reset();
+  router_.reset();
+  input_->stop();
+  window_->setActions(nullptr, nullptr);
+}
+
+std::filesystem::path Game::savePath() const {
+  return folder_ / kSaveFileName;
+}
+
+void Game::open(ScreenId id) {
+  flow_->open(id);
+}
+
+void Game::close(ScreenId id) {
+  flow_->close(id);
+}
+
+QWidget& Game::stage() {
+  return *window_;
+}
+
+double Game::scale() const {
+  return window_->scale();
+}
+
+void Game::present(Screen& screen) {
+  window_->present(&screen);
+}
+
+bool Game::keepsOldPages() const {
+  return flow_->buildsAhead();
+}
+
+ActionSink& Game::actions() {
+  return *input_;
+}
+
+bool Game::claimSaveFolder() {
+  lock_ = std::make_unique<SaveFolderLock>(folder_);
+  if (lock_->state() == SaveFolderLock::State::HeldElsewhere) {
+    lock_.reset();
+    dialogs_.inform(QCoreApplication::translate("Game", kFolderInUseMessage)
+                        .arg(QString::fromStdString(saveFileLabel(savePath()))));
+    endProgram();
+    return false;
+  }
+  // Deliberate: a folder where no lock can be taken (read-only, or something else named
+  // like the lock file) is still played from; every save stays whole on its own.
+  removeLeftoverTempFiles(savePath());
+  return true;
+}
+
+void Game::endProgram() {
+  if (ended_)
+    return;
+  ended_ = true;
+  input_->stop();
+  window_->rememberSettings();
+  flow_->stop();
+  window_->hide();
+  if (onEnd_)
+    onEnd_();
+}
+
+void Game::closeByPlayer() {
+  if (ended_)
+    return;
+  Screen* screen = flow_->active();
+  if (screen && screen->hasUnsavedProgress() &&
+      !dialogs_.askYesNo(QCoreApplication::translate("Game", kQuitWithoutSavingQuestion),
+                         YesNoDefault::No)) {
+    return;
+  }
+  endProgram();
+}
+
+}  // namespace kaldren::ui

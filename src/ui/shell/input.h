@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <functional>
+
+#include "ui/shell/actions.h"
+
+class QWidget;
+
+namespace kaldren::ui {
+
+class Flow;
+
+// The game's one input pipeline. Keys and pad buttons become actions here, through the
+// player's key map. An action goes to the screen on top first; one it has no use for goes to
+// the window's own actions (full screen, the key list, a picture of the window); one nobody
+// uses is a key the screen hears as asking for nothing (the dungeon's hint). Over a box (a
+// question, the key list) a pad button presses the box's own buttons, and a button the key
+// list waits for is the key list's.
+class Input : public QObject, public ActionSink, public InputSink {
+ public:
+  Input(Flow& flow, QWidget& window, const KeyMap& keys);
+
+  // What a window action does.
+  void setWindowAction(Action action, std::function<void()> run);
+  // The program is ending: nothing acts any more.
+  void stop() { stopped_ = true; }
+
+  void perform(Action action, bool repeated = false) override;
+  void key(QKeyCombination key, bool repeated) override;
+  void padButton(PadButton button, bool repeated) override;
+  void clicked(QWidget* control) override;
+
+ private:
+  QWidget* box() const;
+  void pressInBox(QWidget* box, Action action);
+
+  Flow& flow_;
+  QWidget& window_;
+  const KeyMap& keys_;
+  QHash<Action, std::function<void()>> windowActions_;
+  bool stopped_ = false;
+};
+
+}  // namespace kaldren::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+#include "ui/shell/actions.h"
+
+class QWidget;
+class QKeyEvent;
+
+namespace kaldren::ui {
+
+// The one place keys are read. Every key pressed in the game window goes to the input sink,
+// marked when it is a held key repeating; widgets never see a key of their own. Clicks in
+// the window are told to the sink after their own handler. Message boxes keep their own
+// keys, without auto-repeat.
+class KeyRouter : public QObject {
+ public:
+  KeyRouter(QWidget& window, InputSink& sink);
+  ~KeyRouter() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool inGameWindow(QWidget* widget) const;
+  // A press of a key that is still down is the keyboard repeating a held key, whether or
+  // not the window system marks it so.
+  bool repeats(const QKeyEvent* event);
+  void released(const QKeyEvent* event);
+
+  QWidget& window_;
+  InputSink& sink_;
+  // Held keys, by the key on the keyboard (see physicalKey in the source).
+  QSet<quint32> down_;
+  QHash<quint32, quint64> releasedAt_;
+  bool repeatPairsFromX_;
+  const QKeyEvent* lastPress_ = nullptr;
+  quint64 lastPressTime_ = 0;
+  bool lastPressRepeat_ = false;
+  bool lastRepeats_ = false;
+};
+
+}  // namespace kaldren::ui

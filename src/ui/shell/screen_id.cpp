@@ -1,0 +1,37 @@
+#include "ui/shell/screen_id.h"
+
+namespace kaldren::ui {
+
+QString screenName(ScreenId id) {
+  switch (id) {
+    case ScreenId::Title:
+      return QStringLiteral("タイトル");
+    case ScreenId::Opening:
+      return QStringLiteral("オープニング");
+    case ScreenId::Staff:
+      return QStringLiteral("スタッフ");
+    case ScreenId::Version:
+      return QStringLiteral("バージョン");
+    case ScreenId::Town:
+      return QStringLiteral("エルサーナ城下町");
+    case ScreenId::Dungeon:
+      return QStringLiteral("魔都");
+    case ScreenId::Battle:
+      return QStringLiteral("戦闘");
+    case ScreenId::Status:
+      return QStringLiteral("ステータス");
+    case ScreenId::Items:
+      return QStringLiteral("アイテム表示");
+    case ScreenId::SkillList:
+      return QStringLiteral("スキル表示");
+    case ScreenId::Spirit:
+      return QStringLiteral("精神体");
+    case ScreenId::ScenarioEnd:
+      return QStringLiteral("シナリオ終了");
+    case ScreenId::Password:
+      return QStringLiteral("パスワード");
+  }
+  return {};
+}
+
+}  // namespace kaldren::ui

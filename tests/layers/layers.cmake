@@ -1,0 +1,42 @@
+# Fails when a source file includes a header from a folder above its own. The folders, from
+# the bottom up: core; ui/kit; ui/shell; character; battle, dungeon and town (side by side);
+# screens; app and drive (side by side). The window layer's two folders count as folders of
+# their own. Run with -DSRC=<the src folder>.
+set(level_core 0)
+set(level_ui/kit 1)
+set(level_ui/shell 2)
+set(level_character 3)
+set(level_battle 4)
+set(level_dungeon 4)
+set(level_town 4)
+set(level_screens 5)
+set(level_app 6)
+set(level_drive 6)
+
+# The folder a path names: its first part, or its first two under ui/.
+function(folder_of path out)
+  string(REGEX MATCH "^ui/[a-z_]+" folder "${path}")
+  if(NOT folder)
+    string(REGEX MATCH "^[a-z_]+" folder "${path}")
+  endif()
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
+set(faults "")
+foreach(source IN LISTS sources)
+  folder_of("${source}" folder)
+  file(STRINGS ${SRC}/${source} includes REGEX "^#include \"[a-z_]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    folder_of("${header}" used)
+    if(NOT DEFINED level_${used} OR NOT DEFINED level_${folder})
+      string(APPEND faults "  ${source}: unknown folder in ${line}\n")
+    elseif(NOT used STREQUAL folder AND NOT level_${used} LESS level_${folder})
+      string(APPEND faults "  ${source} (${folder}) includes ${used}/: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "includes against the layering:\n${faults}")
+endif()
