@@ -224,6 +224,13 @@ class Watcher : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    if (type == QEvent::LanguageChange) {
+      // Comes after the new language's faces are mapped: a scaled font names the installed
+      // face it was worked out for, so a page open through the change is set anew.
+      if (noted().scales.contains(watched))
+        refont(static_cast<QWidget*>(watched));
+      return false;
+    }
     if (type == QEvent::ChildRemoved) {
       // A control deleted or moved away during the visit.
       auto page = noted().pages.find(scaledRoot(static_cast<QWidget*>(watched)));
@@ -246,6 +253,21 @@ class Watcher : public QObject {
   }
 
  private:
+  static void refont(QWidget* root) {
+    const double scale = appliedScale(root);
+    if (scale == 1.0)
+      return;  // at 1x a font names the game's face, which the application maps
+    const auto page = noted().pages.constFind(root);
+    if (page == noted().pages.constEnd())
+      return;
+    for (auto it = page->constBegin(); it != page->constEnd(); ++it) {
+      auto* widget = const_cast<QWidget*>(static_cast<const QWidget*>(it.key()));
+      const QFont font = fontAtScale(widget, it->font, scale);
+      if (widget->font() != font)
+        widget->setFont(font);
+    }
+  }
+
   static void adopt(QWidget* widget) {
     if (widget->isWindow() || isNoted(widget))
       return;
