@@ -21,6 +21,8 @@ from desktop import Desktop, Failure, Game, wait_for  # noqa: E402
 from save_file import change_slots, read_slots, slot  # noqa: E402
 
 SCENARIOS = {}
+# Displays other than 1920x1080: a 4K one, where the window can be shown at 2x and 2.5x.
+SIZES = {"key_seams": (3840, 2160)}
 
 
 def scenario(function):
@@ -673,6 +675,105 @@ def sizes_and_languages(run):
     check(game.exit_code() == 0, "the title closed by Alt+F4")
 
 
+def shift_tab(run, game, shift_first):
+    """Shift+Tab as a person types it, Shift or Tab let go first; the focus moves back."""
+    before = [n.label for n in game.view().focused()]
+    keys = ["keydown", "shift", "keydown", "Tab"]
+    keys += ["keyup", "shift", "keyup", "Tab"] if shift_first else ["keyup", "Tab", "keyup", "shift"]
+    for i in range(0, len(keys), 2):
+        run.desktop.xdotool(keys[i], keys[i + 1])
+        time.sleep(0.03)
+    game.wait(f"Shift+Tab ({'Shift' if shift_first else 'Tab'} let go first) to move the focus",
+              lambda v: [n.label for n in v.focused()] != before)
+
+
+def change_key(run, game, action, key):
+    """In the open key list: the action's change button, then the key."""
+    game.tab_to(f"{action} を変更")
+    run.key("Return")
+    game.shows("新しいキーかパッドのボタンを押してください")
+    run.key(key)
+
+
+@scenario
+def key_seams(run):
+    """Keys moved between actions in the key list (a swap, and a key taken from another
+    action's default) come back at the next start; the key list refuses lock and system keys
+    with a word on why; Shift+Tab moves the focus at every press whichever key is let go first;
+    English chosen in the version box at 2x and 2.5x passes the game's own window check. The
+    save file is untouched."""
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    start = read_slots(path)
+    game = run.start(save)
+    game.shows(TITLE_CONTINUE)
+    game.tab_to(TITLE_CONTINUE)
+    for shift_first in (True, False):
+        for _ in range(10):
+            shift_tab(run, game, shift_first)
+
+    run.key("F1")
+    game.shows("閉じる")
+    for key, name in (("Caps_Lock", "CapsLock"), ("Num_Lock", "NumLock"),
+                      ("Scroll_Lock", "ScrollLock"), ("Super_L", "Super")):
+        change_key(run, game, "選んでいるボタンや絵を押す", key)
+        game.shows_text(f"{name} は使えません。ほかのキーを選んでください。")
+        if key in ("Caps_Lock", "Num_Lock"):
+            run.key(key)  # the lock back as it was
+    # F1 and F12 change places, through F9.
+    change_key(run, game, "画面を画像で保存（ピクチャ/KALDREN）", "F9")
+    game.shows_text("を F9 にしました")
+    change_key(run, game, "キーの一覧（キーの変更）", "F12")
+    game.shows_text("を F12 にしました")
+    change_key(run, game, "画面を画像で保存（ピクチャ/KALDREN）", "F1")
+    game.shows_text("を F1 にしました")
+    run.key("Escape")
+    game.wait("the key list closed", lambda v: not v.has("閉じる"))
+    # The keyboard is the game's again: Tab chooses, and the swapped F12 opens the list.
+    game.tab_to(TITLE_CONTINUE)
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the title closed by Alt+F4")
+
+    game = run.start(save)
+    game.shows(TITLE_CONTINUE)
+    run.key("F12")
+    game.shows("閉じる")
+    run.key("Escape")
+    game.wait("the key list closed", lambda v: not v.has("閉じる"))
+    run.key("F1")
+    game.shows_text("画面を保存しました")
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the title closed by Alt+F4")
+
+    env = {"KALDREN_CHECK_WINDOW": "1"}
+    game = run.start(save, "--scale", "2", env=env)
+    game.shows(TITLE_CONTINUE)
+    window_checked(run, game, 0, scale=2.0, language="ja")
+    game.click("バージョン情報")
+    since = len(game.output())
+    game.click("English", role="radio button")
+    window_checked(run, game, since, scale=2.0)
+    since = len(game.output())
+    game.click("OK")
+    game.shows("Continue")
+    window_checked(run, game, since, scale=2.0)
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the title closed by Alt+F4")
+
+    game = run.start(save, "--scale", "2.5", env=env)
+    game.shows("Continue")
+    game.click("About KALDREN")
+    since = len(game.output())
+    game.click("日本語", role="radio button")
+    window_checked(run, game, since, scale=2.5, language="ja")
+    since = len(game.output())
+    game.click("English", role="radio button")
+    window_checked(run, game, since, scale=2.5)
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the version box closed by Alt+F4")
+    check(read_slots(path) == start, "the save file changed")
+
+
 @scenario
 def save_guard(run):
     """A damaged save with its kept copy: つづきから offers the copy, Return takes it. A second
@@ -718,7 +819,7 @@ def main():
     args = parser.parse_args()
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
-    with Desktop(args.work) as desktop:
+    with Desktop(args.work, size=SIZES.get(args.name, (1920, 1080))) as desktop:
         run = Run(args, desktop)
         try:
             SCENARIOS[args.name](run)

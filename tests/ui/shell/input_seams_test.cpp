@@ -1,0 +1,131 @@
+// The input seams a player meets between the key reader, the key list and the screens: keys
+// released in another order than pressed, keys no action can have, the keyboard after the
+// key list, and a language chosen at a scale other than 1x.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+#include <string>
+
+#include "drive/driver.h"
+#include "support/focus.h"
+#include "support/test_folder.h"
+#include "ui/kit/settings.h"
+#include "ui/shell/actions.h"
+#include "ui/shell/game.h"
+#include "ui/shell/game_window.h"
+
+namespace kaldren {
+
+using drive::Driver;
+using test_support::focusName;
+namespace {
+
+// Shift+Tab comes as Backtab; let go of Shift first and the release is Tab's. Either order,
+// every press moves the focus back once.
+TEST(InputSeams, ShiftTabMovesEveryTimeWhicheverKeyIsReleasedFirst) {
+  test_support::TempFolder folder;
+  test_support::writeRecord(folder.path(), test_support::exampleRecord());
+  Driver d(folder.path(), 1);
+  d.run("key TAB");
+  QWindow* window = d.window().windowHandle();
+  ASSERT_FALSE(focusName().isEmpty());
+  for (const bool shiftFirst : {true, false}) {
+    for (int n = 0; n < 10; ++n) {
+      const QString before = focusName();
+      QTest::keyPress(window, Qt::Key_Shift, Qt::NoModifier);
+      QTest::keyPress(window, Qt::Key_Backtab, Qt::ShiftModifier);
+      if (shiftFirst) {
+        QTest::keyRelease(window, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyRelease(window, Qt::Key_Tab, Qt::NoModifier);
+      } else {
+        QTest::keyRelease(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyRelease(window, Qt::Key_Shift, Qt::ShiftModifier);
+      }
+      d.run("show");
+      EXPECT_NE(focusName(), before)
+          << (shiftFirst ? "Shift" : "Tab") << " let go first, press " << n + 1;
+    }
+  }
+}
+
+// The key list refuses the locks and the system keys with a word on why; the action keeps
+// its keys, on screen and in the settings.
+TEST(InputSeams, TheKeyListRefusesLockAndSystemKeys) {
+  test_support::TempFolder folder;
+  test_support::writeRecord(folder.path(), test_support::exampleRecord());
+  Driver d(folder.path(), 1);
+  d.run("key F1");
+  auto* list = d.window().findChild<QWidget*>("keyList");
+  ASSERT_TRUE(list);
+  const struct {
+    Qt::Key key;
+    const char* name;
+  } reserved[] = {{Qt::Key_CapsLock, "CapsLock"},
+                  {Qt::Key_NumLock, "NumLock"},
+                  {Qt::Key_ScrollLock, "ScrollLock"},
+                  {Qt::Key_Super_L, "Super"}};
+  for (const auto& [key, name] : reserved) {
+    list->findChild<QAbstractButton*>("change-press")->click();
+    QTest::keyClick(list, key);
+    EXPECT_EQ(list->findChild<QLabel*>("keyListNote")->text().toStdString(),
+              std::string(name) + " は使えません。ほかのキーを選んでください。");
+    EXPECT_EQ(d.game().keyMap().keys(ui::Action::Press),
+              ui::KeyMap::defaults().keys(ui::Action::Press));
+  }
+  EXPECT_TRUE(d.game().settings().keys().isEmpty());
+  // Refused, the list waits no more: Return now presses what it should.
+  list->findChild<QAbstractButton*>("change-back")->click();
+  QTest::keyClick(list, Qt::Key_B);
+  EXPECT_EQ(d.game().keyMap().keys(ui::Action::Back),
+            QList<QKeyCombination>{QKeyCombination(Qt::Key_B)});
+}
+
+// Closed, the key list hands the keyboard back: the next key acts in the game.
+TEST(InputSeams, AfterTheKeyListClosesTheNextKeyActs) {
+  test_support::TempFolder folder;
+  test_support::writeRecord(folder.path(), test_support::exampleRecord());
+  Driver d(folder.path(), 1);
+  d.run("key TAB");
+  const QString chosen = focusName();
+  for (const char* close : {"close", "escape"}) {
+    d.run("key F1");
+    auto* list = d.window().findChild<QWidget*>("keyList");
+    ASSERT_TRUE(list);
+    if (std::string(close) == "close") {
+      for (auto* button : list->findChildren<QAbstractButton*>()) {
+        if (button->text() == QStringLiteral("閉じる"))
+          QTest::mouseClick(button, Qt::LeftButton);
+      }
+    } else {
+      QTest::keyClick(list, Qt::Key_Escape);
+    }
+    d.run("show");
+    ASSERT_FALSE(d.window().findChild<QWidget*>("keyList")) << close;
+    EXPECT_EQ(focusName(), chosen) << close;
+    d.run("key TAB");
+    EXPECT_NE(focusName(), chosen) << close;
+    d.run("key BACKTAB");
+    EXPECT_EQ(focusName(), chosen) << close;
+  }
+}
+
+// English chosen in the version box at any scale: the pages on show take the English faces
+// (the window's own check finds nothing), and so does the title it goes back to.
+TEST(InputSeams, EnglishChosenAtTwoAndTwoAndAHalfPassesTheWindowCheck) {
+  for (const double scale : {2.0, 2.5}) {
+    test_support::TempFolder folder;
+    test_support::writeRecord(folder.path(), test_support::exampleRecord());
+    Driver d(folder.path(), 1, ui::WindowStart{scale, false, false});
+    d.run("click ボタンabout");
+    d.run("click 英語選択");
+    EXPECT_NO_THROW(d.run("check")) << scale;
+    d.run("click Command1");
+    EXPECT_NO_THROW(d.run("check")) << scale;
+  }
+}
+
+}  // namespace
+}  // namespace kaldren
