@@ -4,13 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDrag>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QMimeData>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -212,52 +209,6 @@ std::optional<KeyName> keyByName(const QString& name) {
   return std::nullopt;
 }
 
-// Offscreen Qt has no drag session: QDrag::exec() returns at once and the drag is deleted
-// later. Its deferred deletion is the one event the drag object receives, and where this
-// reads what the drag carries, as a window system would take it over.
-class DragCatcher : public QObject {
- public:
-  DragCatcher() { qApp->installEventFilter(this); }
-  ~DragCatcher() override { qApp->removeEventFilter(this); }
-
-  std::unique_ptr<QMimeData> data;
-  Qt::DropActions actions;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent*) override {
-    auto* drag = qobject_cast<QDrag*>(watched);
-    if (drag && !data && drag->mimeData()) {
-      data = std::make_unique<QMimeData>();
-      for (const QString& format : drag->mimeData()->formats())
-        data->setData(format, drag->mimeData()->data(format));
-      actions = drag->supportedActions();
-    }
-    return false;
-  }
-};
-
-// The window system's part of a drop at a point of a window, as Qt's own platform drags do
-// it: enter and move, then the drop if the widget there took the drag, else leave.
-void dropAt(QWindow* window, QPoint at, const QMimeData& data, Qt::DropActions actions) {
-  QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &enter);
-  QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-  if (enter.isAccepted() && (actions & enter.dropAction())) {
-    move.setDropAction(enter.dropAction());
-    move.accept();
-  } else {
-    move.ignore();
-  }
-  QCoreApplication::sendEvent(window, &move);
-  if (move.isAccepted() && move.dropAction() != Qt::IgnoreAction) {
-    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &drop);
-  } else {
-    QDragLeaveEvent leave;
-    QCoreApplication::sendEvent(window, &leave);
-  }
-}
-
 // The virtual pad's buttons by script name.
 const std::pair<const char*, SDL_GameControllerButton> kPadButtons[] = {
     {"A", SDL_CONTROLLER_BUTTON_A},
@@ -349,6 +300,8 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
             nullptr) {
   // A driver starts as a new game does, whatever ran before it in this process.
   ui::forgetKitCaches();
+  // The driver's input never passes the window system, so no window-system drag could see it.
+  ui::PictureBox::keepDragsInWindow(true);
   // The sample character of the source tree, as the game finds it when run from a build.
   game_.setSampleCharacter(std::filesystem::path(KALDREN_SOURCE_EXAMPLES) / kSaveFileName);
   // F12's pictures go to its folder too, never to the player's pictures.
@@ -368,6 +321,7 @@ Driver::~Driver() {
   settle();
   // The next driver in the same process starts from the default again.
   ui::applyLanguage(ui::Language::Japanese);
+  ui::PictureBox::keepDragsInWindow(false);
 }
 
 void Driver::settle() {
@@ -446,25 +400,12 @@ void Driver::dragBetween(QWidget* source, QWidget* target) {
   const QPoint start = centreIn(source, from);
   const QPoint end = centreIn(target, to);
   activate(from);
-  std::unique_ptr<QMimeData> data;
-  Qt::DropActions actions;
-  {
-    DragCatcher catcher;
-    QTest::mousePress(from->windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
-    // A drag starts once the pressed mouse has moved past the drag distance.
-    const int step = QApplication::startDragDistance() + 1;
-    QTest::mouseMove(from->windowHandle(), start + QPoint(step, 0));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    data = std::move(catcher.data);
-    actions = catcher.actions;
-  }
-  if (data && to->windowHandle()) {
-    dropAt(to->windowHandle(), end, *data, actions);
-  } else {
-    // The press started no drag (something else lay on top, or the picture cannot be
-    // dragged now): just a press, a move and a release elsewhere.
-    QTest::mouseMove(to->windowHandle(), end);
-  }
+  QTest::mousePress(from->windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
+  // A drag starts once the pressed mouse has moved past the drag distance; the picture keeps
+  // it in the window (no window system sees this input) and the release makes the drop.
+  const int step = QApplication::startDragDistance() + 1;
+  QTest::mouseMove(from->windowHandle(), start + QPoint(step, 0));
+  QTest::mouseMove(to->windowHandle(), end);
   QTest::mouseRelease(to->windowHandle(), Qt::LeftButton, Qt::NoModifier, end);
   settle();
 }
