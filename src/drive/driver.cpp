@@ -209,6 +209,10 @@ std::optional<KeyName> keyByName(const QString& name) {
   return std::nullopt;
 }
 
+constexpr const char* kPadUsage =
+    "pad attach [xbox|playstation|nintendo], pad press BUTTON, pad hold BUTTON MS, "
+    "pad stick DIRECTION or pad detach";
+
 // The virtual pad's buttons by script name.
 const std::pair<const char*, SDL_GameControllerButton> kPadButtons[] = {
     {"A", SDL_CONTROLLER_BUTTON_A},
@@ -410,7 +414,7 @@ void Driver::dragBetween(QWidget* source, QWidget* target) {
   settle();
 }
 
-void Driver::attachPad() {
+void Driver::attachPad(ui::PadStyle style) {
   game_.pad().start();
   if (!game_.pad().available())
     throw DriverError("SDL has no game controllers here");
@@ -423,6 +427,14 @@ void Driver::attachPad() {
   desc.naxes = SDL_CONTROLLER_AXIS_MAX;
   desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
   desc.name = "KALDREN virtual pad";
+  // SDL tells a pad's maker by its USB ids: a DualShock 4's, a Switch Pro Controller's.
+  if (style == ui::PadStyle::PlayStation) {
+    desc.vendor_id = 0x054c;
+    desc.product_id = 0x09cc;
+  } else if (style == ui::PadStyle::Nintendo) {
+    desc.vendor_id = 0x057e;
+    desc.product_id = 0x2009;
+  }
   const int index = SDL_JoystickAttachVirtualEx(&desc);
   if (index < 0)
     throw DriverError(std::string("cannot attach a virtual pad: ") + SDL_GetError());
@@ -539,12 +551,15 @@ std::string Driver::run(const std::string& rawLine) {
     pressKey(arg(0));
   } else if (command == "pad") {
     if (args.empty())
-      throw DriverError(
-          "pad attach, pad press BUTTON, pad hold BUTTON MS, pad stick DIRECTION "
-          "or pad detach");
+      throw DriverError(kPadUsage);
     const std::string& what = args[0];
-    if (what == "attach" && args.size() == 1) {
-      attachPad();
+    if (what == "attach" && args.size() <= 2) {
+      const std::string maker = args.size() == 2 ? args[1] : "xbox";
+      if (maker != "xbox" && maker != "playstation" && maker != "nintendo")
+        throw DriverError("pad attach takes xbox, playstation or nintendo, not " + maker);
+      attachPad(maker == "playstation" ? ui::PadStyle::PlayStation
+                : maker == "nintendo"  ? ui::PadStyle::Nintendo
+                                       : ui::PadStyle::Xbox);
     } else if (what == "detach" && args.size() == 1) {
       detachPad();
     } else if (what == "press" && args.size() == 2) {
@@ -558,9 +573,7 @@ std::string Driver::run(const std::string& rawLine) {
     } else if (what == "stick" && args.size() == 2) {
       pushStick(arg(1));
     } else {
-      throw DriverError(
-          "pad attach, pad press BUTTON, pad hold BUTTON MS, pad stick DIRECTION "
-          "or pad detach");
+      throw DriverError(kPadUsage);
     }
   } else if (command == "drag") {
     expectArgs(2);
@@ -616,6 +629,16 @@ std::string Driver::run(const std::string& rawLine) {
     if (game_.window().isFullScreen())
       game_.window().toggleFullScreen();
     game_.window().resize(width, height);
+  } else if (command == "wait") {
+    // The game left alone for a while, its event loop running (timers, the window system, a
+    // screen reader reading the window).
+    expectArgs(1);
+    bool number = false;
+    const int ms = arg(0).toInt(&number);
+    if (!number || ms < 1 || ms > 600000)
+      throw DriverError("wait takes a time in milliseconds, 1 to 600000");
+    QTest::qWait(ms);
+    settle();
   } else if (command == "fullscreen") {
     expectArgs(0);
     game_.window().toggleFullScreen();

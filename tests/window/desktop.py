@@ -242,7 +242,8 @@ class View(list):
 class Game:
     """The game binary, started in a Desktop, read through AT-SPI."""
 
-    def __init__(self, desktop, command, save_dir=None, args=(), env=None, log=None):
+    def __init__(self, desktop, command, save_dir=None, args=(), env=None, log=None,
+                 stdin=None):
         self.desktop = desktop
         full = list(command) + (["--save-dir", save_dir] if save_dir else []) + list(args)
         environment = dict(desktop.env)
@@ -250,7 +251,7 @@ class Game:
         self.log_path = log or os.path.join(desktop.work, "game.log")
         self.log = open(self.log_path, "w")
         self.process = desktop.start(full, env=environment, stdout=self.log,
-                                     stderr=subprocess.STDOUT)
+                                     stderr=subprocess.STDOUT, stdin=stdin)
         import pyatspi  # after the buses are up
         self.atspi = pyatspi
         self.app = None

@@ -13,6 +13,7 @@ import re
 import shutil
 import subprocess
 import sys
+import threading
 import time
 import traceback
 
@@ -807,6 +808,89 @@ def save_guard(run):
     check(game.running(), "the first game went away")
     run.key("alt+F4")
     check(game.exit_code() == 0, "the first game did not end cleanly")
+
+
+def driver_program(run):
+    return os.path.join(os.path.abspath(run.args.play_build), "bin", "kaldren-drive")
+
+
+class LiveDriver:
+    """kaldren-drive in the real window, its script fed a line at a time. While the window is
+    read through AT-SPI the driver is told to wait with its event loop running: a driver
+    blocked on its next line answers no screen reader."""
+
+    def __init__(self, run, folder, name, env=None):
+        self.game = Game(run.desktop, [driver_program(run)], folder, ("--seed", "1", "-"),
+                         env=env or {"QT_QPA_PLATFORM": "xcb"},
+                         log=os.path.join(run.args.work, f"{name}.log"), stdin=subprocess.PIPE)
+        self.lock = threading.Lock()
+        self.reading = threading.Event()
+        self.done = False
+        self.idler = threading.Thread(target=self.idle, daemon=True)
+        self.idler.start()
+
+    def send(self, *lines):
+        with self.lock:
+            for line in lines:
+                self.game.process.stdin.write((line + "\n").encode())
+            self.game.process.stdin.flush()
+
+    def idle(self):
+        while not self.done:
+            if self.reading.is_set():
+                self.send("wait 100")
+            time.sleep(0.1)
+
+    def read(self, probe):
+        """Runs probe(game) while the driver waits; returns what it returns."""
+        self.reading.set()
+        try:
+            return probe(self.game)
+        finally:
+            self.reading.clear()
+
+    def end(self):
+        self.done = True
+        self.idler.join()
+        self.game.process.stdin.close()
+        return self.game.exit_code(timeout=60)
+
+
+# The buttons of the default key table as each maker prints them: press, back, next,
+# previous, the technique icons' shoulders, the key list.
+PRINTED = {
+    "playstation": ("✕", "○", "□", "△", "L1", "R1", "Options"),
+    "nintendo": ("B", "A", "Y", "X", "L", "R", "+"),
+}
+PAD_ACTIONS = ("選んでいるボタンや絵を押す", "戻る（戻る・キャンセルのある画面で）",
+               "次のボタンや絵を選ぶ", "前のボタンや絵を選ぶ", "戦闘で前の技アイコンを選ぶ",
+               "戦闘で次の技アイコンを選ぶ", "キーの一覧（キーの変更）")
+
+
+@scenario
+def pad_names(run):
+    """A PlayStation pad and a Nintendo pad (the driver's virtual pad, the game in a real
+    window): the key list, read as a screen reader reads it, names each button as printed
+    on that pad; the south button confirms on both."""
+    for maker, printed in PRINTED.items():
+        save = run.save_folder("qz_data", name=maker)
+        live = LiveDriver(run, save, maker)
+        # The next control (west button), then the south one: つづきから opens the story.
+        live.send(f"pad attach {maker}", "pad press X", "pad press A")
+        live.read(lambda game: game.shows("次へ", timeout=60))
+        live.send("pad press START")
+
+        def pad_column(game):
+            view = game.shows("閉じる")
+            shown = []
+            for action in PAD_ACTIONS:
+                row = [i for i, n in enumerate(view) if n.label == action and n.role == "label"]
+                check(row, f"no row for {action}\n{view.dump()}")
+                shown.append(view[row[0] + 2].label)
+            return shown
+        shown = live.read(pad_column)
+        check(tuple(shown) == printed, f"{maker}: the key list shows {shown}, not {printed}")
+        check(live.end() == 0, f"the driver with a {maker} pad:\n{live.game.output()}")
 
 
 def main():
