@@ -641,7 +641,12 @@ std::string Driver::run(const std::string& rawLine) {
     settle();
   } else if (command == "fullscreen") {
     expectArgs(0);
+    // A compositor answers with the new size a moment later; the next line sees the window
+    // as the player would once it has changed (or after a while, where it never does).
+    const QSize before = game_.window().size();
     game_.window().toggleFullScreen();
+    (void)QTest::qWaitFor([&] { return game_.window().size() != before; }, 2000);
+    settle();
   } else if (command == "check") {
     // Every control on show at its design times the scale, every picture drawn from the
     // current language's file at its box's real size.

@@ -893,6 +893,99 @@ def pad_names(run):
         check(live.end() == 0, f"the driver with a {maker} pad:\n{live.game.output()}")
 
 
+# The window's own input on the title, played by the driver: full screen and back, the
+# screenshot key.
+WINDOW_SCRIPT = """fullscreen
+check
+snap full.png
+key F12
+fullscreen
+check
+snap window.png
+show
+"""
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    check(head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG")
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def drive(run, folder, script, env, example=None):
+    """kaldren-drive in a fresh folder (with the example save, if any), as the golden tests
+    run it; returns what it printed, after checking it ended with status 0."""
+    os.makedirs(folder)
+    if example:
+        shutil.copyfile(os.path.join(run.args.source, "examples", example),
+                        os.path.join(folder, "qz_data"))
+    environment = dict(run.desktop.env)
+    environment.update(env)
+    played = subprocess.run(
+        [driver_program(run), "--save-dir", folder, "--seed", "1", "--scale", "1", "--print-save", "-"], input=script, cwd=folder, env=environment,
+        capture_output=True, text=True, timeout=180)
+    check(played.returncode == 0,
+          f"kaldren-drive ended with {played.returncode}:\n{played.stdout}\n{played.stderr}")
+    return played.stdout
+
+
+@scenario
+def wayland(run):
+    """The game on Qt's Wayland platform, in a compositor of its own (weston's headless
+    backend, which has no seat): the title at its first scale and full screen with the window
+    check clean, ended with status 0 through the screen reader's press. The driver plays a
+    golden script there (its drags included) and prints the golden output; full screen and
+    back, the screenshot key and the pad print what they print offscreen, and the pictures
+    are the window's and the full screen's size."""
+    wayland_env = run.desktop.wayland()
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    start = read_slots(path)
+    scales = []
+    for args in ((), ("--fullscreen",)):
+        game = run.start(save, *args, env=dict(wayland_env, KALDREN_CHECK_WINDOW="1"))
+        game.shows(TITLE_CONTINUE, timeout=60)
+        scales.append(window_checked(run, game, 0, language="ja"))
+        game.press("ゲームを終了します")
+        check(game.exit_code() == 0, f"exit status {game.process.returncode}\n{game.output()}")
+    check(scales[1] > scales[0], f"full screen at scale {scales[1]}, the window at {scales[0]}")
+    check(read_slots(path) == start, "the save file changed")
+
+    golden = os.path.join(run.args.source, "tests", "flows", "golden")
+    with open(os.path.join(golden, "battle.drive")) as f:
+        script = f.read()
+    example = re.search(r"^# save: (.+)$", script, re.M).group(1)
+    with open(os.path.join(golden, "battle.out")) as f:
+        expected = f.read()
+    printed = drive(run, os.path.join(run.args.work, "battle"), script, wayland_env, example)
+    check(printed == expected, f"the battle golden on Wayland printed:\n{printed}")
+
+    offscreen = drive(run, os.path.join(run.args.work, "keys-offscreen"), WINDOW_SCRIPT,
+                      {"QT_QPA_PLATFORM": "offscreen"}, "qz_data")
+    folder = os.path.join(run.args.work, "keys-wayland")
+    printed = drive(run, folder, WINDOW_SCRIPT, wayland_env, "qz_data")
+    check(printed == offscreen, f"on Wayland:\n{printed}\noffscreen:\n{offscreen}")
+    full = png_size(os.path.join(folder, "full.png"))
+    window = png_size(os.path.join(folder, "window.png"))
+    check(full == run.desktop.size, f"full screen snapped at {full}")
+    check(window[0] < full[0] and window[1] < full[1], f"the window back at {window}")
+    pictures = os.listdir(os.path.join(folder, "pictures"))
+    check(len(pictures) == 1, f"the screenshot key left {pictures}")
+    shot = png_size(os.path.join(folder, "pictures", pictures[0]))
+    check(shot == full, f"the screenshot key's picture is {shot}, the screen {full}")
+
+    # A pad's Start opens the key list, which names its buttons as the pad prints them. (A
+    # compositor without a seat never gives the window the keyboard, so the focus, which
+    # the pad's other buttons move, stays with no control there.)
+    live = LiveDriver(run, run.save_folder("qz_data", name="pad"), "pad", env=wayland_env)
+    live.send("pad attach playstation", "pad press START")
+    live.read(lambda game: game.wait("the key list with the pad's names",
+                                     lambda v: v.has("閉じる") and v.has("✕") and v.has("□"),
+                                     timeout=60))
+    check(live.end() == 0, f"the driver with a pad on Wayland:\n{live.game.output()}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("name", choices=sorted(SCENARIOS))
