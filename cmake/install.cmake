@@ -49,7 +49,10 @@ if(KALDREN_SCREENSHOT_URL)
       "title|The title screen|タイトル画面"
       "town|The town of Elsana|エルサーナの町"
       "dungeon|The fifth floor of the underground city|魔都の地下５階"
-      "battle|A battle|戦闘")
+      "battle|A battle|戦闘"
+      "title-en|The title screen of the English edition|英語版のタイトル画面"
+      "town-en|The town of Elsana in the English edition|英語版のエルサーナの町"
+      "battle-en|A battle in the English edition|英語版の戦闘")
     string(REPLACE "|" ";" shot "${shot}")
     list(GET shot 0 file)
     list(GET shot 1 caption)

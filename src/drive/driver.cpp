@@ -4,13 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDrag>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QMimeData>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -212,51 +209,9 @@ std::optional<KeyName> keyByName(const QString& name) {
   return std::nullopt;
 }
 
-// Offscreen Qt has no drag session: QDrag::exec() returns at once and the drag is deleted
-// later. Its deferred deletion is the one event the drag object receives, and where this
-// reads what the drag carries, as a window system would take it over.
-class DragCatcher : public QObject {
- public:
-  DragCatcher() { qApp->installEventFilter(this); }
-  ~DragCatcher() override { qApp->removeEventFilter(this); }
-
-  std::unique_ptr<QMimeData> data;
-  Qt::DropActions actions;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent*) override {
-    auto* drag = qobject_cast<QDrag*>(watched);
-    if (drag && !data && drag->mimeData()) {
-      data = std::make_unique<QMimeData>();
-      for (const QString& format : drag->mimeData()->formats())
-        data->setData(format, drag->mimeData()->data(format));
-      actions = drag->supportedActions();
-    }
-    return false;
-  }
-};
-
-// The window system's part of a drop at a point of a window, as Qt's own platform drags do
-// it: enter and move, then the drop if the widget there took the drag, else leave.
-void dropAt(QWindow* window, QPoint at, const QMimeData& data, Qt::DropActions actions) {
-  QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &enter);
-  QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-  if (enter.isAccepted() && (actions & enter.dropAction())) {
-    move.setDropAction(enter.dropAction());
-    move.accept();
-  } else {
-    move.ignore();
-  }
-  QCoreApplication::sendEvent(window, &move);
-  if (move.isAccepted() && move.dropAction() != Qt::IgnoreAction) {
-    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &drop);
-  } else {
-    QDragLeaveEvent leave;
-    QCoreApplication::sendEvent(window, &leave);
-  }
-}
+constexpr const char* kPadUsage =
+    "pad attach [xbox|playstation|nintendo], pad press BUTTON, pad hold BUTTON MS, "
+    "pad stick DIRECTION or pad detach";
 
 // The virtual pad's buttons by script name.
 const std::pair<const char*, SDL_GameControllerButton> kPadButtons[] = {
@@ -349,6 +304,8 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
             nullptr) {
   // A driver starts as a new game does, whatever ran before it in this process.
   ui::forgetKitCaches();
+  // The driver's input never passes the window system, so no window-system drag could see it.
+  ui::PictureBox::keepDragsInWindow(true);
   // The sample character of the source tree, as the game finds it when run from a build.
   game_.setSampleCharacter(std::filesystem::path(KALDREN_SOURCE_EXAMPLES) / kSaveFileName);
   // F12's pictures go to its folder too, never to the player's pictures.
@@ -368,6 +325,7 @@ Driver::~Driver() {
   settle();
   // The next driver in the same process starts from the default again.
   ui::applyLanguage(ui::Language::Japanese);
+  ui::PictureBox::keepDragsInWindow(false);
 }
 
 void Driver::settle() {
@@ -446,30 +404,17 @@ void Driver::dragBetween(QWidget* source, QWidget* target) {
   const QPoint start = centreIn(source, from);
   const QPoint end = centreIn(target, to);
   activate(from);
-  std::unique_ptr<QMimeData> data;
-  Qt::DropActions actions;
-  {
-    DragCatcher catcher;
-    QTest::mousePress(from->windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
-    // A drag starts once the pressed mouse has moved past the drag distance.
-    const int step = QApplication::startDragDistance() + 1;
-    QTest::mouseMove(from->windowHandle(), start + QPoint(step, 0));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    data = std::move(catcher.data);
-    actions = catcher.actions;
-  }
-  if (data && to->windowHandle()) {
-    dropAt(to->windowHandle(), end, *data, actions);
-  } else {
-    // The press started no drag (something else lay on top, or the picture cannot be
-    // dragged now): just a press, a move and a release elsewhere.
-    QTest::mouseMove(to->windowHandle(), end);
-  }
+  QTest::mousePress(from->windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
+  // A drag starts once the pressed mouse has moved past the drag distance; the picture keeps
+  // it in the window (no window system sees this input) and the release makes the drop.
+  const int step = QApplication::startDragDistance() + 1;
+  QTest::mouseMove(from->windowHandle(), start + QPoint(step, 0));
+  QTest::mouseMove(to->windowHandle(), end);
   QTest::mouseRelease(to->windowHandle(), Qt::LeftButton, Qt::NoModifier, end);
   settle();
 }
 
-void Driver::attachPad() {
+void Driver::attachPad(ui::PadStyle style) {
   game_.pad().start();
   if (!game_.pad().available())
     throw DriverError("SDL has no game controllers here");
@@ -482,6 +427,14 @@ void Driver::attachPad() {
   desc.naxes = SDL_CONTROLLER_AXIS_MAX;
   desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
   desc.name = "KALDREN virtual pad";
+  // SDL tells a pad's maker by its USB ids: a DualShock 4's, a Switch Pro Controller's.
+  if (style == ui::PadStyle::PlayStation) {
+    desc.vendor_id = 0x054c;
+    desc.product_id = 0x09cc;
+  } else if (style == ui::PadStyle::Nintendo) {
+    desc.vendor_id = 0x057e;
+    desc.product_id = 0x2009;
+  }
   const int index = SDL_JoystickAttachVirtualEx(&desc);
   if (index < 0)
     throw DriverError(std::string("cannot attach a virtual pad: ") + SDL_GetError());
@@ -598,12 +551,15 @@ std::string Driver::run(const std::string& rawLine) {
     pressKey(arg(0));
   } else if (command == "pad") {
     if (args.empty())
-      throw DriverError(
-          "pad attach, pad press BUTTON, pad hold BUTTON MS, pad stick DIRECTION "
-          "or pad detach");
+      throw DriverError(kPadUsage);
     const std::string& what = args[0];
-    if (what == "attach" && args.size() == 1) {
-      attachPad();
+    if (what == "attach" && args.size() <= 2) {
+      const std::string maker = args.size() == 2 ? args[1] : "xbox";
+      if (maker != "xbox" && maker != "playstation" && maker != "nintendo")
+        throw DriverError("pad attach takes xbox, playstation or nintendo, not " + maker);
+      attachPad(maker == "playstation" ? ui::PadStyle::PlayStation
+                : maker == "nintendo"  ? ui::PadStyle::Nintendo
+                                       : ui::PadStyle::Xbox);
     } else if (what == "detach" && args.size() == 1) {
       detachPad();
     } else if (what == "press" && args.size() == 2) {
@@ -617,9 +573,7 @@ std::string Driver::run(const std::string& rawLine) {
     } else if (what == "stick" && args.size() == 2) {
       pushStick(arg(1));
     } else {
-      throw DriverError(
-          "pad attach, pad press BUTTON, pad hold BUTTON MS, pad stick DIRECTION "
-          "or pad detach");
+      throw DriverError(kPadUsage);
     }
   } else if (command == "drag") {
     expectArgs(2);
@@ -675,9 +629,24 @@ std::string Driver::run(const std::string& rawLine) {
     if (game_.window().isFullScreen())
       game_.window().toggleFullScreen();
     game_.window().resize(width, height);
+  } else if (command == "wait") {
+    // The game left alone for a while, its event loop running (timers, the window system, a
+    // screen reader reading the window).
+    expectArgs(1);
+    bool number = false;
+    const int ms = arg(0).toInt(&number);
+    if (!number || ms < 1 || ms > 600000)
+      throw DriverError("wait takes a time in milliseconds, 1 to 600000");
+    QTest::qWait(ms);
+    settle();
   } else if (command == "fullscreen") {
     expectArgs(0);
+    // A compositor answers with the new size a moment later; the next line sees the window
+    // as the player would once it has changed (or after a while, where it never does).
+    const QSize before = game_.window().size();
     game_.window().toggleFullScreen();
+    (void)QTest::qWaitFor([&] { return game_.window().size() != before; }, 2000);
+    settle();
   } else if (command == "check") {
     // Every control on show at its design times the scale, every picture drawn from the
     // current language's file at its box's real size.

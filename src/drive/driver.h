@@ -19,6 +19,7 @@
 #include "core/record.h"
 #include "core/scripted_random.h"
 #include "ui/kit/language.h"
+#include "ui/shell/actions.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/game.h"
 #include "ui/shell/game_window.h"
@@ -76,8 +77,9 @@ class ScriptedDialogs : public ui::Dialogs {
 // 1x unless told otherwise and remembers nothing between runs:
 //   click NAME | key KEY | drag SOURCE TARGET | answer yes|no|N | file PATH|- |
 //   rolls V1 V2 ... | close | show | saved | snap FILE.png | resize W H | fullscreen | check |
-//   pad attach | pad press BUTTON | pad hold BUTTON MS | pad stick DIRECTION | pad detach |
-//   # comment
+//   wait MS |
+//   pad attach [xbox|playstation|nintendo] | pad press BUTTON | pad hold BUTTON MS | pad stick
+//   DIRECTION | pad detach | # comment
 // `check` fails when a control on show is not at its design times the window's scale or a
 // picture was last drawn from another language's file or at another size. The pad is SDL's
 // virtual game controller, read by the game through SDL like a real one.
@@ -133,7 +135,8 @@ class Driver {
   // The virtual pad: plugged in, a button pressed and let go (or held for a while, so that
   // the game's repeat runs), the left stick pushed one way or let back to the middle
   // (CENTRE), pulled out. Throws DriverError when SDL has no pads for the game.
-  void attachPad();
+  // The pad's USB ids are a maker's whose pads SDL names by that style.
+  void attachPad(ui::PadStyle style = ui::PadStyle::Xbox);
   void pressPad(const QString& button, int holdMs = 0);
   void pushStick(const QString& direction);
   void detachPad();

@@ -236,5 +236,54 @@ TEST(PadFlow, AHeldDirectionRepeatsAndTheKeyListTakesAPadButton) {
             1);
 }
 
+// Each maker's pad: the key list names the buttons as printed on it, while the south button
+// confirms and the east one goes back on every pad, and a button changed from a Nintendo pad
+// is kept by its place, not by its print.
+TEST(PadFlow, TheKeyListNamesTheButtonsAsEachMakerPrintsThem) {
+  struct Case {
+    const char* maker;
+    ui::PadStyle style;
+    const char* press;
+    const char* back;
+    const char* keyList;
+    const char* select;
+  };
+  const Case cases[] = {
+      {"xbox", ui::PadStyle::Xbox, "A", "B", "Start", "Back"},
+      {"playstation", ui::PadStyle::PlayStation, "✕", "○", "Options", "Share"},
+      {"nintendo", ui::PadStyle::Nintendo, "B", "A", "+", "−"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maker);
+    test_support::TempFolder folder;
+    test_support::writeRecord(folder.path(), test_support::inTheDungeon(1, 0, 0));
+    Driver d(folder.path(), 1);
+    d.run(std::string("pad attach ") + c.maker);
+    EXPECT_EQ(d.game().pad().style(), c.style);
+    press(d, "ボタンcontinue");
+    ASSERT_EQ(d.screen(), "魔都");
+    d.run("pad press START");
+    auto* list = d.window().findChild<QWidget*>("keyList");
+    ASSERT_TRUE(list);
+    auto text = [&](const char* name) {
+      return list->findChild<QLabel*>(name)->text().toStdString();
+    };
+    EXPECT_EQ(text("pad-press"), c.press);
+    EXPECT_EQ(text("pad-back"), c.back);
+    EXPECT_EQ(text("pad-key-list"), c.keyList);
+    auto* change = list->findChild<QWidget*>("change-screenshot");
+    change->setFocus();
+    d.run("pad press A");
+    d.run("pad press BACK");
+    EXPECT_EQ(text("pad-screenshot"), c.select);
+    EXPECT_EQ(ui::KeyMap::fromSettings(d.game().settings()).pad(ui::Action::Screenshot),
+              ui::PadButton::Back);
+    d.run("pad press B");
+    EXPECT_FALSE(d.window().findChild<QWidget*>("keyList"));
+  }
+  EXPECT_THROW(Driver(test_support::TempFolder().path(), 1).run("pad attach sega"),
+               drive::DriverError);
+}
+
 }  // namespace
 }  // namespace kaldren

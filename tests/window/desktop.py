@@ -99,6 +99,19 @@ class Desktop:
         os.environ.update(self.env)
         return self
 
+    def wayland(self):
+        """weston's headless backend beside the X server: a Wayland compositor of its own, with
+        no seat (nothing reaches it from the X server). Returns what a program needs in its
+        environment to run on it through Qt's Wayland platform, X kept out of reach."""
+        name = f"kaldren-wayland-{self.display}"
+        log = open(os.path.join(self.work, "weston.log"), "w")
+        self.start(["weston", "--backend=headless-backend.so", f"--socket={name}",
+                    f"--width={self.size[0]}", f"--height={self.size[1]}", "--idle-time=0"],
+                   stdout=log, stderr=subprocess.STDOUT)
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], name)
+        wait_for("the Wayland compositor", lambda: os.path.exists(socket), timeout=30)
+        return {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": name, "DISPLAY": ""}
+
     def start(self, command, **options):
         process = subprocess.Popen(command, env=options.pop("env", self.env),
                                    stdout=options.pop("stdout", subprocess.DEVNULL),
@@ -242,7 +255,8 @@ class View(list):
 class Game:
     """The game binary, started in a Desktop, read through AT-SPI."""
 
-    def __init__(self, desktop, command, save_dir=None, args=(), env=None, log=None):
+    def __init__(self, desktop, command, save_dir=None, args=(), env=None, log=None,
+                 stdin=None):
         self.desktop = desktop
         full = list(command) + (["--save-dir", save_dir] if save_dir else []) + list(args)
         environment = dict(desktop.env)
@@ -250,7 +264,7 @@ class Game:
         self.log_path = log or os.path.join(desktop.work, "game.log")
         self.log = open(self.log_path, "w")
         self.process = desktop.start(full, env=environment, stdout=self.log,
-                                     stderr=subprocess.STDOUT)
+                                     stderr=subprocess.STDOUT, stdin=stdin)
         import pyatspi  # after the buses are up
         self.atspi = pyatspi
         self.app = None
@@ -366,6 +380,29 @@ class Game:
             self.desktop.key("shift+Tab" if backwards else "Tab", delay=0.08)
         view = self.view()
         raise Failure(f"Tab never reached {name!r}; focused: {view.focused()}\n{view.dump()}")
+
+    def press(self, name):
+        """Presses the named control through the screen reader's action, as a player who
+        cannot use a mouse or keys does: for a window with no input from the window system."""
+        self.shows(name)
+
+        def find(acc):
+            if acc.name == name:
+                return acc
+            for i in range(acc.childCount):
+                child = acc.getChildAtIndex(i)
+                found = find(child) if child is not None else None
+                if found is not None:
+                    return found
+            return None
+        control = find(self.application())
+        if control is None:
+            raise Failure(f"no control named {name!r} to press")
+        action = control.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "press" not in [n.lower() for n in names]:
+            raise Failure(f"{name!r} has no press action: {names}")
+        action.doAction([n.lower() for n in names].index("press"))
 
     def running(self):
         return self.process.poll() is None

@@ -13,6 +13,7 @@ import re
 import shutil
 import subprocess
 import sys
+import threading
 import time
 import traceback
 
@@ -807,6 +808,182 @@ def save_guard(run):
     check(game.running(), "the first game went away")
     run.key("alt+F4")
     check(game.exit_code() == 0, "the first game did not end cleanly")
+
+
+def driver_program(run):
+    return os.path.join(os.path.abspath(run.args.play_build), "bin", "kaldren-drive")
+
+
+class LiveDriver:
+    """kaldren-drive in the real window, its script fed a line at a time. While the window is
+    read through AT-SPI the driver is told to wait with its event loop running: a driver
+    blocked on its next line answers no screen reader."""
+
+    def __init__(self, run, folder, name, env=None):
+        self.game = Game(run.desktop, [driver_program(run)], folder, ("--seed", "1", "-"),
+                         env=env or {"QT_QPA_PLATFORM": "xcb"},
+                         log=os.path.join(run.args.work, f"{name}.log"), stdin=subprocess.PIPE)
+        self.lock = threading.Lock()
+        self.reading = threading.Event()
+        self.done = False
+        self.idler = threading.Thread(target=self.idle, daemon=True)
+        self.idler.start()
+
+    def send(self, *lines):
+        with self.lock:
+            for line in lines:
+                self.game.process.stdin.write((line + "\n").encode())
+            self.game.process.stdin.flush()
+
+    def idle(self):
+        while not self.done:
+            if self.reading.is_set():
+                self.send("wait 100")
+            time.sleep(0.1)
+
+    def read(self, probe):
+        """Runs probe(game) while the driver waits; returns what it returns."""
+        self.reading.set()
+        try:
+            return probe(self.game)
+        finally:
+            self.reading.clear()
+
+    def end(self):
+        self.done = True
+        self.idler.join()
+        self.game.process.stdin.close()
+        return self.game.exit_code(timeout=60)
+
+
+# The buttons of the default key table as each maker prints them: press, back, next,
+# previous, the technique icons' shoulders, the key list.
+PRINTED = {
+    "playstation": ("✕", "○", "□", "△", "L1", "R1", "Options"),
+    "nintendo": ("B", "A", "Y", "X", "L", "R", "+"),
+}
+PAD_ACTIONS = ("選んでいるボタンや絵を押す", "戻る（戻る・キャンセルのある画面で）",
+               "次のボタンや絵を選ぶ", "前のボタンや絵を選ぶ", "戦闘で前の技アイコンを選ぶ",
+               "戦闘で次の技アイコンを選ぶ", "キーの一覧（キーの変更）")
+
+
+@scenario
+def pad_names(run):
+    """A PlayStation pad and a Nintendo pad (the driver's virtual pad, the game in a real
+    window): the key list, read as a screen reader reads it, names each button as printed
+    on that pad; the south button confirms on both."""
+    for maker, printed in PRINTED.items():
+        save = run.save_folder("qz_data", name=maker)
+        live = LiveDriver(run, save, maker)
+        # The next control (west button), then the south one: つづきから opens the story.
+        live.send(f"pad attach {maker}", "pad press X", "pad press A")
+        live.read(lambda game: game.shows("次へ", timeout=60))
+        live.send("pad press START")
+
+        def pad_column(game):
+            view = game.shows("閉じる")
+            shown = []
+            for action in PAD_ACTIONS:
+                row = [i for i, n in enumerate(view) if n.label == action and n.role == "label"]
+                check(row, f"no row for {action}\n{view.dump()}")
+                shown.append(view[row[0] + 2].label)
+            return shown
+        shown = live.read(pad_column)
+        check(tuple(shown) == printed, f"{maker}: the key list shows {shown}, not {printed}")
+        check(live.end() == 0, f"the driver with a {maker} pad:\n{live.game.output()}")
+
+
+# The window's own input on the title, played by the driver: full screen and back, the
+# screenshot key.
+WINDOW_SCRIPT = """fullscreen
+check
+snap full.png
+key F12
+fullscreen
+check
+snap window.png
+show
+"""
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    check(head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG")
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def drive(run, folder, script, env, example=None):
+    """kaldren-drive in a fresh folder (with the example save, if any), as the golden tests
+    run it; returns what it printed, after checking it ended with status 0."""
+    os.makedirs(folder)
+    if example:
+        shutil.copyfile(os.path.join(run.args.source, "examples", example),
+                        os.path.join(folder, "qz_data"))
+    environment = dict(run.desktop.env)
+    environment.update(env)
+    played = subprocess.run(
+        [driver_program(run), "--save-dir", folder, "--seed", "1", "--scale", "1", "--print-save", "-"], input=script, cwd=folder, env=environment,
+        capture_output=True, text=True, timeout=180)
+    check(played.returncode == 0,
+          f"kaldren-drive ended with {played.returncode}:\n{played.stdout}\n{played.stderr}")
+    return played.stdout
+
+
+@scenario
+def wayland(run):
+    """The game on Qt's Wayland platform, in a compositor of its own (weston's headless
+    backend, which has no seat): the title at its first scale and full screen with the window
+    check clean, ended with status 0 through the screen reader's press. The driver plays a
+    golden script there (its drags included) and prints the golden output; full screen and
+    back, the screenshot key and the pad print what they print offscreen, and the pictures
+    are the window's and the full screen's size."""
+    wayland_env = run.desktop.wayland()
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    start = read_slots(path)
+    scales = []
+    for args in ((), ("--fullscreen",)):
+        game = run.start(save, *args, env=dict(wayland_env, KALDREN_CHECK_WINDOW="1"))
+        game.shows(TITLE_CONTINUE, timeout=60)
+        scales.append(window_checked(run, game, 0, language="ja"))
+        game.press("ゲームを終了します")
+        check(game.exit_code() == 0, f"exit status {game.process.returncode}\n{game.output()}")
+    check(scales[1] > scales[0], f"full screen at scale {scales[1]}, the window at {scales[0]}")
+    check(read_slots(path) == start, "the save file changed")
+
+    golden = os.path.join(run.args.source, "tests", "flows", "golden")
+    with open(os.path.join(golden, "battle.drive")) as f:
+        script = f.read()
+    example = re.search(r"^# save: (.+)$", script, re.M).group(1)
+    with open(os.path.join(golden, "battle.out")) as f:
+        expected = f.read()
+    printed = drive(run, os.path.join(run.args.work, "battle"), script, wayland_env, example)
+    check(printed == expected, f"the battle golden on Wayland printed:\n{printed}")
+
+    offscreen = drive(run, os.path.join(run.args.work, "keys-offscreen"), WINDOW_SCRIPT,
+                      {"QT_QPA_PLATFORM": "offscreen"}, "qz_data")
+    folder = os.path.join(run.args.work, "keys-wayland")
+    printed = drive(run, folder, WINDOW_SCRIPT, wayland_env, "qz_data")
+    check(printed == offscreen, f"on Wayland:\n{printed}\noffscreen:\n{offscreen}")
+    full = png_size(os.path.join(folder, "full.png"))
+    window = png_size(os.path.join(folder, "window.png"))
+    check(full == run.desktop.size, f"full screen snapped at {full}")
+    check(window[0] < full[0] and window[1] < full[1], f"the window back at {window}")
+    pictures = os.listdir(os.path.join(folder, "pictures"))
+    check(len(pictures) == 1, f"the screenshot key left {pictures}")
+    shot = png_size(os.path.join(folder, "pictures", pictures[0]))
+    check(shot == full, f"the screenshot key's picture is {shot}, the screen {full}")
+
+    # A pad's Start opens the key list, which names its buttons as the pad prints them. (A
+    # compositor without a seat never gives the window the keyboard, so the focus, which
+    # the pad's other buttons move, stays with no control there.)
+    live = LiveDriver(run, run.save_folder("qz_data", name="pad"), "pad", env=wayland_env)
+    live.send("pad attach playstation", "pad press START")
+    live.read(lambda game: game.wait("the key list with the pad's names",
+                                     lambda v: v.has("閉じる") and v.has("✕") and v.has("□"),
+                                     timeout=60))
+    check(live.end() == 0, f"the driver with a pad on Wayland:\n{live.game.output()}")
 
 
 def main():

@@ -4,16 +4,31 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QInputDevice>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/kit/pictures.h"
 
 namespace kaldren::ui {
 namespace {
 const char* const kMimeType = "application/x-kaldren-picture";
+bool dragsInWindow = false;
+
+bool windowSystemCanDrag() {
+  // A Wayland seat without a pointer gives Qt's drag no data device: QDrag::exec() would crash.
+  const auto devices = QInputDevice::devices();
+  return std::any_of(devices.begin(), devices.end(), [](const QInputDevice* device) {
+    return device->type() == QInputDevice::DeviceType::Mouse;
+  });
+}
+}  // namespace
+
+void PictureBox::keepDragsInWindow(bool on) {
+  dragsInWindow = on;
 }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
@@ -98,6 +113,11 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureBox::startDrag(QPoint hotSpot) {
+  if (dragsInWindow || !windowSystemCanDrag()) {
+    // The mouse stays grabbed by this picture until the release, which ends the drag.
+    draggingInWindow_ = true;
+    return;
+  }
   // Technique icons carry their picture with them.
   auto* mime = new QMimeData;
   mime->setData(kMimeType, objectName().toUtf8());
@@ -109,6 +129,11 @@ void PictureBox::startDrag(QPoint hotSpot) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (draggingInWindow_ && event->button() == Qt::LeftButton) {
+    draggingInWindow_ = false;
+    dropInWindow(event->position().toPoint());
+    return;
+  }
   if (pressed_ && event->button() == Qt::LeftButton &&
       rect().contains(event->position().toPoint())) {
     pressed_ = false;
@@ -116,6 +141,19 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   pressed_ = false;
+}
+
+void PictureBox::dropInWindow(QPoint at) {
+  // As a window system delivers a drop: to whatever lies on top at that point, or the nearest
+  // of its parents that takes drops.
+  QWidget* top = window();
+  QWidget* under = top->childAt(mapTo(top, at));
+  while (under && !under->acceptDrops())
+    under = under->parentWidget();
+  auto* target = qobject_cast<PictureBox*>(under);
+  if (!target || !target->dropTarget_ || !dragSource_ || !isVisible())
+    return;
+  emit target->dropped(this);
 }
 
 PictureBox* PictureBox::dropSource(const QDropEvent* event) const {

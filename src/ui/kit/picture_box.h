@@ -33,6 +33,12 @@ class PictureBox : public QWidget {
   // A player's click: nothing happens while the control is hidden or disabled.
   void click();
 
+  // Drags that stay inside the game's window: the press on a source and the release on a
+  // target make the drop, with no window-system drag session. Used where input does not come
+  // from the window system (the driver), and by itself where the window system has no
+  // pointer to run a drag with (a Wayland compositor without a seat).
+  static void keepDragsInWindow(bool on);
+
   // What the last paint drew: the picture's file (empty before the first paint) and its size
   // in real pixels, so a check can tell a picture left over from another language or scale.
   QString drawnFile() const { return drawnFile_; }
@@ -55,6 +61,8 @@ class PictureBox : public QWidget {
  private:
   bool canDragNow() const;
   void startDrag(QPoint hotSpot);
+  // The end of a drag kept in the window: the drop target under the release takes it.
+  void dropInWindow(QPoint at);
   void takeFocusWhenClickable();
   // The picture control a drop comes from: the drag names it, and it must be one of this
   // window's drag sources.
@@ -65,6 +73,7 @@ class PictureBox : public QWidget {
   bool dropTarget_ = false;
   bool stretch_ = false;
   bool pressed_ = false;
+  bool draggingInWindow_ = false;
   QPoint pressAt_;
   QString drawnFile_;
   QSize drawnSize_;

@@ -346,6 +346,38 @@ QString padText(const std::optional<PadButton>& button) {
   return button ? padText(*button) : QString();
 }
 
+QString padText(PadButton button, PadStyle style) {
+  struct Printed {
+    PadButton button;
+    const char* playStation;
+    const char* nintendo;
+  };
+  // Nintendo prints A and B (and X and Y) the other way round from Xbox.
+  static constexpr Printed kPrinted[] = {
+      {PadButton::A, "✕", "B"},
+      {PadButton::B, "○", "A"},
+      {PadButton::X, "□", "Y"},
+      {PadButton::Y, "△", "X"},
+      {PadButton::Back, "Share", "−"},
+      {PadButton::Guide, "PS", "Home"},
+      {PadButton::Start, "Options", "+"},
+      {PadButton::LeftShoulder, "L1", "L"},
+      {PadButton::RightShoulder, "R1", "R"},
+  };
+  if (style != PadStyle::Xbox) {
+    for (const Printed& entry : kPrinted) {
+      if (entry.button == button)
+        return QString::fromUtf8(style == PadStyle::PlayStation ? entry.playStation
+                                                                : entry.nintendo);
+    }
+  }
+  return padText(button);
+}
+
+QString padText(const std::optional<PadButton>& button, PadStyle style) {
+  return button ? padText(*button, style) : QString();
+}
+
 namespace {
 
 // The keys and, where it has one, the pad button of an action ("F1, pad Start").
@@ -370,10 +402,13 @@ QString keyListText(bool english, const KeyMap& map) {
 
 QString keyListMarkdown() {
   const KeyMap map = KeyMap::defaults();
-  QString text = QStringLiteral("| key | pad | effect |\n|---|---|---|\n");
+  QString text = QStringLiteral(
+      "| key | pad (Xbox and others) | PlayStation pad | Nintendo pad | effect |\n|---|---|---|---|---|\n");
   for (const ActionInfo& info : actionTable()) {
-    text += QStringLiteral("| %1 | %2 | %3 |\n")
-                .arg(keysText(map.keys(info.action)), padText(map.pad(info.action)),
+    const auto button = map.pad(info.action);
+    text += QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
+                .arg(keysText(map.keys(info.action)), padText(button),
+                     padText(button, PadStyle::PlayStation), padText(button, PadStyle::Nintendo),
                      QString::fromUtf8(info.english));
   }
   return text;
@@ -384,6 +419,11 @@ QString keyListManPage() {
   QString text;
   for (const ActionInfo& info : actionTable()) {
     QString keys = keysAndPadText(map, info.action);
+    if (const auto button = map.pad(info.action);
+        button && padText(*button) != padText(*button, PadStyle::PlayStation))
+      keys +=
+          QStringLiteral(" (PlayStation %1, Nintendo %2)")
+              .arg(padText(*button, PadStyle::PlayStation), padText(*button, PadStyle::Nintendo));
     keys.replace(QLatin1Char('-'), QStringLiteral("\\-"));
     text += QStringLiteral(".TP\n.B %1\n%2\n").arg(keys, QString::fromUtf8(info.english));
   }

@@ -63,6 +63,10 @@ enum class PadButton {
 
 inline constexpr int kPadButtonCount = static_cast<int>(PadButton::DpadRight) + 1;
 
+// How a pad's maker prints its buttons. The game's buttons are places on the pad (A is the
+// south face button on every pad, and confirms); only their names differ.
+enum class PadStyle { Xbox, PlayStation, Nintendo };
+
 struct ActionInfo {
   Action action;
   const char* id;        // its name in the settings file
@@ -142,6 +146,10 @@ QString keysText(const QList<QKeyCombination>& keys);
 QString padText(PadButton button);
 // A button's action's pad, or "" when it has none.
 QString padText(const std::optional<PadButton>& button);
+// The button as printed on a pad of that style: the south button is ✕ on a PlayStation pad
+// and B on a Nintendo one.
+QString padText(PadButton button, PadStyle style);
+QString padText(const std::optional<PadButton>& button, PadStyle style);
 
 // The key list as plain lines ("keys: what they do"), in one language; for --help.
 QString keyListText(bool english, const KeyMap& map);

@@ -34,8 +34,9 @@ Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, Scree
   input_->setWindowAction(Action::Screenshot, [this] {
     takeScreenshot(window_.get(), window_->scale(), screenshotFolder_);
   });
-  input_->setWindowAction(Action::KeyList,
-                          [this] { showKeyList(*window_, window_->scale(), keyMap_, *settings_); });
+  input_->setWindowAction(Action::KeyList, [this] {
+    showKeyList(*window_, window_->scale(), keyMap_, *settings_, pad_->style());
+  });
   window_->setActions(input_.get(), &keyMap_);
   QObject::connect(window_.get(), &GameWindow::closeRequested, window_.get(),
                    [this] { closeByPlayer(); });

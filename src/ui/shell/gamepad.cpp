@@ -36,7 +36,8 @@ constexpr int kStickRelease = 10000;
   F(GameControllerClose)         \
   F(GameControllerGetJoystick)   \
   F(JoystickInstanceID)          \
-  F(GameControllerName)
+  F(GameControllerName)          \
+  F(GameControllerGetType)
 
 struct Sdl {
 #define KALDREN_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
@@ -109,6 +110,22 @@ std::optional<PadButton> padButton(int sdlButton) {
   }
 }
 
+PadStyle styleOf(SDL_GameControllerType type) {
+  switch (type) {
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5:
+      return PadStyle::PlayStation;
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
+      return PadStyle::Nintendo;
+    default:
+      return PadStyle::Xbox;
+  }
+}
+
 }  // namespace
 
 Gamepad::Gamepad(InputSink& sink, QWidget& window, std::function<double()> scale)
@@ -128,6 +145,9 @@ void Gamepad::start() {
   // alone, and nothing of its video part is started.
   sdl().SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Buttons by their place, on a Nintendo pad too: the south button confirms on every pad
+  // (the key list names it as printed there).
+  sdl().SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   available_ = sdl().InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!available_)
     return;
@@ -168,8 +188,11 @@ void Gamepad::poll() {
         break;
       case SDL_CONTROLLERBUTTONDOWN:
         if (const auto button = padButton(event.cbutton.button);
-            button && pads_.contains(event.cbutton.which))
+            button && pads_.contains(event.cbutton.which)) {
+          style_ = styleOf(sdl().GameControllerGetType(
+              static_cast<SDL_GameController*>(pads_.value(event.cbutton.which))));
           pressed(*button);
+        }
         break;
       case SDL_CONTROLLERBUTTONUP:
         if (const auto button = padButton(event.cbutton.button))
@@ -198,6 +221,7 @@ void Gamepad::added(int deviceIndex) {
     return;
   }
   pads_.insert(instance, pad);
+  style_ = styleOf(sdl().GameControllerGetType(pad));
   schedule();
   const char* name = sdl().GameControllerName(pad);
   note(say(QT_TRANSLATE_NOOP("Gamepad", "ゲームパッドをつなぎました: %1"))

@@ -29,6 +29,8 @@ class Gamepad : public QObject {
   void start();
   bool available() const { return available_; }
   int connected() const { return static_cast<int>(pads_.size()); }
+  // How the pad last plugged in or pressed prints its buttons (Xbox's way before any).
+  PadStyle style() const { return style_; }
   // Reads what SDL has now (the timer calls it too).
   void poll();
 
@@ -51,6 +53,7 @@ class Gamepad : public QObject {
   std::function<double()> scale_;
   bool started_ = false;
   bool available_ = false;
+  PadStyle style_ = PadStyle::Xbox;
   QTimer timer_;
   QHash<int, void*> pads_;  // SDL's instance id to its SDL_GameController
   // The direction held down, on the d-pad or the stick, and when it next repeats.

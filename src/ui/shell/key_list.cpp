@@ -27,8 +27,8 @@ QString say(const char* text) {
 // (Escape gives up the change).
 class KeyListDialog : public QDialog {
  public:
-  KeyListDialog(QWidget& window, double scale, KeyMap& map, Settings& settings)
-      : QDialog(&window), map_(map), settings_(settings) {
+  KeyListDialog(QWidget& window, double scale, KeyMap& map, Settings& settings, PadStyle pad)
+      : QDialog(&window), map_(map), settings_(settings), style_(pad) {
     setObjectName(QStringLiteral("keyList"));
     setWindowFlags(dialogWindowFlags());
     setWindowTitle(say(QT_TRANSLATE_NOOP("KeyList", "キー操作")));
@@ -104,14 +104,14 @@ class KeyListDialog : public QDialog {
       note_->setText(
           say(QT_TRANSLATE_NOOP("KeyList",
                                 "%1 は「%2」に使われています。ほかのボタンを選んでください。"))
-              .arg(padText(button), actionDescription(*holder)));
+              .arg(padText(button, style_), actionDescription(*holder)));
       refresh();
       return true;
     }
     map_.bind(action, button);
     map_.toSettings(settings_);
     note_->setText(say(QT_TRANSLATE_NOOP("KeyList", "「%1」をパッドの %2 にしました。"))
-                       .arg(actionDescription(action), padText(button)));
+                       .arg(actionDescription(action), padText(button, style_)));
     refresh();
     return true;
   }
@@ -166,7 +166,7 @@ class KeyListDialog : public QDialog {
   void refresh() {
     for (const ActionInfo& info : actionTable()) {
       keyLabels_[static_cast<int>(info.action)]->setText(keysText(map_.keys(info.action)));
-      padLabels_[static_cast<int>(info.action)]->setText(padText(map_.pad(info.action)));
+      padLabels_[static_cast<int>(info.action)]->setText(padText(map_.pad(info.action), style_));
     }
   }
 
@@ -193,6 +193,7 @@ class KeyListDialog : public QDialog {
 
   KeyMap& map_;
   Settings& settings_;
+  PadStyle style_;
   QLabel* keyLabels_[kActionCount] = {};
   QLabel* padLabels_[kActionCount] = {};
   QLabel* note_ = nullptr;
@@ -201,14 +202,14 @@ class KeyListDialog : public QDialog {
 
 }  // namespace
 
-void showKeyList(QWidget& window, double scale, KeyMap& map, Settings& settings) {
+void showKeyList(QWidget& window, double scale, KeyMap& map, Settings& settings, PadStyle pad) {
   // One list at a time: pressed again, the open one comes to the front.
   if (auto* open = window.findChild<KeyListDialog*>(QStringLiteral("keyList"))) {
     open->raise();
     open->activateWindow();
     return;
   }
-  auto* dialog = new KeyListDialog(window, scale, map, settings);
+  auto* dialog = new KeyListDialog(window, scale, map, settings, pad);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::WindowModal);
   // The window takes the keyboard back with the focus where it was: without a window manager

@@ -136,6 +136,30 @@ TEST(KeyTable, PadButtonsAreOneActionEachAndASwapIsReadBack) {
   EXPECT_EQ(again.pad(Action::KeyList), PadButton::Start);
 }
 
+// A button keeps its place on every pad; its print differs by maker.
+TEST(KeyTable, PadButtonsAsEachMakerPrintsThem) {
+  struct Case {
+    PadButton button;
+    const char* xbox;
+    const char* playStation;
+    const char* nintendo;
+  };
+  const Case cases[] = {
+      {PadButton::A, "A", "✕", "B"},
+      {PadButton::B, "B", "○", "A"},
+      {PadButton::X, "X", "□", "Y"},
+      {PadButton::Y, "Y", "△", "X"},
+      {PadButton::Start, "Start", "Options", "+"},
+      {PadButton::LeftShoulder, "LB", "L1", "L"},
+      {PadButton::DpadUp, "D-pad ↑", "D-pad ↑", "D-pad ↑"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(padText(c.button, PadStyle::Xbox).toStdString(), c.xbox);
+    EXPECT_EQ(padText(c.button, PadStyle::PlayStation).toStdString(), c.playStation);
+    EXPECT_EQ(padText(c.button, PadStyle::Nintendo).toStdString(), c.nintendo);
+  }
+}
+
 // The block between the markers in a document, or a null text when the markers are missing.
 QString between(const QString& text, const QString& begin, const QString& end) {
   const qsizetype from = text.indexOf(begin);
