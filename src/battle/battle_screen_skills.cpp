@@ -135,39 +135,6 @@ bool BattleScreen::act(ui::Action action) {
   }
 }
 
-QWidget* BattleScreen::neededFocus() const {
-  const auto usable = [](QWidget* w) { return w->isVisible() && w->isEnabled(); };
-  for (QWidget* w : std::initializer_list<QWidget*>{ui->ボタン1,
-                                                    ui->ボタン2,
-                                                    ui->ボタン3,
-                                                    ui->ボタン説得1,
-                                                    ui->ボタン説得2,
-                                                    ui->ボタン説得3,
-                                                    ui->薬A,
-                                                    ui->薬B,
-                                                    ui->薬C,
-                                                    ui->魔法薬A,
-                                                    ui->魔法薬B,
-                                                    ui->魔法薬C,
-                                                    ui->アイテムキャンセル,
-                                                    ui->防御へ,
-                                                    ui->防御終了,
-                                                    ui->戦闘終了ボタン,
-                                                    ui->戦闘終了ボタン2,
-                                                    ui->全体攻撃,
-                                                    ui->逃げ成功,
-                                                    ui->説得終了,
-                                                    ui->アイテム終了,
-                                                    ui->終了,
-                                                    ui->普通攻撃,
-                                                    ui->スキル攻撃,
-                                                    ui->ボタンスキル発動}) {
-    if (usable(w))
-      return w;
-  }
-  return FormScreen::neededFocus();
-}
-
 void BattleScreen::ボタンスキル発動_Click() {
   // The button shows only once all three slots are filled; the activation pays its MP once.
   if (state_.SlotFilled[0] != 1 || state_.SlotFilled[1] != 1 || state_.SlotFilled[2] != 1)

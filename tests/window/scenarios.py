@@ -348,6 +348,114 @@ def mouse_road(run):
     road(run, keyboard=False)
 
 
+class CountedKeys:
+    """A keyboard player's presses, counted: each waits until the game has answered it."""
+
+    def __init__(self, run, game):
+        self.run, self.game, self.count = run, game, 0
+
+    def press(self, key, then_focus=None):
+        self.count += 1
+        self.run.key(key)
+        if then_focus:
+            self.game.focus_on(then_focus)
+
+
+@scenario
+def focus_keys(run):
+    """Every screen opens with the control its player wants chosen, so the first Return goes
+    on (title, opening, town, status, skill list, staff, version box, battle); back returns
+    the focus to the place left; the town round trip (shop, inn, temple, status with skills,
+    spirit and items) in at most 36 keys, its purchase, night and donation in the save."""
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    change_slots(path, Gold=5000)
+    start = read_slots(path)
+    game = run.start(save)
+    keys = CountedKeys(run, game)
+    game.focus_on(TITLE_CONTINUE)
+    keys.press("Return", then_focus="次へ")
+    keys.press("Return", then_focus="宿屋")
+    game.shows(TOWN_TO_DUNGEON)
+    keys.count = 0
+    # The shop: its first potion chosen; back finds the shop's door again.
+    keys.press("Tab", then_focus="道具屋")
+    keys.press("Return")
+    game.wait("a potion chosen", lambda v: any(n.label.startswith("回復薬（小）")
+                                               for n in v.focused()))
+    keys.press("Return")
+    game.shows("ＧＯＬＤ:4990")
+    keys.press("Escape", then_focus="道具屋")
+    # The inn and the temple, each answered by Return on what opened chosen.
+    keys.press("shift+Tab", then_focus="宿屋")
+    keys.press("Return", then_focus="寝る")
+    keys.press("Return")
+    game.shows("ＧＯＬＤ:4940")
+    keys.press("Escape", then_focus="宿屋")
+    keys.press("Tab", then_focus="道具屋")
+    keys.press("Tab", then_focus="寺院")
+    keys.press("Return", then_focus="１００　ＧＯＬＤを寄付")
+    keys.press("Return")
+    game.shows("ＧＯＬＤ:4840")
+    keys.press("Escape", then_focus="寺院")
+    # Status and its three pages, each left by Escape back onto the place it was opened from.
+    keys.press("Tab", then_focus=DUNGEON_STATUS)
+    keys.press("Return", then_focus="スキル表示")
+    keys.press("Return", then_focus="戻る")
+    keys.press("Escape", then_focus="スキル表示")
+    for place in ("精神体", "アイテム"):
+        keys.press("Tab", then_focus=place)
+        keys.press("Return", then_focus="戻る")
+        keys.press("Escape", then_focus=place)
+    keys.press("Escape", then_focus=DUNGEON_STATUS)
+    game.shows(TOWN_TO_DUNGEON)
+    print(f"town round trip: {keys.count} keys")
+    check(keys.count <= 36, f"the town round trip took {keys.count} keys")
+    # The way out, two places on.
+    keys.press("Tab", then_focus=TOWN_TO_DUNGEON)
+    keys.press("Tab", then_focus=DUNGEON_SAVE)
+    keys.press("Return")
+    check(game.exit_code() == 0, f"exit status {game.process.returncode}")
+    end = read_slots(path)
+    check(slot(end, "HealPotionA") == slot(start, "HealPotionA") + 1, "the potion bought")
+    check(slot(end, "Gold") == 4840, f"gold after potion, night and donation: {slot(end, 'Gold')}")
+    check(slot(end, "HP") == slot(end, "MaxHP"), "the night at the inn")
+
+    # The title's other pages: Return goes on in each and comes back to the place left.
+    game = run.start(save)
+    game.focus_on(TITLE_CONTINUE)
+    game.tab_to("スタッフ")
+    run.key("Return")
+    game.focus_on("タイトルへ戻る")
+    run.key("Return")
+    game.focus_on("スタッフ")
+    game.tab_to("バージョン情報")
+    run.key("Return")
+    game.focus_on("OK")
+    run.key("Return")
+    game.focus_on("バージョン情報")
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the game did not end from the title")
+
+    # A battle opens on its first command: Return on it asks for a target.
+    save = run.save_folder("qz_data_battle_lich", name="boss")
+    game = run.start(save)
+    game.focus_on(TITLE_CONTINUE)
+    run.key("Return")
+    game.shows(DUNGEON_MARK)
+    run.key("Right")
+    game.focus_on("決定")
+    run.key("Return")
+    game.shows("通常攻撃", timeout=15)
+    player = Player(run, game, keyboard=True)
+    check(player.battle_to_commands() == "commands", "the battle ended by itself")
+    game.focus_on("通常攻撃")
+    run.key("Return")
+    game.wait("a choice of target", lambda v: v.has("キャンセル"))
+    run.key("Escape")
+    game.focus_on("通常攻撃")
+
+
 def box_has_keys(game):
     """Waits until a message box holds the keyboard (its button has the focus): keys sent
     before the window manager has handed it over would go to the game behind."""
