@@ -25,6 +25,8 @@ void BattleScreen::connectSkillHandlers() {
   for (PictureBox* slot : {ui->Image1, ui->Image2, ui->Image3})
     connect(slot, &PictureBox::clicked, this, &BattleScreen::emptyLastSlot);
   connect(ui->ボタンスキル発動, &QPushButton::clicked, this, &BattleScreen::ボタンスキル発動_Click);
+  // Tab goes from the last technique on to スキル発動, not round every command first.
+  QWidget::setTabOrder(ui->土, ui->ボタンスキル発動);
   connect(ui->スキル攻撃, &QPushButton::clicked, this, &BattleScreen::スキル攻撃_Click);
   connect(ui->ためる, &PictureBox::clicked, this, &BattleScreen::ためる_Click);
   connect(ui->説得, &PictureBox::clicked, this, &BattleScreen::説得_Click);
@@ -67,6 +69,9 @@ void BattleScreen::placeInNextSlot(PictureBox* source) {
     // The same way in as a drop: a slot that would refuse a drop refuses the click too.
     if (dropSlots[k]->isVisible() && dropSlots[k]->isEnabled())
       dropOnSlot(k, source);
+    // The third technique chosen: what the player does next is activate it.
+    if (ui->ボタンスキル発動->isVisible() && source->hasFocus())
+      ui->ボタンスキル発動->setFocus(Qt::OtherFocusReason);
     return;
   }
 }

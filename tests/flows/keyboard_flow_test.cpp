@@ -92,6 +92,7 @@ TEST(KeyboardFlow, TitleToABattleWithAComposedSkillAndBack) {
 
   for (int n = 0; n < 3; ++n)
     press(d, "剣");
+  EXPECT_EQ(focusName(), "ボタンスキル発動") << "the third technique hands the focus on";
   press(d, "ボタンスキル発動");
   EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は、みだれ斬りを会得した。");
   press(d, "スキル攻撃");
