@@ -348,6 +348,69 @@ def mouse_road(run):
     road(run, keyboard=False)
 
 
+def click_view_cell(run, game, column, row):
+    """Clicks a cell of the dungeon's 5 x 5 view (the character stands in the middle one)."""
+    view = game.wait("the dungeon's view", lambda v: [n for n in v if "♀" in (n.text or "")
+                                                     or "♀" in (n.name or "")])
+    x, y, w, h = [n for n in view if "♀" in (n.text or "") or "♀" in (n.name or "")][0].box
+    run.desktop.click_at(x + (2 * column + 1) * w // 10, y + (2 * row + 1) * h // 10)
+
+
+@scenario
+def mouse_walk(run):
+    """The dungeon by the mouse alone: the arrival line says how to walk, clicks on the view
+    walk into the wall until a battle is announced, the battle is won by clicks, and a click
+    toward the stairs with はい clicked leads back to the town."""
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    change_slots(path, Scene=11, Floor=1, PosX=0, PosY=0)
+    start = read_slots(path)
+    game = run.start(save)
+    game.click(TITLE_CONTINUE)
+    game.shows(DUNGEON_MARK)
+    game.shows("カーソルキーか、マップのクリックで１歩ずつ歩きます")
+    for _ in range(400):
+        click_view_cell(run, game, 2, 1)  # into the wall above the entrance
+        time.sleep(0.05)
+        view = game.view()
+        check(not view.dialogs(), f"a message on the way\n{view.dump()}")
+        if pressable(view, "決定"):
+            break
+    else:
+        raise Failure("no battle was announced")
+    game.click("決定")
+    game.shows("通常攻撃", timeout=15)
+    Player(run, game, keyboard=False).attack_until_won()
+    # The entrance is the stairs up: a step off them and back, a battle met on the way won.
+    def fight_if_announced():
+        time.sleep(0.3)
+        if pressable(game.view(), "決定"):
+            game.click("決定")
+            game.shows("通常攻撃", timeout=15)
+            Player(run, game, keyboard=False).attack_until_won()
+            game.shows(DUNGEON_MARK)
+    for _ in range(10):
+        click_view_cell(run, game, 3, 2)
+        fight_if_announced()
+        click_view_cell(run, game, 1, 2)
+        try:
+            game.wait("the climb question", lambda v: v.containing("階段をのぼりますか"),
+                      timeout=3)
+            break
+        except Failure:
+            fight_if_announced()
+    else:
+        raise Failure("the stairs were never reached")
+    game.click("はい")
+    game.shows(TOWN_TO_DUNGEON)
+    game.click(DUNGEON_SAVE)
+    check(game.exit_code() == 0, f"exit status {game.process.returncode}")
+    end = read_slots(path)
+    check(slot(end, "Scene") == 10, f"saved in the town: scene {slot(end, 'Scene')}")
+    check(slot(end, "Exp") > slot(start, "Exp") or slot(end, "Level") > slot(start, "Level"),
+          "the battle's experience is saved")
+
+
 class CountedKeys:
     """A keyboard player's presses, counted: each waits until the game has answered it."""
 
