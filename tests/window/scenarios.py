@@ -22,7 +22,7 @@ from save_file import change_slots, read_slots, slot  # noqa: E402
 
 SCENARIOS = {}
 # Displays other than 1920x1080: a 4K one, where the window can be shown at 2x and 2.5x.
-SIZES = {"key_seams": (3840, 2160)}
+SIZES = {"key_seams": (3840, 2160), "handheld_start": (1280, 800)}
 
 
 def scenario(function):
@@ -978,6 +978,21 @@ def save_guard(run):
     check(game.running(), "the first game went away")
     run.key("alt+F4")
     check(game.exit_code() == 0, "the first game did not end cleanly")
+
+
+@scenario
+def handheld_start(run):
+    """The first start on a handheld's 1280x800 display fills it at the largest scale that
+    fits comfortably, not at 1x (900x580, half the screen)."""
+    save = run.save_folder("qz_data")
+    game = run.start(save)
+    game.shows(TITLE_CONTINUE)
+    width, height = window_size(run)
+    print(f"first start on 1280x800: {width}x{height}")
+    check(height >= 700 and width <= 1280 and height <= 800,
+          f"the first window is {width}x{height} on 1280x800")
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the game did not end")
 
 
 def main():
