@@ -512,6 +512,10 @@
         <source>地下 %1 階</source>
         <translation>Floor B%1</translation>
     </message>
+    <message>
+        <source>カーソルキーか、マップのクリックで１歩ずつ歩きます</source>
+        <translation>Walk a step at a time with the cursor keys or a click on the map</translation>
+    </message>
 </context>
 <context>
     <name>DungeonForm</name>

@@ -82,8 +82,6 @@ class BattleScreen : public ui::FormScreen<Ui::BattleForm> {
   // The battle's own actions: a target by its position, the last slot emptied, the focus
   // stepped through the technique icons.
   bool act(ui::Action action) override;
-  // Targets first, then the open potion panel, then 次へ, then the commands.
-  QWidget* neededFocus() const override;
 
  private:
   // The nine technique icons and the five commands take clicks and drags, or none do.

@@ -25,6 +25,8 @@ void BattleScreen::connectSkillHandlers() {
   for (PictureBox* slot : {ui->Image1, ui->Image2, ui->Image3})
     connect(slot, &PictureBox::clicked, this, &BattleScreen::emptyLastSlot);
   connect(ui->ボタンスキル発動, &QPushButton::clicked, this, &BattleScreen::ボタンスキル発動_Click);
+  // Tab goes from the last technique on to スキル発動, not round every command first.
+  QWidget::setTabOrder(ui->土, ui->ボタンスキル発動);
   connect(ui->スキル攻撃, &QPushButton::clicked, this, &BattleScreen::スキル攻撃_Click);
   connect(ui->ためる, &PictureBox::clicked, this, &BattleScreen::ためる_Click);
   connect(ui->説得, &PictureBox::clicked, this, &BattleScreen::説得_Click);
@@ -67,6 +69,9 @@ void BattleScreen::placeInNextSlot(PictureBox* source) {
     // The same way in as a drop: a slot that would refuse a drop refuses the click too.
     if (dropSlots[k]->isVisible() && dropSlots[k]->isEnabled())
       dropOnSlot(k, source);
+    // The third technique chosen: what the player does next is activate it.
+    if (ui->ボタンスキル発動->isVisible() && source->hasFocus())
+      ui->ボタンスキル発動->setFocus(Qt::OtherFocusReason);
     return;
   }
 }
@@ -133,39 +138,6 @@ bool BattleScreen::act(ui::Action action) {
     default:
       return FormScreen::act(action);
   }
-}
-
-QWidget* BattleScreen::neededFocus() const {
-  const auto usable = [](QWidget* w) { return w->isVisible() && w->isEnabled(); };
-  for (QWidget* w : std::initializer_list<QWidget*>{ui->ボタン1,
-                                                    ui->ボタン2,
-                                                    ui->ボタン3,
-                                                    ui->ボタン説得1,
-                                                    ui->ボタン説得2,
-                                                    ui->ボタン説得3,
-                                                    ui->薬A,
-                                                    ui->薬B,
-                                                    ui->薬C,
-                                                    ui->魔法薬A,
-                                                    ui->魔法薬B,
-                                                    ui->魔法薬C,
-                                                    ui->アイテムキャンセル,
-                                                    ui->防御へ,
-                                                    ui->防御終了,
-                                                    ui->戦闘終了ボタン,
-                                                    ui->戦闘終了ボタン2,
-                                                    ui->全体攻撃,
-                                                    ui->逃げ成功,
-                                                    ui->説得終了,
-                                                    ui->アイテム終了,
-                                                    ui->終了,
-                                                    ui->普通攻撃,
-                                                    ui->スキル攻撃,
-                                                    ui->ボタンスキル発動}) {
-    if (usable(w))
-      return w;
-  }
-  return FormScreen::neededFocus();
 }
 
 void BattleScreen::ボタンスキル発動_Click() {

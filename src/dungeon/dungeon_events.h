@@ -17,6 +17,9 @@ inline constexpr const char* kEncounterText =
     QT_TRANSLATE_NOOP("Dungeon", "モンスターと遭遇した！");
 inline constexpr const char* kCursorKeyHint =
     QT_TRANSLATE_NOOP("Dungeon", "カーソルキーで移動します");
+// Shown on arrival: the walk by keys and by the mouse.
+inline constexpr const char* kWalkHint =
+    QT_TRANSLATE_NOOP("Dungeon", "カーソルキーか、マップのクリックで１歩ずつ歩きます");
 inline constexpr const char* kClimbQuestion =
     QT_TRANSLATE_NOOP("Dungeon", "町に戻る前に内容保存をお勧めします！階段をのぼりますか？");
 inline constexpr const char* kDescendQuestion =

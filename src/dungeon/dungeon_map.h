@@ -66,6 +66,9 @@ constexpr int firstRowOfFloor(int floor) {
   return kFloorRows * (floor - 1) + 1;
 }
 
+// The view is kViewCells x kViewCells, the character in its middle cell.
+inline constexpr int kViewCells = 5;
+
 // The 5 x 5 view around (column, row): five lines of five full-width characters joined by
 // CR LF, with no line break after the last. Cells outside the map are blank.
 std::string mapViewText(const DungeonMap& map, const MapCharacters& characters, int column,

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <cstdlib>
 
 #include "character/character_panel.h"
+#include "dungeon/map_view_label.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/text.h"
 
@@ -25,6 +27,8 @@ void DungeonScreen::connectHandlers() {
   connect(ui->ボス戦闘へ, &QPushButton::clicked, this, &DungeonScreen::ボス戦闘へ_Click);
   connect(ui->Image1, &PictureBox::clicked, this, &DungeonScreen::Image1_Click);
   connect(ui->Image2, &PictureBox::clicked, this, &DungeonScreen::Image2_Click);
+  connect(ui->マップメイン画面, &MapViewLabel::cellClicked, this,
+          &DungeonScreen::マップメイン画面_Click);
 }
 
 bool DungeonScreen::act(ui::Action action) {
@@ -49,9 +53,12 @@ bool DungeonScreen::act(ui::Action action) {
     case Action::Press: {
       // Changed from the walk's old rule (every key is a walk key): keyboard play needs Tab
       // and Return to reach status, 保存終了 and the battle's button. With nothing chosen
-      // Return is still a key the walk hears (otherKey).
+      // Return does nothing: it is the key that ended the battle, pressed once more, and
+      // the arrival line already says how to walk.
       QWidget* focus = QApplication::focusWidget();
-      return focus && page() && page()->isAncestorOf(focus) && pressControl(focus);
+      if (focus && page() && page()->isAncestorOf(focus) && focus != page())
+        pressControl(focus);
+      return true;
     }
     default:
       return false;
@@ -78,6 +85,7 @@ void DungeonScreen::Form_Load() {
   ui->階数label->setText(fromUtf8(dungeon::floorLabelText(walk_.floor)));
   fillCharacterPanel(page(), record);
   showView();
+  ui->メッセージ4->setText(QCoreApplication::translate("Dungeon", dungeon::kWalkHint));
 }
 
 Record DungeonScreen::pendingRecord() const {
@@ -286,6 +294,20 @@ void DungeonScreen::ボス戦闘へ_Click() {
     return;
   }
   switchTo(ScreenId::Battle);
+}
+
+void DungeonScreen::マップメイン画面_Click(int column, int row) {
+  // The character stands in the view's middle cell; the character's own cell and exact
+  // diagonals are no direction.
+  const int centre = dungeon::kViewCells / 2;
+  const int dx = column - centre;
+  const int dy = row - centre;
+  if (std::abs(dx) == std::abs(dy))
+    return;
+  if (std::abs(dx) > std::abs(dy))
+    Form_KeyDown(dx < 0 ? dungeon::Direction::West : dungeon::Direction::East);
+  else
+    Form_KeyDown(dy < 0 ? dungeon::Direction::North : dungeon::Direction::South);
 }
 
 void DungeonScreen::Image1_Click() {

@@ -30,10 +30,13 @@ class DungeonScreen : public ui::FormScreen<Ui::DungeonForm> {
   void ボス戦闘へ_Click();
   void Image1_Click();  // the status icon
   void Image2_Click();  // 保存終了: save and quit
+  // A click on the view: one step toward the cell clicked, as that cursor key would take.
+  void マップメイン画面_Click(int column, int row);
 
   // The cursor keys walk, whatever has the focus; Tab and Shift+Tab move the focus among
-  // the dungeon's controls and Return or Space presses the focused one. Every other key is
-  // heard by the walk as a key that is not a cursor key (the game hands it to otherKey).
+  // the dungeon's controls and Return or Space presses the focused one (with nothing chosen
+  // they do nothing). Every other key is heard by the walk as a key that is not a cursor key
+  // (the game hands it to otherKey).
   bool act(ui::Action action) override;
   void otherKey() override;
 

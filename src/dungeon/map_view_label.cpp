@@ -1,13 +1,17 @@
 #include "dungeon/map_view_label.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/kit/fonts.h"
 
 namespace kaldren::dungeon {
 
-MapViewLabel::MapViewLabel(QWidget* parent) : QLabel(parent) {}
+MapViewLabel::MapViewLabel(QWidget* parent) : QLabel(parent) {
+  // The view walks by mouse too: a click steps toward the cell clicked.
+  setCursor(Qt::PointingHandCursor);
+}
 
 QStringList MapViewLabel::rows() const {
   QString plain = text();
@@ -50,6 +54,23 @@ void MapViewLabel::paintEvent(QPaintEvent*) {
                        QString(line[column]));
     }
   }
+}
+
+void MapViewLabel::mousePressEvent(QMouseEvent* event) {
+  const int cell = cellSize();
+  const QPoint at = event->position().toPoint();
+  if (event->button() != Qt::LeftButton || cell <= 0 || at.x() < 0 || at.y() < 0) {
+    QLabel::mousePressEvent(event);
+    return;
+  }
+  const int column = at.x() / cell;
+  const int row = at.y() / cell;
+  if (row < rows().size() && column < rows()[row].size()) {
+    emit cellClicked(column, row);
+    event->accept();
+    return;
+  }
+  QLabel::mousePressEvent(event);
 }
 
 }  // namespace kaldren::dungeon

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QMouseEvent;
+
 namespace kaldren::dungeon {
 
 // The dungeon's view label. It holds the view text like any label, but lays the characters
@@ -16,8 +18,13 @@ class MapViewLabel : public QLabel {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
+ signals:
+  // A left click on a cell of the grid (column and row from the top left).
+  void cellClicked(int column, int row);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   QFont mapFont() const;

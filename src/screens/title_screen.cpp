@@ -149,6 +149,7 @@ void TitleScreen::ボタンstaff_Click() {
 }
 
 void TitleScreen::ボタンabout_Click() {
+  notePlaceLeft(ui->ボタンabout);
   setButtonsEnabled(false);
   game.open(ScreenId::Version);
 }

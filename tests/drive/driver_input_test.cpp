@@ -51,8 +51,8 @@ TEST(DriverInput, AClickReachesWhatLiesOnTop) {
 
 // Every key a script can name arrives as one key press: in the dungeon, with nothing chosen,
 // each one that is not a cursor key is a step of length zero with the hint, and the cursor
-// keys walk; Tab and Shift+Tab choose a control, and the window's keys (F1, F11, F12) are
-// never heard by the walk.
+// keys walk; Tab and Shift+Tab choose a control, the keys that press one press nothing, and
+// the window's keys (F1, F11, F12) are never heard by the walk.
 TEST(DriverInput, EveryKeyReachesTheScreen) {
   TempFolder folder;
   Record record = exampleRecord();
@@ -77,7 +77,8 @@ TEST(DriverInput, EveryKeyReachesTheScreen) {
     driver.random().clearQueue();
     const QStringList dialogs = driver.takeDialogs();
     if (cursorKeys.contains(name) || name == "F1" || name == "F11" || name == "F12" ||
-        name == "TAB" || name == "BACKTAB")
+        name == "TAB" || name == "BACKTAB" || name == "RETURN" || name == "ENTER" ||
+        name == "SPACE")
       EXPECT_TRUE(dialogs.isEmpty());
     else
       EXPECT_EQ(dialogs, QStringList{"カーソルキーで移動します"});

@@ -432,13 +432,54 @@ TEST_F(DungeonScreenTest, CursorKeysWalkWhicheverControlHasTheFocus) {
   EXPECT_EQ(driver->screen(), "魔都") << "no key pressed a button";
 }
 
+// The view walks by mouse: a click steps one cell toward the cell clicked, as that cursor
+// key would (the same place, view, messages and encounter draw); the character's own cell and
+// the diagonals are no step. The arrival line says how to walk until the first step.
+TEST_F(DungeonScreenTest, AClickOnTheViewWalksAsTheKeyWould) {
+  struct Case {
+    const char* key;  // the same step by key; none: no step
+    int column, row;  // the cell clicked
+  };
+  const Case cases[] = {{"RIGHT", 3, 2}, {"RIGHT", 4, 1}, {"LEFT", 1, 2}, {"UP", 2, 0},
+                        {"DOWN", 2, 3},  {nullptr, 2, 2}, {nullptr, 3, 3}};
+  const auto seen = [this] {
+    return position() + "|" + messages() + "|" + driver->text("マップメイン画面") +
+           (driver->visible("決定ボタン") ? "|announced" : "");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key ? c.key : "none") + " " + std::to_string(c.column) + "," +
+                 std::to_string(c.row));
+    open(1, 14, 5);
+    EXPECT_EQ(messages(), "|||カーソルキーか、マップのクリックで１歩ずつ歩きます");
+    QWidget* view = control("マップメイン画面");
+    const int cell = view->width() / dungeon::kViewCells;
+    const QPoint at(c.column * cell + cell / 2, c.row * cell + cell / 2);
+    driver->random().queue(0.0);  // monsters, if the step draws
+    driver->clickAt(view->window(), view->mapTo(view->window(), at));
+    driver->random().clearQueue();
+    const QString byClick = seen();
+    EXPECT_TRUE(driver->takeDialogs().isEmpty());
+    open(1, 14, 5);
+    if (c.key) {
+      driver->random().queue(0.0);
+      driver->run(std::string("key ") + c.key);
+      driver->random().clearQueue();
+    }
+    EXPECT_EQ(byClick, seen());
+  }
+}
+
 // Tab and Shift+Tab choose among the dungeon's controls and Return presses the chosen one,
-// without the walk's hint; with nothing chosen Return is a key the walk hears.
+// without the walk's hint; with nothing chosen (as the dungeon opens, after a battle won by
+// Return) Return does nothing and another key is a key the walk hears.
 TEST_F(DungeonScreenTest, TabChoosesAControlAndReturnPressesIt) {
   open(1, 14, 5);
-  driver->activeScreen()->page()->setFocus();
-  driver->random().queue(0.99);
+  ASSERT_EQ(QApplication::focusWidget(), driver->activeScreen()->page());
   driver->run("key RETURN");
+  EXPECT_TRUE(driver->takeDialogs().isEmpty());
+  EXPECT_EQ(driver->screen(), "魔都");
+  driver->random().queue(0.99);
+  driver->run("key BACKSPACE");
   driver->random().clearQueue();
   EXPECT_EQ(driver->takeDialogs(), QStringList{"カーソルキーで移動します"});
   driver->run("key TAB");

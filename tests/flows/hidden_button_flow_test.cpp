@@ -80,8 +80,17 @@ std::pair<int, int> fightTheBossPressing(const char* file, const char* step, con
   driver.run(step);
   const Record before = driver.record();
   std::pair<int, int> paid{-1, -1};
-  if (!clickThenPress(driver, "ボス戦闘へ", key) || driver.screen() != "戦闘")
+  driver.run("click ボス戦闘へ");
+  if (driver.screen() != "戦闘")
     return paid;
+  // The battle opens with its first command chosen: the key goes on to the choice of a
+  // target and no further, and back leaves that choice.
+  driver.run(std::string("key ") + key);
+  if (!driver.visible("ボタンキャンセル")) {
+    ADD_FAILURE() << key << " after ボス戦闘へ did not choose the first command alone";
+    return paid;
+  }
+  driver.run("key ESCAPE");
   for (int round = 0; round < 30 && !driver.visible("戦闘終了ボタン"); ++round) {
     driver.run("click 普通攻撃");
     for (const char* button : {"ボタン2", "防御へ", "防御終了"}) {

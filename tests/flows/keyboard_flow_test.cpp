@@ -92,6 +92,7 @@ TEST(KeyboardFlow, TitleToABattleWithAComposedSkillAndBack) {
 
   for (int n = 0; n < 3; ++n)
     press(d, "剣");
+  EXPECT_EQ(focusName(), "ボタンスキル発動") << "the third technique hands the focus on";
   press(d, "ボタンスキル発動");
   EXPECT_EQ(d.text("メッセージ1"), d.text("名前") + "は、みだれ斬りを会得した。");
   press(d, "スキル攻撃");
@@ -109,6 +110,54 @@ TEST(KeyboardFlow, TitleToABattleWithAComposedSkillAndBack) {
   press(d, "逃げ成功");
   ASSERT_EQ(d.screen(), "魔都");
   EXPECT_EQ(d.record()[LearnedFlurrySlash], markers::kFlurrySlash);
+}
+
+// Each screen opens with what its player most likely wants chosen, so Return goes on, and
+// back hands the focus to the place it was opened from (within a screen and across them).
+TEST(KeyboardFlow, ReturnGoesOnAndBackFindsThePlaceLeft) {
+  test_support::TempFolder folder;
+  test_support::writeRecord(folder.path(), test_support::exampleRecord());
+  Driver d(folder.path(), 1);
+  struct Step {
+    const char* key;
+    const char* screen;
+    const char* focus;  // empty: nothing chosen
+  };
+  const Step steps[] = {
+      {nullptr, "タイトル", "ボタンcontinue"},
+      {"RETURN", "オープニング", "next1"},
+      {"RETURN", "エルサーナ城下町", "Image4"},
+      {"TAB", "エルサーナ城下町", "Image5"},
+      {"RETURN", "エルサーナ城下町", "薬A"},  // the shop
+      {"ESCAPE", "エルサーナ城下町", "Image5"},
+      {"LEFT", "エルサーナ城下町", "Image4"},
+      {"RETURN", "エルサーナ城下町", "寝る"},  // the inn
+      {"RETURN", "エルサーナ城下町", "戻るアイコン"},
+      {"ESCAPE", "エルサーナ城下町", "Image4"},
+      {"TAB", "エルサーナ城下町", "Image5"},
+      {"TAB", "エルサーナ城下町", "image8"},
+      {"TAB", "エルサーナ城下町", "Image2"},
+      {"RETURN", "ステータス", "Image1"},
+      {"RETURN", "スキル表示", "戻るアイコン"},
+      {"ESCAPE", "ステータス", "Image1"},
+      {"TAB", "ステータス", "Image2"},
+      {"RETURN", "精神体", "戻るアイコン"},
+      {"RETURN", "ステータス", "Image2"},  // 戻る pressed by Return: the same way back
+      {"ESCAPE", "エルサーナ城下町", "Image2"},
+      {"TAB", "エルサーナ城下町", "Image7"},
+      {"RETURN", "魔都", ""},  // every key is the walk's
+  };
+  for (const Step& step : steps) {
+    if (step.key)
+      d.run(std::string("key ") + step.key);
+    const std::string where =
+        std::string("after ") + (step.key ? step.key : "opening") + " toward " + step.focus;
+    ASSERT_EQ(d.screen().toStdString(), step.screen) << where;
+    if (*step.focus)
+      EXPECT_EQ(focusName().toStdString(), step.focus) << where;
+    else
+      EXPECT_EQ(QApplication::focusWidget(), d.activeScreen()->page()) << where;
+  }
 }
 
 }  // namespace

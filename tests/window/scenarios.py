@@ -23,7 +23,7 @@ from save_file import change_slots, read_slots, slot  # noqa: E402
 
 SCENARIOS = {}
 # Displays other than 1920x1080: a 4K one, where the window can be shown at 2x and 2.5x.
-SIZES = {"key_seams": (3840, 2160)}
+SIZES = {"key_seams": (3840, 2160), "handheld_start": (1280, 800)}
 
 
 def scenario(function):
@@ -347,6 +347,177 @@ def keyboard_road(run):
 def mouse_road(run):
     """The same road by the mouse, the skill composed by real drags."""
     road(run, keyboard=False)
+
+
+def click_view_cell(run, game, column, row):
+    """Clicks a cell of the dungeon's 5 x 5 view (the character stands in the middle one)."""
+    view = game.wait("the dungeon's view", lambda v: [n for n in v if "♀" in (n.text or "")
+                                                     or "♀" in (n.name or "")])
+    x, y, w, h = [n for n in view if "♀" in (n.text or "") or "♀" in (n.name or "")][0].box
+    run.desktop.click_at(x + (2 * column + 1) * w // 10, y + (2 * row + 1) * h // 10)
+
+
+@scenario
+def mouse_walk(run):
+    """The dungeon by the mouse alone: the arrival line says how to walk, clicks on the view
+    walk into the wall until a battle is announced, the battle is won by clicks, and a click
+    toward the stairs with はい clicked leads back to the town."""
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    change_slots(path, Scene=11, Floor=1, PosX=0, PosY=0)
+    start = read_slots(path)
+    game = run.start(save)
+    game.click(TITLE_CONTINUE)
+    game.shows(DUNGEON_MARK)
+    game.shows("カーソルキーか、マップのクリックで１歩ずつ歩きます")
+    for _ in range(400):
+        click_view_cell(run, game, 2, 1)  # into the wall above the entrance
+        time.sleep(0.05)
+        view = game.view()
+        check(not view.dialogs(), f"a message on the way\n{view.dump()}")
+        if pressable(view, "決定"):
+            break
+    else:
+        raise Failure("no battle was announced")
+    game.click("決定")
+    game.shows("通常攻撃", timeout=15)
+    Player(run, game, keyboard=False).attack_until_won()
+    # The entrance is the stairs up: a step off them and back, a battle met on the way won.
+    def fight_if_announced():
+        time.sleep(0.3)
+        if pressable(game.view(), "決定"):
+            game.click("決定")
+            game.shows("通常攻撃", timeout=15)
+            Player(run, game, keyboard=False).attack_until_won()
+            game.shows(DUNGEON_MARK)
+    for _ in range(10):
+        click_view_cell(run, game, 3, 2)
+        fight_if_announced()
+        click_view_cell(run, game, 1, 2)
+        try:
+            game.wait("the climb question", lambda v: v.containing("階段をのぼりますか"),
+                      timeout=3)
+            break
+        except Failure:
+            fight_if_announced()
+    else:
+        raise Failure("the stairs were never reached")
+    game.click("はい")
+    game.shows(TOWN_TO_DUNGEON)
+    game.click(DUNGEON_SAVE)
+    check(game.exit_code() == 0, f"exit status {game.process.returncode}")
+    end = read_slots(path)
+    check(slot(end, "Scene") == 10, f"saved in the town: scene {slot(end, 'Scene')}")
+    check(slot(end, "Exp") > slot(start, "Exp") or slot(end, "Level") > slot(start, "Level"),
+          "the battle's experience is saved")
+
+
+class CountedKeys:
+    """A keyboard player's presses, counted: each waits until the game has answered it."""
+
+    def __init__(self, run, game):
+        self.run, self.game, self.count = run, game, 0
+
+    def press(self, key, then_focus=None):
+        self.count += 1
+        self.run.key(key)
+        if then_focus:
+            self.game.focus_on(then_focus)
+
+
+@scenario
+def focus_keys(run):
+    """Every screen opens with the control its player wants chosen, so the first Return goes
+    on (title, opening, town, status, skill list, staff, version box, battle); back returns
+    the focus to the place left; the town round trip (shop, inn, temple, status with skills,
+    spirit and items) in at most 36 keys, its purchase, night and donation in the save."""
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    change_slots(path, Gold=5000)
+    start = read_slots(path)
+    game = run.start(save)
+    keys = CountedKeys(run, game)
+    game.focus_on(TITLE_CONTINUE)
+    keys.press("Return", then_focus="次へ")
+    keys.press("Return", then_focus="宿屋")
+    game.shows(TOWN_TO_DUNGEON)
+    keys.count = 0
+    # The shop: its first potion chosen; back finds the shop's door again.
+    keys.press("Tab", then_focus="道具屋")
+    keys.press("Return")
+    game.wait("a potion chosen", lambda v: any(n.label.startswith("回復薬（小）")
+                                               for n in v.focused()))
+    keys.press("Return")
+    game.shows("ＧＯＬＤ:4990")
+    keys.press("Escape", then_focus="道具屋")
+    # The inn and the temple, each answered by Return on what opened chosen.
+    keys.press("shift+Tab", then_focus="宿屋")
+    keys.press("Return", then_focus="寝る")
+    keys.press("Return")
+    game.shows("ＧＯＬＤ:4940")
+    keys.press("Escape", then_focus="宿屋")
+    keys.press("Tab", then_focus="道具屋")
+    keys.press("Tab", then_focus="寺院")
+    keys.press("Return", then_focus="１００　ＧＯＬＤを寄付")
+    keys.press("Return")
+    game.shows("ＧＯＬＤ:4840")
+    keys.press("Escape", then_focus="寺院")
+    # Status and its three pages, each left by Escape back onto the place it was opened from.
+    keys.press("Tab", then_focus=DUNGEON_STATUS)
+    keys.press("Return", then_focus="スキル表示")
+    keys.press("Return", then_focus="戻る")
+    keys.press("Escape", then_focus="スキル表示")
+    for place in ("精神体", "アイテム"):
+        keys.press("Tab", then_focus=place)
+        keys.press("Return", then_focus="戻る")
+        keys.press("Escape", then_focus=place)
+    keys.press("Escape", then_focus=DUNGEON_STATUS)
+    game.shows(TOWN_TO_DUNGEON)
+    print(f"town round trip: {keys.count} keys")
+    check(keys.count <= 36, f"the town round trip took {keys.count} keys")
+    # The way out, two places on.
+    keys.press("Tab", then_focus=TOWN_TO_DUNGEON)
+    keys.press("Tab", then_focus=DUNGEON_SAVE)
+    keys.press("Return")
+    check(game.exit_code() == 0, f"exit status {game.process.returncode}")
+    end = read_slots(path)
+    check(slot(end, "HealPotionA") == slot(start, "HealPotionA") + 1, "the potion bought")
+    check(slot(end, "Gold") == 4840, f"gold after potion, night and donation: {slot(end, 'Gold')}")
+    check(slot(end, "HP") == slot(end, "MaxHP"), "the night at the inn")
+
+    # The title's other pages: Return goes on in each and comes back to the place left.
+    game = run.start(save)
+    game.focus_on(TITLE_CONTINUE)
+    game.tab_to("スタッフ")
+    run.key("Return")
+    game.focus_on("タイトルへ戻る")
+    run.key("Return")
+    game.focus_on("スタッフ")
+    game.tab_to("バージョン情報")
+    run.key("Return")
+    game.focus_on("OK")
+    run.key("Return")
+    game.focus_on("バージョン情報")
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the game did not end from the title")
+
+    # A battle opens on its first command: Return on it asks for a target.
+    save = run.save_folder("qz_data_battle_lich", name="boss")
+    game = run.start(save)
+    game.focus_on(TITLE_CONTINUE)
+    run.key("Return")
+    game.shows(DUNGEON_MARK)
+    run.key("Right")
+    game.focus_on("決定")
+    run.key("Return")
+    game.shows("通常攻撃", timeout=15)
+    player = Player(run, game, keyboard=True)
+    check(player.battle_to_commands() == "commands", "the battle ended by itself")
+    game.focus_on("通常攻撃")
+    run.key("Return")
+    game.wait("a choice of target", lambda v: v.has("キャンセル"))
+    run.key("Escape")
+    game.focus_on("通常攻撃")
 
 
 def box_has_keys(game):
@@ -984,6 +1155,21 @@ def wayland(run):
                                      lambda v: v.has("閉じる") and v.has("✕") and v.has("□"),
                                      timeout=60))
     check(live.end() == 0, f"the driver with a pad on Wayland:\n{live.game.output()}")
+
+
+@scenario
+def handheld_start(run):
+    """The first start on a handheld's 1280x800 display fills it at the largest scale that
+    fits comfortably, not at 1x (900x580, half the screen)."""
+    save = run.save_folder("qz_data")
+    game = run.start(save)
+    game.shows(TITLE_CONTINUE)
+    width, height = window_size(run)
+    print(f"first start on 1280x800: {width}x{height}")
+    check(height >= 700 and width <= 1280 and height <= 800,
+          f"the first window is {width}x{height} on 1280x800")
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the game did not end")
 
 
 def main():

@@ -33,4 +33,15 @@ QWidget* chooseFocus(const QWidget* root, const QWidget* after) {
   return nullptr;
 }
 
+QWidget* firstWanted(const QWidget* root, std::span<const char* const> names) {
+  for (const char* name : names) {
+    // On show within root: a screen chooses as it opens, before its window may be shown.
+    auto* control = root->findChild<QWidget*>(QString::fromUtf8(name));
+    if (control && control->isVisibleTo(root) && control->isEnabled() &&
+        (control->focusPolicy() & Qt::TabFocus))
+      return control;
+  }
+  return nullptr;
+}
+
 }  // namespace kaldren::ui

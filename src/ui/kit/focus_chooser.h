@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <span>
 
 class QWidget;
 
@@ -18,5 +19,10 @@ QList<QWidget*> focusableControls(const QWidget* root);
 // place), and a key pressed again for a button that went away must not choose one.
 // nullptr when there is none.
 QWidget* chooseFocus(const QWidget* root, const QWidget* after = nullptr);
+
+// The first of the controls named (object names, UTF-8, best first) inside root that is on
+// show within root, enabled and in the Tab order; pictures count here, since a screen named
+// them. nullptr when none is.
+QWidget* firstWanted(const QWidget* root, std::span<const char* const> names);
 
 }  // namespace kaldren::ui

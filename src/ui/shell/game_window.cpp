@@ -61,9 +61,12 @@ double contentScale(QSize area, QSize stage, ScaleMode mode) {
 
 double firstScale(QSize available, QSize stage) {
   const double fit = fitScale(available, stage) * kComfortableShare;
-  if (fit >= 1.0)
-    return stepBelow(fit);
-  return std::max(fit, kMinScale);
+  if (fit < 1.0)
+    return std::max(fit, kMinScale);
+  // A step that would leave more than a quarter of that room unused (1x on a handheld's
+  // 1280x800) gives way to the room itself.
+  const double step = stepBelow(fit);
+  return (step / fit) * (step / fit) >= 0.75 ? step : fit;
 }
 
 double clampedScale(double asked, QSize available, QSize frame, QSize stage) {
@@ -170,7 +173,10 @@ void GameWindow::start(const WindowStart& start) {
   }
   if (!placed) {
     const QScreen* display = QGuiApplication::primaryScreen();
-    resizeToScale(firstScale(display ? display->availableGeometry().size() : stage_, stage_));
+    const double scale = firstScale(display ? display->availableGeometry().size() : stage_, stage_);
+    if (scale != stepBelow(scale))
+      mode_ = ScaleMode::Fit;
+    resizeToScale(scale);
   }
   updateActions();
   if (start.fullScreen)

@@ -29,7 +29,8 @@ inline constexpr double kScaleStep = 0.5;
 // The scale that shows a stage of size `stage` inside `area`.
 double contentScale(QSize area, QSize stage, ScaleMode mode);
 // The first window's scale: the largest step at which the stage fits comfortably in the
-// display's free area, or, on a display too small even for 1x, what fits there.
+// display's free area; where that step leaves more than a quarter of the room unused, or on
+// a display too small even for 1x, what fits there comfortably.
 double firstScale(QSize available, QSize stage);
 // A scale asked for (the command line, the menu) made to fit the display's free area with
 // the window's frame around it.

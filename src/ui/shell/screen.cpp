@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "core/random.h"
@@ -15,6 +17,7 @@
 #include "ui/kit/picture_box.h"
 #include "ui/kit/scaling.h"
 #include "ui/shell/dialogs.h"
+#include "ui/shell/focus_table.h"
 
 namespace kaldren::ui {
 
@@ -28,6 +31,8 @@ Screen::~Screen() = default;
 bool Screen::open() {
   dropPage();
   waysBack_.clear();
+  returnTo_ = nullptr;
+  wentBack_ = false;
   // The page built ahead, or one built now the same way.
   prepareNextPage();
   page_ = std::exchange(nextPage_, nullptr);
@@ -47,13 +52,45 @@ bool Screen::open() {
   }
   game.present(*this);
   saved_ = pendingRecord();
-  // A new screen starts with no control chosen: a key pressed as it opens acts on nothing,
-  // and Tab chooses the first control.
-  page_->setFocus(Qt::OtherFocusReason);
+  // A screen opens with the control its player most likely wants chosen, so the first
+  // Return goes on. A held key cannot press it: the input drops repeats of every key but a
+  // move.
+  if (QWidget* chosen = openingFocus())
+    chosen->setFocus(Qt::OtherFocusReason);
+  else
+    page_->setFocus(Qt::OtherFocusReason);
   return true;
 }
 
+QWidget* Screen::openingFocus() const {
+  const auto wanted = wantedControls(id_);
+  if (wanted.empty())
+    return nullptr;
+  if (!placeLeft_.isEmpty()) {
+    const std::string name = placeLeft_.toStdString();
+    const char* const left[] = {name.c_str()};
+    if (QWidget* control = firstWanted(page_, left))
+      return control;
+  }
+  return firstWanted(page_, wanted);
+}
+
+void Screen::notePlaceLeft(const QWidget* control) {
+  placeLeft_ = control->objectName();
+}
+
+bool Screen::isWayBack(const QWidget* control) const {
+  return std::any_of(waysBack_.begin(), waysBack_.end(),
+                     [control](const QPointer<QWidget>& back) { return back == control; });
+}
+
 void Screen::closeScreen() {
+  if (page_) {
+    // The page's own last chosen control: the next screen may have taken the focus already.
+    QWidget* focus = page_->focusWidget();
+    if (focus && focus != page_ && page_->isAncestorOf(focus) && !isWayBack(focus))
+      notePlaceLeft(focus);
+  }
   hide();
   dropPage();
 }
@@ -107,6 +144,11 @@ bool Screen::hasUnsavedProgress() const {
 
 void Screen::addWayBack(QWidget* control) {
   waysBack_.emplace_back(control);
+  const auto wentBack = [this] { wentBack_ = true; };
+  if (auto* picture = qobject_cast<PictureBox*>(control))
+    connect(picture, &PictureBox::clicked, this, wentBack);
+  else if (auto* button = qobject_cast<QAbstractButton*>(control))
+    connect(button, &QAbstractButton::clicked, this, wentBack);
 }
 
 bool Screen::pressControl(QWidget* control) {
@@ -130,6 +172,8 @@ QList<QWidget*> Screen::focusableControls() const {
 QWidget* Screen::neededFocus() const {
   if (!page_)
     return nullptr;
+  if (QWidget* wanted = firstWanted(page_, wantedControls(id_)))
+    return wanted;
   if (QWidget* chosen = chooseFocus(page_))
     return chosen;
   const QList<QWidget*> controls = focusableControls();
@@ -226,12 +270,26 @@ void Screen::moveFocusToward(Action direction) {
 }
 
 void Screen::settleFocus(QWidget* acted, bool byKey) {
+  const bool wentBack = std::exchange(wentBack_, false);
   // Only a control that was chosen and went away moves the focus: a key pressed with
   // nothing chosen chooses nothing.
   // (isAncestorOf counts the page itself: the page holding the focus is nothing chosen.)
-  if (!page_ || !acted || acted == page_ || !page_->isAncestorOf(acted) || takesFocusNow(acted))
+  // (A click on what never takes the focus, such as the dungeon's view, chose nothing.)
+  if (!page_ || !acted || acted == page_ || !page_->isAncestorOf(acted) || takesFocusNow(acted) ||
+      acted->focusPolicy() == Qt::NoFocus)
     return;
-  QWidget* next = byKey ? neededFocus() : nullptr;
+  // Back returns to the place whose press opened what was left (the shop's door after the
+  // shop). Another press that took its control away is the place to come back to, unless
+  // the one before is still waiting, on show but shut (the inn's door while 寝る went away).
+  QWidget* back = wentBack ? returnTo_.data() : nullptr;
+  if (wentBack)
+    returnTo_ = nullptr;
+  else if (!returnTo_ || !page_->isAncestorOf(returnTo_) || !returnTo_->isVisible() ||
+           returnTo_->isEnabled())
+    returnTo_ = acted;
+  QWidget* next = nullptr;
+  if (byKey)
+    next = back && page_->isAncestorOf(back) && takesFocusNow(back) ? back : neededFocus();
   // After a click nothing is chosen for the keys (a key pressed next must not press a
   // neighbour the mouse player never looked at); after a key, what is needed next is.
   if (next)

@@ -101,11 +101,17 @@ class Screen : public QWidget {
   virtual void takeUpForm() = 0;
   // The load step; most screens read the save file here.
   virtual void Form_Load() {}
-  // The control a keyboard player needs next (nullptr: none). The default is the one the
-  // focus goes to when nobody chose (chooseFocus), else the first control that takes it.
-  virtual QWidget* neededFocus() const;
-  // A control that goes back (戻る, キャンセル); Back presses the first one on show.
+  // The control a keyboard player needs next (nullptr: none): the first of the screen's
+  // wanted controls (focus_table) that takes the focus, else the one the focus goes to when
+  // nobody chose (chooseFocus), else the first control that takes it.
+  QWidget* neededFocus() const;
+  // A control that goes back (戻る, キャンセル); Back presses the first one on show. A press
+  // of one hands the focus back to the control whose press led here.
   void addWayBack(QWidget* control);
+  // The control to choose when the screen opens again; closing notes the chosen one itself,
+  // so only a screen that shuts its controls before it gives way (the title behind the
+  // version box) needs to.
+  void notePlaceLeft(const QWidget* control);
   // Presses a push button or a clickable picture, if it is on show and enabled.
   static bool pressControl(QWidget* control);
   // Controls that take the focus now (on show, enabled, in the Tab order), in Tab order.
@@ -146,6 +152,11 @@ class Screen : public QWidget {
   // the moment.
   bool nextPageUsable() const;
 
+  // The control chosen as the screen opens: the place left at the last visit, else the
+  // first wanted one; nullptr (nothing chosen) on a screen that wants none.
+  QWidget* openingFocus() const;
+  bool isWayBack(const QWidget* control) const;
+
   void moveFocus(bool forward);
   void moveFocusToward(Action direction);
 
@@ -158,6 +169,14 @@ class Screen : public QWidget {
   // Pages of visits gone by, hidden, deleted once the new screen is drawn.
   std::vector<QPointer<QWidget>> oldPages_;
   std::vector<QPointer<QWidget>> waysBack_;
+  // The object name of the control chosen when the screen last closed (not a way back):
+  // the next visit opens with it chosen, so coming back finds the place left.
+  QString placeLeft_;
+  // The control whose press took it away (a place whose panel opened); a way back pressed
+  // next returns the focus to it.
+  QPointer<QWidget> returnTo_;
+  // A way back was pressed since the focus was last settled.
+  bool wentBack_ = false;
   QSize designSize_;
   bool loadFailed_ = false;
   // The line of the file each slot was last read from.

@@ -79,7 +79,10 @@ TEST(ContentScale, FitsTheStageSmoothlyOrInSteps) {
 
 TEST(FirstScale, LargestStepThatFitsComfortably) {
   const std::pair<QSize, double> cases[] = {
-      {{1280, 770}, 1.0},
+      // A handheld's display: 1x would leave more than a quarter unused, so no step.
+      {{1280, 800}, 800 * 0.9 / 580},
+      {{1280, 770}, 770 * 0.9 / 580},
+      {{1440, 900}, 900 * 0.9 / 580},
       {{1920, 1050}, 1.5},
       {{2560, 1400}, 2.0},
       {{3840, 2120}, 3.0},
