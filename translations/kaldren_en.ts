@@ -707,6 +707,12 @@
         <translation>%1 is in use by another game that is already running.
 One character cannot be played in two games at once. Quit the game started first, then start again.</translation>
     </message>
+    <message>
+        <source>この場所のファイルシステムはロック（%1）に対応していないため、もう一つのゲームが同じセーブを使っていても気づけません。
+同じキャラクターを二つのゲームで同時に動かさないでください。このまま続けますか？</source>
+        <translation>The file system here does not support locks (%1), so the game cannot notice another game using the same save.
+Do not play one character in two games at once. Go on anyway?</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>
@@ -1417,6 +1423,38 @@ Collect every event item and something good may happen!</translation>
         <source>%1は壊れています。%2行目（%3）の値では続けられません。</source>
         <translation>%1 is damaged: the game cannot go on from the value on line %2 (%3).</translation>
     </message>
+    <message>
+        <source>%1を開けません（場所を示すパスが長すぎます）。もっと短い場所のフォルダを使ってください。</source>
+        <translation>%1 cannot be opened (its path is too long). Use a folder with a shorter path.</translation>
+    </message>
+    <message>
+        <source>%1を開けません（シンボリックリンクのつながりが長すぎます。たどれるのは40個までです）。</source>
+        <translation>%1 cannot be opened (its chain of symbolic links is too long; at most 40 are followed).</translation>
+    </message>
+    <message>
+        <source>%1を書き込めませんでした（場所を示すパスが長すぎます）。もっと短い場所のフォルダを使ってください。</source>
+        <translation>%1 could not be written (its path is too long). Use a folder with a shorter path.</translation>
+    </message>
+    <message>
+        <source>%1を書き込めませんでした（シンボリックリンクが循環しています）。</source>
+        <translation>%1 could not be written (its symbolic links go round in a loop).</translation>
+    </message>
+    <message>
+        <source>%1を書き込めませんでした（シンボリックリンクのつながりが長すぎます。たどれるのは40個までです）。</source>
+        <translation>%1 could not be written (its chain of symbolic links is too long; at most 40 are followed).</translation>
+    </message>
+    <message>
+        <source>%1の先頭にBOM（UTF-8の印）があります。保存データにはBOMを付けられません。BOMを付けずに保存し直してください。</source>
+        <translation>%1 begins with a BOM (a UTF-8 byte order mark). Save data cannot have one; save the file again without a BOM.</translation>
+    </message>
+    <message>
+        <source>ロック用のファイル%1が普通のファイルではない（フォルダ、名前付きパイプ、リンクなど）ため、もう一つのゲームが同じセーブを使うのを防げません。%1を取り除いてから、もう一度起動してください。</source>
+        <translation>The lock file %1 is not a plain file (it is a folder, a named pipe, a link or the like), so another game cannot be kept off the same save. Remove %1, then start again.</translation>
+    </message>
+    <message>
+        <source>ロック用のファイル%1を使えない（%2）ため、もう一つのゲームが同じセーブを使うのを防げません。</source>
+        <translation>The lock file %1 cannot be used (%2), so another game cannot be kept off the same save.</translation>
+    </message>
 </context>
 <context>
     <name>SavedPosition</name>
@@ -1457,6 +1495,13 @@ Collect every event item and something good may happen!</translation>
     <message>
         <source>画面を保存しました: %1</source>
         <translation>Picture saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>設定ファイル（%1）</source>
+        <translation>The settings file (%1)</translation>
     </message>
 </context>
 <context>

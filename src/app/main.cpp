@@ -90,10 +90,7 @@ int main(int argc, char** argv) {
   // Read without an application object of its own, which would cost the start a second
   // set-up of the toolkit; the locale is the one the application would take.
   std::setlocale(LC_ALL, "");
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i)
-    arguments.append(QString::fromLocal8Bit(argv[i]));
-  const kaldren::ui::CommandLine line = kaldren::ui::parseGameCommandLine(arguments);
+  const kaldren::ui::CommandLine line = kaldren::ui::parseGameCommandLine(argc, argv);
   if (line.outcome != kaldren::ui::CommandLine::Outcome::Play) {
     print(line.outcome == kaldren::ui::CommandLine::Outcome::Error ? stderr : stdout, line.text);
     return line.exitCode();

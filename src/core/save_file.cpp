@@ -10,8 +10,10 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -109,14 +111,67 @@ const char* notAFile(mode_t mode) {
   return QT_TRANSLATE_NOOP("SaveFile", "%1は普通のファイルではありません。");
 }
 
+// Linux gives up after 40 links as well.
+constexpr int kMaxLinkHops = 40;
+
+enum class LinkChain { Ends, Loops, TooLong, Unreadable };
+
+// Follows a chain of symbolic links at the end of path to the file it finally names (not
+// normalised: ".." in a link must be taken after any folder links, as the system does). A chain
+// that comes back to a link it passed loops; one that merely goes on past the system's limit
+// is too long.
+LinkChain followLinks(std::filesystem::path path, std::filesystem::path& target) {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<dev_t, ino_t>> seen;
+  for (int hops = 0; hops <= kMaxLinkHops; ++hops) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      target = path;
+      return LinkChain::Ends;
+    }
+    const std::pair<dev_t, ino_t> link{info.st_dev, info.st_ino};
+    if (std::find(seen.begin(), seen.end(), link) != seen.end())
+      return LinkChain::Loops;
+    seen.push_back(link);
+    std::error_code ec;
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec)
+      return LinkChain::Unreadable;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return LinkChain::TooLong;
+}
+
+// Why a path could not be opened, when the reason is one a player can act on.
+const char* openProblem(const std::filesystem::path& path, int error) {
+  if (error == ENAMETOOLONG)
+    return QT_TRANSLATE_NOOP("SaveFile",
+                             "%1を開けません（場所を示すパスが長すぎます）。"
+                             "もっと短い場所のフォルダを使ってください。");
+  if (error == ELOOP) {
+    std::filesystem::path target;
+    return followLinks(path, target) == LinkChain::Loops
+               ? QT_TRANSLATE_NOOP("SaveFile",
+                                   "%1を開けません（シンボリックリンクが循環しています）。")
+               : QT_TRANSLATE_NOOP("SaveFile",
+                                   "%1を開けません（シンボリックリンクのつながりが長すぎます。"
+                                   "たどれるのは40個までです）。");
+  }
+  return nullptr;
+}
+
 // Reads the whole file into text, or says why not. Only a regular file of a plausible size
 // is read, nothing here waits on a pipe or device, and read errors come back as messages.
+// info, when given, receives what the open file is (its mode and times).
 SaveFileError readWhole(const std::filesystem::path& path, const std::string& file,
-                        std::string& text) {
+                        std::string& text, struct stat* opened = nullptr) {
   // Non-blocking, so that a FIFO in the file's place cannot hang the game at open.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) {
-    switch (errno) {
+    const int error = errno;
+    if (const char* problem = openProblem(path, error))
+      return {formatText(translate("SaveFile", problem), {file})};
+    switch (error) {
       case ENOENT:  // also a link that points nowhere
         return {formatText(translate("SaveFile",
                                      "%1が見つかりません。シナリオ３のクリアデータを"
@@ -127,12 +182,13 @@ SaveFileError readWhole(const std::filesystem::path& path, const std::string& fi
       case EPERM:
         return {formatText(translate("SaveFile", "%1を開けません（読み取りの権限がありません）。"),
                            {file})};
-      case ELOOP:
-        return {formatText(
-            translate("SaveFile", "%1を開けません（シンボリックリンクが循環しています）。"),
-            {file})};
-      default:
+      default: {
+        // A socket cannot be opened at all; say what is there instead.
+        struct stat there {};
+        if (::stat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode))
+          return {formatText(translate("SaveFile", notAFile(there.st_mode)), {file})};
         return {formatText(translate("SaveFile", "%1を開けません。"), {file})};
+      }
     }
   }
   struct stat info {};
@@ -140,6 +196,8 @@ SaveFileError readWhole(const std::filesystem::path& path, const std::string& fi
     return {formatText(translate("SaveFile", "%1を読み込めません。"), {file})};
   if (!S_ISREG(info.st_mode))
     return {formatText(translate("SaveFile", notAFile(info.st_mode)), {file})};
+  if (opened)
+    *opened = info;
   const SaveFileError tooLarge{
       formatText(translate("SaveFile", "%1が大きすぎます（1MBを超えています）。"), {file})};
   if (info.st_size > static_cast<off_t>(kMaxFileBytes))
@@ -188,6 +246,7 @@ std::string randomTempName(const std::string& base) {
 
 TempNameSource tempNameSource = nullptr;
 bool useUnnamedFiles = true;
+bool useHardLinks = true;
 
 std::string nextTempName(const std::string& base) {
   return tempNameSource ? tempNameSource(base) : randomTempName(base);
@@ -211,11 +270,21 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
   return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
 }
 
-void syncFolder(const std::filesystem::path& folder) {
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0)
-    ::fsync(dir.get());
-}
+// A folder held open: every name below is taken relative to it, so that a folder whose own
+// path is close to the system's limit still takes the longer temporary and backup names.
+class Folder {
+ public:
+  explicit Folder(const std::filesystem::path& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), error_(errno) {}
+  int get() const { return fd_.get(); }
+  bool open() const { return fd_.get() >= 0; }
+  int error() const { return error_; }
+  void sync() const { ::fsync(fd_.get()); }
+
+ private:
+  FileDescriptor fd_;
+  int error_;
+};
 
 bool writeAll(int fd, const std::string& bytes) {
   size_t written = 0;
@@ -232,12 +301,11 @@ bool writeAll(int fd, const std::string& bytes) {
 
 // Gives an unnamed file (O_TMPFILE) a fresh name in folder. linkat() never replaces: a name
 // that exists, whatever it is, only means another attempt.
-bool nameUnnamedFile(int fd, const std::filesystem::path& folder, const std::string& base,
-                     std::filesystem::path& name) {
+bool nameUnnamedFile(int fd, const Folder& folder, const std::string& base, std::string& name) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::filesystem::path candidate = folder / nextTempName(base);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    const std::string candidate = nextTempName(base);
+    if (::linkat(AT_FDCWD, self.c_str(), folder.get(), candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       name = candidate;
       return true;
     }
@@ -247,139 +315,200 @@ bool nameUnnamedFile(int fd, const std::filesystem::path& folder, const std::str
   return false;
 }
 
-// Puts bytes into a new file named base.tmp-XXXX in folder, with mode, flushed to disk.
-// The file is made by this call alone: either unnamed until complete (O_TMPFILE) or under a
-// name that did not exist (O_EXCL, which also refuses links, FIFOs, devices and folders).
-// On success temp holds its name; on failure nothing is left behind.
-bool writeTempFile(const std::filesystem::path& folder, const std::string& base,
-                   const std::string& bytes, mode_t mode, std::filesystem::path& temp) {
+// What a new file is given besides its bytes: its permissions, and the times of the file it
+// stands for when it is a copy of one.
+struct NewFile {
+  mode_t mode = 0600;
+  const struct stat* times = nullptr;
+};
+
+bool fill(int fd, const std::string& bytes, const NewFile& how) {
   // The mode is set explicitly after creation, so that the umask cannot widen or narrow it.
+  if (::fchmod(fd, how.mode) != 0 || !writeAll(fd, bytes))
+    return false;
+  if (how.times) {
+    const struct timespec times[2] = {how.times->st_atim, how.times->st_mtim};
+    if (::futimens(fd, times) != 0)
+      return false;
+  }
+  return ::fsync(fd) == 0;
+}
+
+// Puts bytes into a new file named base.tmp-XXXX in folder, flushed to disk. The file is made
+// by this call alone: either unnamed until complete (O_TMPFILE) or under a name that did not
+// exist (O_EXCL, which also refuses links, FIFOs, devices and folders). On success temp holds
+// its name; on failure nothing is left behind and errno says why.
+bool writeTempFile(const Folder& folder, const std::string& base, const std::string& bytes,
+                   const NewFile& how, std::string& temp) {
   if (useUnnamedFiles) {
-    FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    FileDescriptor fd(::openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     if (fd.get() >= 0) {
-      if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
+      if (!fill(fd.get(), bytes, how))
         return false;
       if (nameUnnamedFile(fd.get(), folder, base, temp))
         return true;
+      if (errno == ENAMETOOLONG)
+        return false;
       // No /proc, or a file system that cannot link it: the named way below.
     }
   }
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::filesystem::path candidate = folder / nextTempName(base);
-    const int raw = ::open(candidate.c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const std::string candidate = nextTempName(base);
+    const int raw =
+        ::openat(folder.get(), candidate.c_str(),
+                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (raw < 0) {
       if (errno == EEXIST)
         continue;
       return false;
     }
     FileDescriptor fd(raw);
-    if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
-      ::unlink(candidate.c_str());
+    if (!fill(fd.get(), bytes, how)) {
+      const int error = errno;
+      ::unlinkat(folder.get(), candidate.c_str(), 0);
+      errno = error;
       return false;
     }
     temp = candidate;
     return true;
   }
+  errno = EEXIST;
   return false;
 }
 
-// Linux gives up after 40 links as well.
-constexpr int kMaxLinkHops = 40;
-
-// The file a save really replaces. A save file that is a symbolic link stays one: the file at
-// the end of the chain is replaced instead, so what the player linked to keeps being updated.
-// False for a chain that loops or is too long.
-bool finalTarget(std::filesystem::path path, std::filesystem::path& target) {
-  namespace fs = std::filesystem;
-  for (int hops = 0; hops <= kMaxLinkHops; ++hops) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(path, ec))) {
-      target = path;
-      return true;
-    }
-    const fs::path next = fs::read_symlink(path, ec);
-    if (ec)
-      return false;
-    // Not normalised: ".." in a link must be taken after any folder links, as the system does.
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  return false;
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Keeps the file about to be replaced as the backup beside the save file. A second name for
-// the same file where the file system allows it, else a copy with the same permissions; both
-// put in place by a rename, so the backup is always whole. Best effort: a save never fails
-// because its backup could not be kept.
-void keepBackup(const std::filesystem::path& path, const std::filesystem::path& target,
-                const struct stat& old) {
+// the same file where the file system allows it, else a copy with the same permissions and
+// times (so that the restore offer names the right time); both put in place by a rename, so
+// the backup is always whole. Best effort: a save never fails because its backup could not be
+// kept.
+void keepBackup(const std::filesystem::path& path, const Folder& targetFolder,
+                const std::string& targetName) {
   const std::filesystem::path backup = backupPath(path);
-  const std::filesystem::path folder = folderOf(backup);
+  const Folder folder(folderOf(backup));
+  if (!folder.open())
+    return;
   const std::string base = backup.filename().string();
-  std::filesystem::path temp;
-  bool named = false;
-  for (int attempt = 0; attempt < kNameAttempts && !named; ++attempt) {
-    const std::filesystem::path candidate = folder / nextTempName(base);
-    if (::link(target.c_str(), candidate.c_str()) == 0) {
+  const std::string name = backup.filename().string();
+  std::string temp;
+  bool linked = false;
+  for (int attempt = 0; attempt < kNameAttempts && !linked && useHardLinks; ++attempt) {
+    const std::string candidate = nextTempName(base);
+    if (::linkat(targetFolder.get(), targetName.c_str(), folder.get(), candidate.c_str(), 0) == 0) {
       temp = candidate;
-      named = true;
+      linked = true;
     } else if (errno != EEXIST) {
       break;
     }
   }
-  if (!named) {
+  if (!linked) {
     std::string bytes;
-    if (readWhole(target, fileLabel(target), bytes) ||
-        !writeTempFile(folder, base, bytes, old.st_mode & 07777, temp)) {
+    FileDescriptor fd(
+        ::openat(targetFolder.get(), targetName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_size > static_cast<off_t>(kMaxFileBytes))
       return;
+    bytes.resize(static_cast<size_t>(info.st_size));
+    size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        return;
+      got += static_cast<size_t>(n);
     }
+    if (!writeTempFile(folder, base, bytes, {static_cast<mode_t>(info.st_mode & 07777), &info},
+                       temp))
+      return;
   }
-  if (std::rename(temp.c_str(), backup.c_str()) != 0) {
-    ::unlink(temp.c_str());
+  if (::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) {
+    ::unlinkat(folder.get(), temp.c_str(), 0);
     return;
   }
-  // rename() between two names of one file does nothing: another save kept the same file
-  // as the backup a moment ago. The second name is then still there to remove.
+  // rename() between two names of one file does nothing: another save kept the same file as
+  // the backup a moment ago (perhaps a newer file than the one this save saw). The second
+  // name is then still there to remove.
   struct stat left {};
-  if (named && ::lstat(temp.c_str(), &left) == 0 && left.st_ino == old.st_ino &&
-      left.st_dev == old.st_dev) {
-    ::unlink(temp.c_str());
+  struct stat kept {};
+  if (linked && ::fstatat(folder.get(), temp.c_str(), &left, AT_SYMLINK_NOFOLLOW) == 0 &&
+      ::fstatat(folder.get(), name.c_str(), &kept, AT_SYMLINK_NOFOLLOW) == 0 &&
+      sameFile(left, kept)) {
+    ::unlinkat(folder.get(), temp.c_str(), 0);
   }
+}
+
+SaveFileError writeProblem(const std::string& label, int error) {
+  const char* pattern =
+      error == ENAMETOOLONG
+          ? QT_TRANSLATE_NOOP("SaveFile",
+                              "%1を書き込めませんでした（場所を示すパスが長すぎます）。"
+                              "もっと短い場所のフォルダを使ってください。")
+          : QT_TRANSLATE_NOOP("SaveFile",
+                              "%1を書き込めませんでした。ディスクの空きと書き込み権限を"
+                              "確かめてください。");
+  return {formatText(translate("SaveFile", pattern), {label})};
 }
 
 // Puts bytes in place of the save file at path: a fresh temporary file beside the file really
 // replaced, flushed, renamed over it, and the folder flushed. Plain POSIX calls rather than a
-// toolkit's save-file class: this code stays free of Qt.
-SaveFileError writeBytes(const std::filesystem::path& path, const std::string& bytes, bool backup) {
-  const SaveFileError failed{
-      formatText(translate("SaveFile",
-                           "%1を書き込めませんでした。ディスクの空きと書き込み権限を"
-                           "確かめてください。"),
-                 {fileLabel(path)})};
+// toolkit's save-file class: this code stays free of Qt. mode, when given, is the new file's;
+// otherwise the replaced file's (0600 for a first one).
+SaveFileError writeBytes(const std::filesystem::path& path, const std::string& bytes, bool backup,
+                         std::optional<mode_t> mode = std::nullopt,
+                         std::optional<std::string> label = std::nullopt) {
+  const std::string file = label ? *label : fileLabel(path);
+  // A file the system cannot name is not written either: it could not be read back.
+  if (path.native().size() >= PATH_MAX)
+    return writeProblem(file, ENAMETOOLONG);
+  // A save file that is a symbolic link stays one: the file at the end of the chain is
+  // replaced instead, so what the player linked to keeps being updated.
   std::filesystem::path target;
-  if (!finalTarget(path, target))
-    return failed;
+  switch (followLinks(path, target)) {
+    case LinkChain::Ends:
+      break;
+    case LinkChain::Loops:
+      return {formatText(
+          translate("SaveFile", "%1を書き込めませんでした（シンボリックリンクが循環しています）。"),
+          {file})};
+    case LinkChain::TooLong:
+      return {formatText(translate("SaveFile",
+                                   "%1を書き込めませんでした（シンボリックリンクのつながりが"
+                                   "長すぎます。たどれるのは40個までです）。"),
+                         {file})};
+    case LinkChain::Unreadable:
+      return writeProblem(file, errno);
+  }
+  // Beside the target, so that the rename stays within one file system.
+  const Folder folder(folderOf(target));
+  if (!folder.open())
+    return writeProblem(file, folder.error());
+  const std::string name = target.filename().string();
   // A save is personal: a first file is the player's alone; an existing one keeps the
   // permissions the player gave it.
   struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  const mode_t mode = replacing ? (old.st_mode & 07777) : 0600;
+  const bool replacing =
+      ::fstatat(folder.get(), name.c_str(), &old, 0) == 0 && S_ISREG(old.st_mode);
+  const mode_t newMode = mode.value_or(replacing ? (old.st_mode & 07777) : 0600);
 
-  // Beside the target, so that the rename stays within one file system.
-  const std::filesystem::path folder = folderOf(target);
-  std::filesystem::path temp;
-  if (!writeTempFile(folder, target.filename().string(), bytes, mode, temp))
-    return failed;
+  std::string temp;
+  if (!writeTempFile(folder, name, bytes, {newMode, nullptr}, temp))
+    return writeProblem(file, errno);
   if (backup && replacing)
-    keepBackup(path, target, old);
-  if (std::rename(temp.c_str(), target.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return failed;
+    keepBackup(path, folder, name);
+  if (::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) {
+    const int error = errno;
+    ::unlinkat(folder.get(), temp.c_str(), 0);
+    return writeProblem(file, error);
   }
   // Make the rename itself durable, and the backup's where it lives elsewhere.
-  syncFolder(folder);
-  if (backup && replacing && folderOf(backupPath(path)) != folder)
-    syncFolder(folderOf(backupPath(path)));
+  folder.sync();
+  if (backup && replacing && folderOf(backupPath(path)) != folderOf(target))
+    Folder(folderOf(backupPath(path))).sync();
   return {};
 }
 
@@ -439,6 +568,12 @@ SaveFileError readSaveFile(const std::filesystem::path& path, Record& record, Sl
 
 SaveFileError decodeSaveFile(std::string_view text, const std::string& file, Record& record,
                              SlotLines* slotLines) {
+  // Some editors put a byte order mark in front when they save; the file is Shift_JIS text.
+  if (text.starts_with("\xEF\xBB\xBF"))
+    return {formatText(translate("SaveFile",
+                                 "%1の先頭にBOM（UTF-8の印）があります。保存データには"
+                                 "BOMを付けられません。BOMを付けずに保存し直してください。"),
+                       {file})};
   const auto lines = splitLines(text);
   Record loaded = record;
   SlotLines where{};
@@ -558,21 +693,25 @@ namespace {
 
 // Reads a save file once, checks those bytes and writes the very same ones to to.
 SaveFileError copySaveFile(const std::filesystem::path& from, const std::filesystem::path& to,
-                           bool backup) {
+                           bool backup, bool keepMode) {
   const std::string file = fileLabel(from);
   std::string bytes;
-  if (SaveFileError error = readWhole(from, file, bytes))
+  struct stat info {};
+  if (SaveFileError error = readWhole(from, file, bytes, &info))
     return error;
   Record checked;
   if (SaveFileError error = decodeSaveFile(bytes, file, checked))
     return error;
-  return writeBytes(to, bytes, backup);
+  // A restore puts the backup back as it was kept, permissions included; an import is a new
+  // save and keeps the permissions of the file it replaces.
+  return writeBytes(to, bytes, backup,
+                    keepMode ? std::optional<mode_t>(info.st_mode & 07777) : std::nullopt);
 }
 
 }  // namespace
 
 SaveFileError importSaveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  return copySaveFile(from, to, true);
+  return copySaveFile(from, to, true, false);
 }
 
 std::filesystem::path backupPath(const std::filesystem::path& path) {
@@ -581,49 +720,131 @@ std::filesystem::path backupPath(const std::filesystem::path& path) {
 
 SaveFileError restoreBackup(const std::filesystem::path& path) {
   // The damaged file is not kept in the backup's place: the backup is what the player chose.
-  return copySaveFile(backupPath(path), path, false);
+  return copySaveFile(backupPath(path), path, false, true);
+}
+
+SaveFileError readPlainFile(const std::filesystem::path& path, const std::string& label,
+                            std::string& bytes) {
+  return readWhole(path, label, bytes);
+}
+
+SaveFileError replacePlainFile(const std::filesystem::path& path, const std::string& label,
+                               const std::string& bytes) {
+  return writeBytes(path, bytes, false, std::nullopt, label);
 }
 
 void removeLeftoverTempFiles(const std::filesystem::path& path) {
   removeLeftovers(folderOf(path), path.filename().string());
   const std::filesystem::path backup = backupPath(path);
   removeLeftovers(folderOf(backup), backup.filename().string());
-  std::filesystem::path target;
-  if (finalTarget(path, target) && target != path)
-    removeLeftovers(folderOf(target), target.filename().string());
+  // Deliberate: not beside the file a linked save points to. That folder is not the game's;
+  // names like ours there need not be ours.
 }
 
-void setTempFilesForTesting(TempNameSource names, bool unnamedFiles) {
+void setTempFilesForTesting(TempNameSource names, bool unnamedFiles, bool hardLinks) {
   tempNameSource = names;
   useUnnamedFiles = unnamedFiles;
+  useHardLinks = hardLinks;
 }
 
-SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder) {
-  const std::filesystem::path file = folder / kLockFileName;
+namespace {
+
+LockCall lockCall = ::flock;
+
+// Orders what a lock attempt can end in: the worse of two attempts is the one that counts.
+int severity(SaveFolderLock::State state) {
+  switch (state) {
+    case SaveFolderLock::State::Held:
+      return 0;
+    case SaveFolderLock::State::ReadOnly:
+      return 1;
+    case SaveFolderLock::State::NoLocking:
+      return 2;
+    case SaveFolderLock::State::Refused:
+      return 3;
+    case SaveFolderLock::State::HeldElsewhere:
+      return 4;
+  }
+  return 3;
+}
+
+}  // namespace
+
+SaveFolderLock::State SaveFolderLock::lock(const std::filesystem::path& file) {
+  const std::string name = file.lexically_normal().string();
+  auto refused = [&](const char* pattern, std::string_view why = {}) {
+    problem_ = formatText(translate("SaveFile", pattern), {name, why});
+    return State::Refused;
+  };
   // Never through a link, and never waiting on a FIFO of that name.
-  fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd_ < 0)
-    return;
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+    // A lock file the player cannot write (or a read-only folder that holds one) still takes
+    // a lock when opened for reading.
+    fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT)
+      return State::ReadOnly;
+  }
+  const char* notPlain = QT_TRANSLATE_NOOP(
+      "SaveFile",
+      "ロック用のファイル%1が普通のファイルではない（フォルダ、名前付きパイプ、リンクなど）"
+      "ため、もう一つのゲームが同じセーブを使うのを防げません。"
+      "%1を取り除いてから、もう一度起動してください。");
+  const char* unusable = QT_TRANSLATE_NOOP(
+      "SaveFile",
+      "ロック用のファイル%1を使えない（%2）ため、もう一つのゲームが同じセーブを使うのを"
+      "防げません。");
+  if (fd < 0) {
+    if (errno == ELOOP || errno == EISDIR || errno == ENXIO)
+      return refused(notPlain);
+    return refused(unusable, std::strerror(errno));
+  }
   struct stat info {};
-  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd_);
-    fd_ = -1;
-    return;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return refused(notPlain);
   }
   // Deliberate: the lock file stays when the game ends; removing it would race with a game
   // that has just opened it.
-  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-    state_ = State::Held;
+  if (lockCall(fd, LOCK_EX | LOCK_NB) == 0) {
+    fds_.push_back(fd);
+    return State::Held;
+  }
+  const int error = errno;
+  ::close(fd);
+  if (error == EWOULDBLOCK)
+    return State::HeldElsewhere;
+  if (error == ENOLCK) {
+    problem_ = name;
+    return State::NoLocking;
+  }
+  return refused(unusable, std::strerror(error));
+}
+
+SaveFolderLock::SaveFolderLock(const std::filesystem::path& saveFile) {
+  state_ = lock(folderOf(saveFile) / kLockFileName);
+  // A save file that links elsewhere is shared with whatever plays from there: the lock beside
+  // the file it points to keeps that game off as well.
+  std::filesystem::path target;
+  if (state_ == State::HeldElsewhere || followLinks(saveFile, target) != LinkChain::Ends ||
+      target == saveFile) {
     return;
   }
-  state_ = errno == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
-  ::close(fd_);
-  fd_ = -1;
+  const std::string previous = problem_;
+  const State there = lock(folderOf(target) / (target.filename().string() + ".lock"));
+  if (severity(there) > severity(state_))
+    state_ = there;
+  else
+    problem_ = previous;
 }
 
 SaveFolderLock::~SaveFolderLock() {
-  if (fd_ >= 0)
-    ::close(fd_);
+  for (int fd : fds_)
+    ::close(fd);
+}
+
+void setLockCallForTesting(LockCall call) {
+  lockCall = call ? call : ::flock;
 }
 
 }  // namespace kaldren

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/random.h"
 #include "core/record.h"
@@ -65,37 +66,59 @@ std::filesystem::path backupPath(const std::filesystem::path& path);
 // keeps the backup as it is.
 SaveFileError restoreBackup(const std::filesystem::path& path);
 
-// Removes temporary files that an interrupted save left beside the save file (and beside
-// the file it links to): only names a save makes, only regular files, only ones no save can
-// still be writing. Anything else of such a name is left alone.
+// The game's other small files (the settings) read and written the way the save is: read
+// without blocking, a regular file of at most 1 MiB only; replaced through a fresh file and a
+// rename, keeping its permissions (0600 for a first one), without a backup. label names the
+// file in messages. A missing file reads as an error with missing set.
+SaveFileError readPlainFile(const std::filesystem::path& path, const std::string& label,
+                            std::string& bytes);
+SaveFileError replacePlainFile(const std::filesystem::path& path, const std::string& label,
+                               const std::string& bytes);
+
+// Removes temporary files that an interrupted save left beside the save file, in the save
+// folder only: only names a save makes, only regular files, only ones no save can still be
+// writing. Anything else of such a name is left alone.
 void removeLeftoverTempFiles(const std::filesystem::path& path);
 
 // How writes make their temporary files, for tests: the names tried in turn (null: fresh
-// random ones), and whether an unnamed file (O_TMPFILE) is tried first where the file
-// system has it.
+// random ones), whether an unnamed file (O_TMPFILE) is tried first where the file system has
+// it, and whether the backup may be a second name of the replaced file (as where hard links
+// fail: FAT sticks, some network mounts).
 using TempNameSource = std::string (*)(const std::string& base);
-void setTempFilesForTesting(TempNameSource names, bool unnamedFiles = true);
+void setTempFilesForTesting(TempNameSource names, bool unnamedFiles = true, bool hardLinks = true);
 
-// Keeps a second game off a save folder while one plays from it: an exclusive flock on
-// "qz_data.lock" in the folder, which ends with the process however it ends.
+// Keeps a second game off a save file while one plays from it: an exclusive flock on
+// "qz_data.lock" in its folder and, when the save file links elsewhere, on "NAME.lock" beside
+// the file it points to. The locks end with the process however it ends.
 class SaveFolderLock {
  public:
   enum class State {
-    Held,           // this game holds the folder
+    Held,           // this game holds the save
     HeldElsewhere,  // another running game does
-    Unavailable,    // no lock can be taken here (read-only folder, something else of that name)
+    ReadOnly,       // a read-only folder without a lock file: nothing can be saved there either
+    NoLocking,      // the file system takes no locks (some network mounts); problem() names it
+    Refused,        // no lock for another reason; problem() says which, for the player
   };
-  explicit SaveFolderLock(const std::filesystem::path& folder);
+  explicit SaveFolderLock(const std::filesystem::path& saveFile);
   ~SaveFolderLock();
   SaveFolderLock(const SaveFolderLock&) = delete;
   SaveFolderLock& operator=(const SaveFolderLock&) = delete;
   State state() const { return state_; }
+  // Refused: the message naming the lock file and the cause. NoLocking: the lock file's path.
+  const std::string& problem() const { return problem_; }
 
  private:
-  int fd_ = -1;
-  State state_ = State::Unavailable;
+  State lock(const std::filesystem::path& file);
+
+  std::vector<int> fds_;
+  State state_ = State::Refused;
+  std::string problem_;
 };
 
 inline constexpr const char* kLockFileName = "qz_data.lock";
+
+// How the lock is taken, for tests (null: flock).
+using LockCall = int (*)(int fd, int operation);
+void setLockCallForTesting(LockCall call);
 
 }  // namespace kaldren

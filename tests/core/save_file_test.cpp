@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <thread>
 
@@ -571,11 +574,15 @@ TEST(SaveFile, LeftoverTemporaryFilesOfOursAloneAreCleanedUp) {
     if (stale)
       fs::last_write_time(path, old);
   };
-  // Left by interrupted saves: beside the link, beside its target, of the backup, and the
-  // fixed name earlier versions used.
-  const fs::path gone[] = {
-      folder.path() / "qz_data.tmp-0123456789abcdef", store / "real.tmp-00000000deadbeef",
-      folder.path() / "qz_data.bak.tmp-ffffffffffffffff", folder.path() / "qz_data.tmp"};
+  // Left by interrupted saves: beside the save, of the backup, and the fixed name earlier
+  // versions used.
+  const fs::path gone[] = {folder.path() / "qz_data.tmp-0123456789abcdef",
+                           folder.path() / "qz_data.bak.tmp-ffffffffffffffff",
+                           folder.path() / "qz_data.tmp"};
+  // The folder a linked save points to is not the game's: names like ours there may be
+  // someone else's files.
+  leave(store / "real.tmp-00000000deadbeef", true);
+  leave(store / "real.tmp", true);
   // A save may be writing this one right now.
   leave(folder.path() / "qz_data.tmp-1111111111111111", false);
   // Not our names.
@@ -603,15 +610,15 @@ TEST(SaveFile, OneGameAtATimeHoldsTheFolder) {
   namespace fs = std::filesystem;
   TempFolder folder;
   {
-    SaveFolderLock first(folder.path());
+    SaveFolderLock first(folder.saveFile());
     EXPECT_EQ(first.state(), SaveFolderLock::State::Held);
-    SaveFolderLock second(folder.path());
+    SaveFolderLock second(folder.saveFile());
     EXPECT_EQ(second.state(), SaveFolderLock::State::HeldElsewhere);
     // Another process sees it held as well.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      SaveFolderLock other(folder.path());
+      SaveFolderLock other(folder.saveFile());
       ::_exit(other.state() == SaveFolderLock::State::HeldElsewhere ? 0 : 1);
     }
     int status = 0;
@@ -619,24 +626,243 @@ TEST(SaveFile, OneGameAtATimeHoldsTheFolder) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   // The lock ends with its holder.
-  SaveFolderLock again(folder.path());
+  SaveFolderLock again(folder.saveFile());
   EXPECT_EQ(again.state(), SaveFolderLock::State::Held);
 
-  // Something else named like the lock file: no lock, no wait, nothing followed.
-  for (bool fifo : {true, false}) {
+  // Something else named like the lock file: no wait, nothing followed, and no game played
+  // unguarded: the player is told which file is in the way.
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& lockFile);
+  } inTheWay[] = {
+      {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+      {"a link",
+       [](const fs::path& file) {
+         writeBytes(file.parent_path() / "target", "keep me");
+         fs::create_symlink("target", file);
+       }},
+      {"a link to nothing", [](const fs::path& file) { fs::create_symlink("nothing", file); }},
+  };
+  for (const auto& c : inTheWay) {
+    SCOPED_TRACE(c.what);
     TempFolder other;
     const fs::path lockFile = other.path() / kLockFileName;
-    if (fifo) {
-      ASSERT_EQ(::mkfifo(lockFile.c_str(), 0644), 0);
-    } else {
-      writeBytes(other.path() / "target", "keep me");
-      fs::create_symlink("target", lockFile);
-    }
+    c.make(lockFile);
     const std::string before = snapshot(other.path());
-    SaveFolderLock lock(other.path());
-    EXPECT_EQ(lock.state(), SaveFolderLock::State::Unavailable);
+    SaveFolderLock lock(other.saveFile());
+    EXPECT_EQ(lock.state(), SaveFolderLock::State::Refused);
+    EXPECT_EQ(lock.problem(),
+              "ロック用のファイル" + lockFile.string() +
+                  "が普通のファイルではない（フォルダ、名前付きパイプ、リンクなど）ため、"
+                  "もう一つのゲームが同じセーブを使うのを防げません。" +
+                  lockFile.string() + "を取り除いてから、もう一度起動してください。");
     EXPECT_EQ(snapshot(other.path()), before);
   }
+}
+
+// Where the file system takes no locks (flock fails with ENOLCK on some network mounts) the
+// game is told so instead of playing as if it held the folder.
+TEST(SaveFile, AFileSystemWithoutLocksIsNamed) {
+  TempFolder folder;
+  setLockCallForTesting([](int, int) {
+    errno = ENOLCK;
+    return -1;
+  });
+  SaveFolderLock lock(folder.saveFile());
+  setLockCallForTesting(nullptr);
+  EXPECT_EQ(lock.state(), SaveFolderLock::State::NoLocking);
+  EXPECT_EQ(lock.problem(), (folder.path() / kLockFileName).string());
+}
+
+// A save file that links into another game's folder is that game's save too: whichever of
+// the two starts second is kept off, from either side.
+TEST(SaveFile, TheLockCoversTheFileALinkedSavePointsTo) {
+  namespace fs = std::filesystem;
+  TempFolder mine;
+  TempFolder theirs;
+  writeBytes(theirs.saveFile(), goodLines(101) + kNameLine);
+  fs::create_symlink(theirs.saveFile(), mine.saveFile());
+  {
+    SaveFolderLock other(theirs.saveFile());
+    ASSERT_EQ(other.state(), SaveFolderLock::State::Held);
+    EXPECT_EQ(SaveFolderLock(mine.saveFile()).state(), SaveFolderLock::State::HeldElsewhere);
+  }
+  SaveFolderLock linked(mine.saveFile());
+  ASSERT_EQ(linked.state(), SaveFolderLock::State::Held);
+  EXPECT_EQ(SaveFolderLock(theirs.saveFile()).state(), SaveFolderLock::State::HeldElsewhere);
+}
+
+// Each message names what is really wrong, so that the player knows what to change.
+TEST(SaveFile, MessagesNameTheRealCause) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  const fs::path save = folder.saveFile();
+  Record record;
+
+  // A socket cannot even be opened; it is called what it is.
+  {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(save.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, save.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(readSaveFile(save, record).message, named(save) + "はファイルではなくソケットです。");
+    ::close(fd);
+    fs::remove(save);
+  }
+
+  // A byte order mark in front of good lines.
+  writeBytes(save, "\xEF\xBB\xBF" + goodLines(101) + kNameLine);
+  EXPECT_EQ(readSaveFile(save, record).message,
+            named(save) +
+                "の先頭にBOM（UTF-8の印）があります。保存データにはBOMを付けられません。"
+                "BOMを付けずに保存し直してください。");
+  fs::remove(save);
+
+  // 41 links in a row are too many for the system, though none of them loops; two links
+  // naming each other do loop. Reading and saving say which.
+  writeBytes(folder.path() / "link0", goodLines(101) + kNameLine);
+  for (int i = 1; i <= 41; ++i)
+    fs::create_symlink("link" + std::to_string(i - 1),
+                       folder.path() / ("link" + std::to_string(i)));
+  fs::create_symlink("link41", save);
+  GameRandom random(1);
+  EXPECT_EQ(readSaveFile(save, record).message,
+            named(save) +
+                "を開けません（シンボリックリンクのつながりが長すぎます。"
+                "たどれるのは40個までです）。");
+  EXPECT_EQ(writeSaveFile(save, record, random).message,
+            named(save) +
+                "を書き込めませんでした（シンボリックリンクのつながりが長すぎます。"
+                "たどれるのは40個までです）。");
+  fs::remove(save);
+  fs::create_symlink("loop", save);
+  fs::create_symlink("qz_data", folder.path() / "loop");
+  EXPECT_EQ(readSaveFile(save, record).message,
+            named(save) + "を開けません（シンボリックリンクが循環しています）。");
+  EXPECT_EQ(writeSaveFile(save, record, random).message,
+            named(save) + "を書き込めませんでした（シンボリックリンクが循環しています）。");
+}
+
+// A folder nested until its path has the given length.
+std::filesystem::path folderOfLength(const std::filesystem::path& root, size_t length) {
+  std::filesystem::path folder = root;
+  std::filesystem::create_directories(folder);
+  while (folder.string().size() < length) {
+    const size_t room = length - folder.string().size() - 1;
+    folder /= std::string(std::min<size_t>(room == 0 ? 1 : room, 200), 'd');
+    std::filesystem::create_directory(folder);
+  }
+  return folder;
+}
+
+// Near the system's limit on a path's length (4096 bytes with its end): saves and their
+// backups work wherever the save file itself can be named; past it the message says so.
+TEST(SaveFile, APathNearTheLengthLimitStillSavesAndAPathPastItIsNamed) {
+  namespace fs = std::filesystem;
+  TempFolder root;
+  const std::string old = goodLines(101) + kNameLine;
+  // 4064: the save's temporary name fits, the backup's does not; 4070: neither does.
+  for (size_t length : {4064u, 4070u}) {
+    SCOPED_TRACE(length);
+    const fs::path save = folderOfLength(root.path() / std::to_string(length), length) / "qz_data";
+    writeBytes(save, old);
+    Record record = sampleRecord();
+    GameRandom random(3);
+    const SaveFileError error = writeSaveFile(save, record, random);
+    EXPECT_FALSE(error) << error.message;
+    EXPECT_EQ(readBytes(backupPath(save)), old);
+    EXPECT_EQ(entryCount(save.parent_path()), 2u);
+  }
+  const fs::path save = folderOfLength(root.path() / "far", 4090) / "qz_data";
+  Record record = sampleRecord();
+  GameRandom random(3);
+  EXPECT_EQ(readSaveFile(save, record).message, named(save) +
+                                                    "を開けません（場所を示すパスが長すぎます）。"
+                                                    "もっと短い場所のフォルダを使ってください。");
+  EXPECT_EQ(writeSaveFile(save, record, random).message,
+            named(save) +
+                "を書き込めませんでした（場所を示すパスが長すぎます）。"
+                "もっと短い場所のフォルダを使ってください。");
+}
+
+// Where hard links fail (FAT sticks, some network mounts) the backup is a copy: it still
+// carries the replaced save's time, which the restore offer shows, and its permissions.
+TEST(SaveFile, ABackupCopyKeepsTheTimeAndModeOfTheSaveItKeeps) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  const std::string old = goodLines(101) + kNameLine;
+  writeBytes(folder.saveFile(), old);
+  fs::permissions(folder.saveFile(), fs::perms(0640));
+  const auto then = fs::file_time_type::clock::now() - std::chrono::hours(30);
+  fs::last_write_time(folder.saveFile(), then);
+  setTempFilesForTesting(nullptr, true, false);
+  Record record = sampleRecord();
+  GameRandom random(5);
+  const SaveFileError error = writeSaveFile(folder.saveFile(), record, random);
+  setTempFilesForTesting(nullptr);
+  ASSERT_FALSE(error);
+  const fs::path backup = backupPath(folder.saveFile());
+  EXPECT_EQ(readBytes(backup), old);
+  EXPECT_EQ(fs::last_write_time(backup), then);
+  EXPECT_EQ(fs::status(backup).permissions(), fs::perms(0640));
+  struct stat info {};
+  ASSERT_EQ(::stat(backup.c_str(), &info), 0);
+  EXPECT_EQ(info.st_nlink, 1u);  // a copy, not the save's second name
+}
+
+// A restore puts the backup back as it was kept, permissions included, not with those of
+// the damaged file it replaces.
+TEST(SaveFile, ARestoreTakesTheBackupsPermissions) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  const std::string good = goodLines(101) + kNameLine;
+  writeBytes(backupPath(folder.saveFile()), good);
+  fs::permissions(backupPath(folder.saveFile()), fs::perms(0640));
+  writeBytes(folder.saveFile(), "garbage");
+  fs::permissions(folder.saveFile(), fs::perms(0600));
+  ASSERT_FALSE(restoreBackup(folder.saveFile()));
+  EXPECT_EQ(readBytes(folder.saveFile()), good);
+  EXPECT_EQ(fs::status(folder.saveFile()).permissions(), fs::perms(0640));
+}
+
+// Two saves that meet: between this save's look at the old file and its second name for it,
+// another save puts a newer file in place and keeps that one as the backup. The second name
+// this save then makes is of the file already kept, and is not left behind.
+std::filesystem::path meetingSave;
+std::string anotherSaveMeanwhile(const std::string& base) {
+  static int calls = 0;
+  if (base == "qz_data.bak" && !meetingSave.empty()) {
+    namespace fs = std::filesystem;
+    const fs::path folder = meetingSave.parent_path();
+    writeBytes(folder / "newer", goodLines(101) + "\"NEW\"\r\n");
+    fs::rename(folder / "newer", meetingSave);
+    fs::create_hard_link(meetingSave, folder / "second-name");
+    fs::rename(folder / "second-name", backupPath(meetingSave));
+    meetingSave.clear();
+  }
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016x", ++calls);
+  return base + ".tmp-" + digits;
+}
+
+TEST(SaveFile, TwoSavesThatMeetLeaveNoSecondNameBehind) {
+  TempFolder folder;
+  writeBytes(folder.saveFile(), goodLines(101) + kNameLine);
+  meetingSave = folder.saveFile();
+  setTempFilesForTesting(anotherSaveMeanwhile);
+  Record record = sampleRecord();
+  GameRandom random(6);
+  const SaveFileError error = writeSaveFile(folder.saveFile(), record, random);
+  setTempFilesForTesting(nullptr);
+  ASSERT_FALSE(error);
+  EXPECT_TRUE(meetingSave.empty());  // the other save did come in between
+  EXPECT_EQ(readBytes(backupPath(folder.saveFile())), goodLines(101) + "\"NEW\"\r\n");
+  EXPECT_EQ(snapshot(folder.path()).find(".tmp-"), std::string::npos) << snapshot(folder.path());
+  EXPECT_EQ(entryCount(folder.path()), 2u);
 }
 
 TEST(SaveFile, ExampleSaveIsReadable) {

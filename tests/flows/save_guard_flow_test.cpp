@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 #include <limits>
+#include <vector>
 
 #include "core/save_file.h"
 #include "drive/driver.h"
 #include "support/open_battle.h"
 #include "support/test_folder.h"
+#include "ui/kit/settings.h"
 #include "ui/shell/flow.h"
 #include "ui/shell/screen.h"
 
@@ -53,6 +56,79 @@ TEST(SaveGuardFlow, ASecondGameOnTheSameFolderSaysSoAndEndsWithoutWriting) {
   Driver later(folder.path(), 1);
   EXPECT_FALSE(later.ended());
   EXPECT_EQ(later.screen(), "タイトル");
+}
+
+// Every entry of a folder with its bytes and times: equal before and after means nothing
+// there was written.
+std::string folderState(const std::filesystem::path& folder) {
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    struct stat info {};
+    ::lstat(entry.path().c_str(), &info);
+    std::string line = entry.path().filename().string() + " mode " + std::to_string(info.st_mode) +
+                       " time " + std::to_string(info.st_mtim.tv_sec) + "." +
+                       std::to_string(info.st_mtim.tv_nsec);
+    if (S_ISREG(info.st_mode))
+      line += " bytes " + readBytes(entry.path());
+    entries.push_back(line);
+  }
+  std::sort(entries.begin(), entries.end());
+  std::string all;
+  for (const std::string& line : entries)
+    all += line + "\n";
+  return all;
+}
+
+// A second game refused at the start writes nothing anywhere: not the save, not the
+// settings (the window it never showed, a language it never chose).
+TEST(SaveGuardFlow, ARefusedSecondGameWritesNothing) {
+  TempFolder folder;
+  writeRecord(folder.path(), exampleRecord());
+  Driver first(folder.path(), 1);
+  const std::string before = folderState(folder.path());
+  {
+    Driver second(folder.path(), 1, ui::Language::English, {2.0, false});
+    EXPECT_TRUE(second.ended());
+    second.game().settings().setLanguage(QStringLiteral("en"));
+  }
+  EXPECT_EQ(folderState(folder.path()), before);
+}
+
+// A lock that cannot be taken is said and refused, never played past in silence; where the
+// file system takes no locks at all the player decides.
+TEST(SaveGuardFlow, AFolderThatCannotBeLockedIsSaidPlainly) {
+  TempFolder folder;
+  writeRecord(folder.path(), exampleRecord());
+  std::filesystem::create_directory(folder.path() / kLockFileName);
+  {
+    Driver driver(folder.path(), 1);
+    EXPECT_TRUE(driver.ended());
+    const QString lockFile = QString::fromStdString((folder.path() / kLockFileName).string());
+    EXPECT_EQ(driver.takeDialogs(),
+              QStringList{"ロック用のファイル" + lockFile +
+                          "が普通のファイルではない（フォルダ、名前付きパイプ、リンクなど）ため、"
+                          "もう一つのゲームが同じセーブを使うのを防げません。" +
+                          lockFile + "を取り除いてから、もう一度起動してください。"});
+  }
+  std::filesystem::remove(folder.path() / kLockFileName);
+
+  setLockCallForTesting([](int, int) {
+    errno = ENOLCK;
+    return -1;
+  });
+  const QString question =
+      "この場所のファイルシステムはロック（" +
+      QString::fromStdString((folder.path() / kLockFileName).string()) +
+      "）に対応していないため、もう一つのゲームが同じセーブを使っていても気づけません。\n"
+      "同じキャラクターを二つのゲームで同時に動かさないでください。このまま続けますか？";
+  {
+    // The question comes at the start, before a script can queue its answer: not answered
+    // yes, the game does not play.
+    Driver driver(folder.path(), 1);
+    EXPECT_EQ(driver.dialogs().takeUnanswered(), std::optional<QString>(question));
+    EXPECT_TRUE(driver.ended());
+  }
+  setLockCallForTesting(nullptr);
 }
 
 TEST(SaveGuardFlow, ADungeonPositionPlayCannotGoOnFromIsADamagedSave) {

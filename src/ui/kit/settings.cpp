@@ -1,9 +1,16 @@
 #include "ui/kit/settings.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
+
+#include "core/save_file.h"
 
 namespace kaldren::ui {
 namespace {
@@ -14,52 +21,108 @@ const QString kScaleModeKey = QStringLiteral("window/scaleMode");
 const QString kKeysGroup = QStringLiteral("keys");
 const QString kPadGroup = QStringLiteral("pad");
 
+std::filesystem::path nativePath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+std::string label(const QString& path) {
+  return QCoreApplication::translate("Settings", "設定ファイル（%1）").arg(path).toStdString();
+}
+
+void warn(const std::string& message) {
+  std::fprintf(stderr, "kaldren: %s\n", message.c_str());
+}
+
 bool sameFile(const QString& a, const QString& b) {
   std::error_code error;
-  const bool same = std::filesystem::equivalent(a.toStdString(), b.toStdString(), error);
+  const bool same = std::filesystem::equivalent(nativePath(a), nativePath(b), error);
   return !error && same;
 }
 
-// Earlier versions kept the language in KALDREN.conf beside the window's kaldren.conf; on a
-// file system that ignores case the two were one file already.
-void takeOverOldFile(QSettings& settings) {
-  const QString old =
-      QSettings(QSettings::UserScope, QStringLiteral("KALDREN"), QStringLiteral("KALDREN"))
+// Where the user's settings live: the folder Qt keeps them in for this program, found
+// without opening the file itself (Qt opens it blocking and would hang on a FIFO).
+QString userSettingsFolder() {
+  const QString probe =
+      QSettings(QSettings::UserScope, QStringLiteral("KALDREN"), QStringLiteral(".where"))
           .fileName();
-  if (!QFile::exists(old) || sameFile(old, settings.fileName()))
-    return;
-  {
-    QSettings previous(old, QSettings::IniFormat);
-    for (const QString& key : previous.allKeys()) {
-      if (!settings.contains(key))
-        settings.setValue(key, previous.value(key));
-    }
-  }
-  settings.sync();
-  if (settings.status() == QSettings::NoError)
-    QFile::remove(old);
+  return QFileInfo(probe).path();
+}
+
+// The file's text, or nothing when there is none or it cannot be read safely; ok is false
+// for a file that is there but refused (a FIFO, a device, a folder, too large, unreadable).
+QByteArray readSafely(const QString& path, bool& ok) {
+  std::string bytes;
+  const SaveFileError error = readPlainFile(nativePath(path), label(path), bytes);
+  ok = !error || error.missing;
+  if (!ok)
+    warn(error.message);
+  return error ? QByteArray() : QByteArray::fromStdString(bytes);
+}
+
+bool writeCopy(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace
 
 Settings::Settings(const QString& path) {
+  const QString copy = copyFolder_.path() + QStringLiteral("/settings.ini");
   if (path.isEmpty()) {
-    file_ = std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("KALDREN"),
-                                        QStringLiteral("kaldren"));
-    takeOverOldFile(*file_);
+    const QString folder = userSettingsFolder();
+    path_ = folder + QStringLiteral("/kaldren.conf");
+    // Earlier versions kept the language in KALDREN.conf beside the window's kaldren.conf; on
+    // a file system that ignores case the two were one file already.
+    const QString old = folder + QStringLiteral("/KALDREN.conf");
+    bool oldOk = true;
+    const QByteArray oldText =
+        QFile::exists(old) && !sameFile(old, path_) ? readSafely(old, oldOk) : QByteArray();
+    if (oldOk && !oldText.isEmpty() && copyFolder_.isValid() &&
+        writeCopy(copyFolder_.path() + QStringLiteral("/old.ini"), oldText)) {
+      oldPath_ = old;
+    }
   } else {
-    file_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    path_ = path;
+  }
+  bool ok = true;
+  const QByteArray text = readSafely(path_, ok);
+  // A file refused on reading is not replaced either: the player put it there.
+  writable_ = ok && copyFolder_.isValid() && writeCopy(copy, text);
+  file_ = std::make_unique<QSettings>(copy, QSettings::IniFormat);
+  if (!oldPath_.isEmpty()) {
+    QSettings previous(copyFolder_.path() + QStringLiteral("/old.ini"), QSettings::IniFormat);
+    for (const QString& key : previous.allKeys()) {
+      if (!file_->contains(key))
+        file_->setValue(key, previous.value(key));
+    }
   }
 }
 
 Settings::~Settings() = default;
 
 QString Settings::fileName() const {
-  return file_->fileName();
+  return path_;
 }
 
 void Settings::write() {
+  if (!writable_)
+    return;
   file_->sync();
+  QFile copy(file_->fileName());
+  if (file_->status() != QSettings::NoError || !copy.open(QIODevice::ReadOnly)) {
+    warn(label(path_));
+    return;
+  }
+  QFileInfo(path_).dir().mkpath(QStringLiteral("."));
+  if (const SaveFileError error =
+          replacePlainFile(nativePath(path_), label(path_), copy.readAll().toStdString())) {
+    warn(error.message);
+    return;
+  }
+  if (!oldPath_.isEmpty()) {
+    QFile::remove(oldPath_);
+    oldPath_.clear();
+  }
 }
 
 QString Settings::language() const {

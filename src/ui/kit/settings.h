@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 class QSettings;
@@ -12,8 +13,12 @@ namespace kaldren::ui {
 // The game's one settings file, typed: the language, the window, the keys and the pad
 // buttons. Per user (~/.config/KALDREN/kaldren.conf) unless a file is named (the driver and
 // the tests name their own, so they never touch the player's). Values from the older separate
-// language file are taken over the first time the user's file is opened. Every change is on
-// disk when its setter returns, and a setter that changes nothing writes nothing.
+// language file are taken over, and that file removed, with the first write. Every change is
+// on disk when its setter returns, and a setter that changes nothing writes nothing.
+//
+// The file is read without blocking and only when it is a regular file; it is written as the
+// save is, through a fresh file and a rename. The INI text itself is Qt's, kept in a private
+// copy, so that the format stays the one earlier versions wrote.
 class Settings {
  public:
   // An empty path: the user's file.
@@ -23,6 +28,9 @@ class Settings {
   Settings& operator=(const Settings&) = delete;
 
   QString fileName() const;
+
+  // From now on nothing is written, whatever is set: for a game that ends before it plays.
+  void stopWriting() { writable_ = false; }
 
   // "ja" or "en"; empty when none was chosen.
   QString language() const;
@@ -46,7 +54,11 @@ class Settings {
   bool replaceGroup(const QString& name, const QHash<QString, QString>& values);
   void write();
 
-  std::unique_ptr<QSettings> file_;
+  QString path_;
+  QString oldPath_;  // the older language file, until a write has taken it over
+  QTemporaryDir copyFolder_;
+  std::unique_ptr<QSettings> file_;  // on the private copy
+  bool writable_ = true;
 };
 
 }  // namespace kaldren::ui

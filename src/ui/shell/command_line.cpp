@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
+#include <iterator>
 #include <system_error>
 
 #include "core/save_file.h"
@@ -223,13 +225,57 @@ CommandLine parseGameCommandLine(const QStringList& arguments) {
   return line;
 }
 
+CommandLine parseGameCommandLine(int argc, const char* const* argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments.append(QString::fromLocal8Bit(argv[i]));
+  CommandLine line = parseGameCommandLine(arguments);
+  if (!line.options.saveDir)
+    return line;
+  // The folder is taken as the bytes given, not as text: an old Shift_JIS folder name is not
+  // valid in a UTF-8 locale and would come back from the text as another name. Found the way
+  // the parser finds it: the last --save-dir, options only before "--".
+  const std::string option = "--save-dir";
+  const std::string withValue[] = {option, "--language", "--scale"};
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--")
+      break;
+    if (argument.starts_with(option + "=")) {
+      line.options.saveDir = std::filesystem::path(argument.substr(option.size() + 1));
+      continue;
+    }
+    if (std::find(std::begin(withValue), std::end(withValue), argument) != std::end(withValue) &&
+        i + 1 < argc) {
+      if (argument == option)
+        line.options.saveDir = std::filesystem::path(std::string(argv[i + 1]));
+      ++i;
+    }
+  }
+  return line;
+}
+
 SaveFolder resolveSaveFolder(const std::optional<std::filesystem::path>& saveDir,
                              const std::filesystem::path& currentFolder,
                              const std::filesystem::path& userFolder) {
-  if (saveDir)
-    return chosen(std::filesystem::absolute(*saveDir));
   std::error_code error;
-  if (std::filesystem::exists(currentFolder / kSaveFileName, error))
+  if (saveDir) {
+    // absolute() needs the working folder only for a relative path; without one there is
+    // nothing to take it from.
+    const std::filesystem::path folder = std::filesystem::absolute(*saveDir, error);
+    if (error) {
+      return SaveFolder{
+          {},
+          bilingual(QStringLiteral("今いるフォルダが削除されているため、%1 の場所が分かりません。"
+                                   "--save-dir には / から始まる場所を指定してください。")
+                        .arg(pathText(*saveDir)),
+                    QStringLiteral("The current folder was deleted, so %1 cannot be found; give "
+                                   "--save-dir a path from /.")
+                        .arg(pathText(*saveDir)))};
+    }
+    return chosen(folder);
+  }
+  if (!currentFolder.empty() && std::filesystem::exists(currentFolder / kSaveFileName, error))
     return SaveFolder{currentFolder, {}};
   if (userFolder.empty()) {
     return SaveFolder{{},
@@ -242,7 +288,10 @@ SaveFolder resolveSaveFolder(const std::optional<std::filesystem::path>& saveDir
 }
 
 SaveFolder resolveSaveFolder(const GameOptions& options) {
-  return resolveSaveFolder(options.saveDir, std::filesystem::current_path(), userSaveFolder());
+  // Empty when the folder the game was started from has been deleted.
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  return resolveSaveFolder(options.saveDir, current, userSaveFolder());
 }
 
 std::filesystem::path userSaveFolder() {

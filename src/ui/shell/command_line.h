@@ -44,6 +44,8 @@ QString readWindowOptions(const QCommandLineParser& parser, GameOptions& options
 // Reads the game's arguments (the first one is the program). Needs no application object,
 // so that --help, --version and mistakes are answered before any window system is opened.
 CommandLine parseGameCommandLine(const QStringList& arguments);
+// The same from main()'s arguments, with the --save-dir folder kept as the bytes given.
+CommandLine parseGameCommandLine(int argc, const char* const* argv);
 
 // The folder that holds the save file, or why there is none.
 struct SaveFolder {
@@ -53,7 +55,8 @@ struct SaveFolder {
 };
 
 // In this order: the --save-dir folder; the current folder if it already holds a save
-// file; the per-user folder. A chosen folder that does not exist yet is created.
+// file; the per-user folder. A chosen folder that does not exist yet is created. An empty
+// currentFolder (the folder the game was started from was deleted) is never chosen.
 SaveFolder resolveSaveFolder(const std::optional<std::filesystem::path>& saveDir,
                              const std::filesystem::path& currentFolder,
                              const std::filesystem::path& userFolder);

@@ -83,16 +83,41 @@ ActionSink& Game::actions() {
 }
 
 bool Game::claimSaveFolder() {
-  lock_ = std::make_unique<SaveFolderLock>(folder_);
-  if (lock_->state() == SaveFolderLock::State::HeldElsewhere) {
+  lock_ = std::make_unique<SaveFolderLock>(savePath());
+  auto refuse = [this](const QString& message) {
     lock_.reset();
-    dialogs_.inform(QCoreApplication::translate("Game", kFolderInUseMessage)
-                        .arg(QString::fromStdString(saveFileLabel(savePath()))));
+    // A game that does not play leaves every file as it found it, its settings included.
+    settings_->stopWriting();
+    dialogs_.inform(message);
     endProgram();
     return false;
+  };
+  switch (lock_->state()) {
+    case SaveFolderLock::State::Held:
+      break;
+    case SaveFolderLock::State::HeldElsewhere:
+      return refuse(QCoreApplication::translate("Game", kFolderInUseMessage)
+                        .arg(QString::fromStdString(saveFileLabel(savePath()))));
+    case SaveFolderLock::State::Refused:
+      return refuse(QString::fromStdString(lock_->problem()));
+    case SaveFolderLock::State::NoLocking:
+      // Some network mounts take no locks at all. Refusing would shut such a player out of
+      // every folder there, the per-user one included; a second game is only a risk when the
+      // player starts one, so the player is told and decides.
+      if (!dialogs_.askYesNo(QCoreApplication::translate("Game", kNoLockingQuestion)
+                                 .arg(QString::fromStdString(lock_->problem())),
+                             YesNoDefault::No)) {
+        lock_.reset();
+        settings_->stopWriting();
+        endProgram();
+        return false;
+      }
+      break;
+    case SaveFolderLock::State::ReadOnly:
+      // Deliberate: a read-only folder is still played from; no save can be written there
+      // either, so two games cannot overwrite each other.
+      break;
   }
-  // Deliberate: a folder where no lock can be taken (read-only, or something else named
-  // like the lock file) is still played from; every save stays whole on its own.
   removeLeftoverTempFiles(savePath());
   return true;
 }

@@ -31,6 +31,14 @@ inline constexpr const char* kFolderInUseMessage =
                       "同じキャラクターを二つのゲームで同時に動かすことはできません。"
                       "先に起動したゲームを終了してから、もう一度起動してください。");
 
+// Asked where the file system takes no locks (some network mounts): %1 is the lock file.
+inline constexpr const char* kNoLockingQuestion =
+    QT_TRANSLATE_NOOP("Game",
+                      "この場所のファイルシステムはロック（%1）に対応していないため、"
+                      "もう一つのゲームが同じセーブを使っていても気づけません。\n"
+                      "同じキャラクターを二つのゲームで同時に動かさないでください。"
+                      "このまま続けますか？");
+
 // The question before the game window closes on progress the save file does not hold.
 inline constexpr const char* kQuitWithoutSavingQuestion =
     QT_TRANSLATE_NOOP("Game", "保存せずに終了しますか？");

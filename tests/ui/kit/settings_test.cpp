@@ -1,12 +1,14 @@
 #include "ui/kit/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "support/test_folder.h"
 
@@ -35,7 +37,7 @@ void writeIni(const QString& path, const QString& text) {
 }
 
 // The language of an older version's KALDREN.conf joins the window's kaldren.conf, once: the
-// old file goes, and a value already in the new file wins.
+// old file goes with the first write, and a value already in the new file wins.
 TEST(GameSettings, OneFileTakesOverTheOldLanguageFile) {
   TempFolder folder;
   const QString root = QString::fromStdString(folder.path().string());
@@ -49,16 +51,63 @@ TEST(GameSettings, OneFileTakesOverTheOldLanguageFile) {
     EXPECT_EQ(settings.fileName().toStdString(), current.toStdString());
     EXPECT_EQ(settings.language(), "en");
     EXPECT_EQ(settings.scaleMode(), "whole");
-    EXPECT_FALSE(QFile::exists(old));
+    // Reading alone writes nothing.
+    EXPECT_TRUE(QFile::exists(old));
     settings.setLanguage(QStringLiteral("ja"));
-    // On disk at once, not at the end of the run.
-    EXPECT_EQ(QSettings(current, QSettings::IniFormat).value("language").toString(), "ja");
+    EXPECT_FALSE(QFile::exists(old));
+    // On disk at once, not at the end of the run, in the format earlier versions read.
+    QSettings written(current, QSettings::IniFormat);
+    EXPECT_EQ(written.value("language").toString(), "ja");
+    EXPECT_EQ(written.value("window/scaleMode").toString(), "whole");
   }
   {
     // Nothing to take over any more: the one file's value stands.
     UserSettingsIn user(root);
     EXPECT_EQ(Settings().language(), "ja");
   }
+}
+
+// Something other than a regular file in the settings file's place is neither waited on nor
+// replaced: the game plays on its defaults. A regular file is replaced whole, keeping its
+// permissions.
+TEST(GameSettings, OnlyARegularFileIsReadOrReplaced) {
+  TempFolder folder;
+  const QString fifo = QString::fromStdString((folder.path() / "fifo.conf").string());
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  {
+    Settings settings(fifo);
+    EXPECT_TRUE(settings.language().isEmpty());
+    settings.setLanguage(QStringLiteral("en"));
+  }
+  EXPECT_TRUE(QFileInfo(fifo).isFile() == false && QFileInfo(fifo).exists());
+
+  const QString file = QString::fromStdString((folder.path() / "plain.conf").string());
+  writeIni(file, QStringLiteral("[General]\nlanguage=ja\n"));
+  QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+  const auto mode = std::filesystem::status(folder.path() / "plain.conf").permissions();
+  Settings settings(file);
+  EXPECT_EQ(settings.language(), "ja");
+  settings.setLanguage(QStringLiteral("en"));
+  EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("language").toString(), "en");
+  EXPECT_EQ(std::filesystem::status(folder.path() / "plain.conf").permissions(), mode);
+  // Nothing of the write is left beside it.
+  EXPECT_EQ(QDir(QString::fromStdString(folder.path().string()))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                .size(),
+            2);
+}
+
+// A game told to stop writing (one that ends before it plays) changes nothing on disk.
+TEST(GameSettings, StoppedWritingWritesNothing) {
+  TempFolder folder;
+  const QString file = QString::fromStdString((folder.path() / "kaldren.conf").string());
+  {
+    Settings settings(file);
+    settings.stopWriting();
+    settings.setLanguage(QStringLiteral("en"));
+    settings.setWindow(QByteArray("geometry"), QStringLiteral("fit"));
+  }
+  EXPECT_FALSE(QFile::exists(file));
 }
 
 }  // namespace

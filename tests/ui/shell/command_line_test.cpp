@@ -313,6 +313,54 @@ TEST(ResolveSaveFolderRelative, GivenRelativeFolderIsMadeAbsolute) {
   EXPECT_TRUE(std::filesystem::is_directory(expected));
 }
 
+// Started from a folder that was deleted: an absolute --save-dir and the per-user folder
+// still work, a relative --save-dir is refused with a message; nothing throws.
+TEST(ResolveSaveFolderRelative, AWorkingFolderThatWasDeletedStopsNothingButARelativeFolder) {
+  TempFolder root;
+  const auto before = std::filesystem::current_path();
+  const auto gone = root.path() / "gone";
+  std::filesystem::create_directory(gone);
+  std::filesystem::current_path(gone);
+  std::filesystem::remove(gone);
+  GameOptions options;
+  options.saveDir = root.path() / "saves";
+  const SaveFolder absolute = resolveSaveFolder(options);
+  options.saveDir = std::filesystem::path("saves");
+  const SaveFolder relative = resolveSaveFolder(options);
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(absolute) << absolute.error.toStdString();
+  EXPECT_EQ(absolute.folder, root.path() / "saves");
+  EXPECT_FALSE(relative);
+  EXPECT_TRUE(relative.error.contains("--save-dir")) << relative.error.toStdString();
+}
+
+// A folder name that is not text in the locale (an old episode's folder in Shift_JIS, in a
+// UTF-8 locale) is kept as the bytes given, whichever way the option is written.
+TEST(ParseGameCommandLine, TheSaveFolderIsKeptAsTheBytesGiven) {
+  const std::string sjis = "/tmp/\x83\x5a\x81\x5b\x83\x75";  // "セーブ" in Shift_JIS
+  const std::string other = "/tmp/other";
+  const struct {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string expected;
+  } cases[] = {
+      {"separate value", {"--save-dir", sjis}, sjis},
+      {"joined value", {"--save-dir=" + sjis}, sjis},
+      {"the last one counts", {"--save-dir", other, "--save-dir=" + sjis}, sjis},
+      {"after another option's value", {"--language", "en", "--save-dir", sjis}, sjis},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<const char*> argv{"kaldren"};
+    for (const std::string& argument : c.arguments)
+      argv.push_back(argument.c_str());
+    const CommandLine line = parseGameCommandLine(static_cast<int>(argv.size()), argv.data());
+    ASSERT_EQ(line.outcome, Outcome::Play) << line.text.toStdString();
+    ASSERT_TRUE(line.options.saveDir);
+    EXPECT_EQ(line.options.saveDir->native(), c.expected);
+  }
+}
+
 TEST(ExamplesFolder, InstalledBesideTheProgramElseTheSourceTreeElseNone) {
   TempFolder root;
   const auto bin = root.path() / "usr" / "bin";
