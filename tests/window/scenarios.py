@@ -1046,8 +1046,8 @@ def pad_names(run):
     for maker, printed in PRINTED.items():
         save = run.save_folder("qz_data", name=maker)
         live = LiveDriver(run, save, maker)
-        # The next control (west button), then the south one: つづきから opens the story.
-        live.send(f"pad attach {maker}", "pad press X", "pad press A")
+        # The title opens on つづきから: the south button opens the story.
+        live.send(f"pad attach {maker}", "pad press A")
         live.read(lambda game: game.shows("次へ", timeout=60))
         live.send("pad press START")
 
