@@ -160,10 +160,6 @@ void Settings::setWindow(const QByteArray& geometry, const QString& scaleMode) {
     write();
 }
 
-void Settings::setScaleMode(const QString& scaleMode) {
-  setWindow(QByteArray(), scaleMode);
-}
-
 QHash<QString, QString> Settings::group(const QString& name) const {
   QHash<QString, QString> values;
   file_->beginGroup(name);

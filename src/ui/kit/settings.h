@@ -41,7 +41,6 @@ class Settings {
   QByteArray windowGeometry() const;
   QString scaleMode() const;
   void setWindow(const QByteArray& geometry, const QString& scaleMode);
-  void setScaleMode(const QString& scaleMode);
 
   // The player's keys and pad buttons by action name: only the actions the player changed
   // (a key text in Qt's portable form, a pad button's name; an empty button: none).

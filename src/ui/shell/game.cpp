@@ -78,10 +78,6 @@ bool Game::keepsOldPages() const {
   return flow_->buildsAhead();
 }
 
-ActionSink& Game::actions() {
-  return *input_;
-}
-
 bool Game::claimSaveFolder() {
   lock_ = std::make_unique<SaveFolderLock>(savePath());
   auto refuse = [this](const QString& message) {

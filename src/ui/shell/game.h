@@ -83,8 +83,6 @@ class Game : public ScreenHost {
   GameWindow& window() const { return *window_; }
   // The player's keys and pad buttons (the key list changes them).
   KeyMap& keyMap() { return keyMap_; }
-  // Where actions go, whoever asks: keys, pad buttons, the window's menu.
-  ActionSink& actions();
   // The gamepads, read through SDL.
   Gamepad& pad() const { return *pad_; }
   // Where F12's pictures go (the player's pictures folder unless told otherwise).

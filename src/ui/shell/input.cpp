@@ -69,10 +69,6 @@ void Input::key(QKeyCombination key, bool repeated) {
     screen->otherKey();
 }
 
-QWidget* Input::box() const {
-  return QApplication::activeModalWidget();
-}
-
 void Input::padButton(PadButton button, bool repeated) {
   if (stopped_)
     return;
@@ -82,7 +78,7 @@ void Input::padButton(PadButton button, bool repeated) {
   const std::optional<Action> action = keys_.actionFor(button);
   if (!action)
     return;
-  if (QWidget* open = box(); open && *action != Action::KeyList) {
+  if (QWidget* open = QApplication::activeModalWidget(); open && *action != Action::KeyList) {
     if (!repeated)
       pressInBox(open, *action);
     return;

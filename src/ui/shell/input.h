@@ -33,7 +33,6 @@ class Input : public QObject, public ActionSink, public InputSink {
   void clicked(QWidget* control) override;
 
  private:
-  QWidget* box() const;
   void pressInBox(QWidget* box, Action action);
 
   Flow& flow_;
