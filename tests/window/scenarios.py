@@ -19,7 +19,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop, Failure, Game, wait_for  # noqa: E402
-from save_file import change_slots, read_slots, slot  # noqa: E402
+from save_file import change_slots, load_slot_names, read_slots, slot  # noqa: E402
 
 SCENARIOS = {}
 # Displays other than 1920x1080: a 4K one, where the window can be shown at 2x and 2.5x.
@@ -1182,6 +1182,7 @@ def main():
     args = parser.parse_args()
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
+    load_slot_names(os.path.join(os.path.abspath(args.play_build), "bin", "kaldren-drive"))
     with Desktop(args.work, size=SIZES.get(args.name, (1920, 1080))) as desktop:
         run = Run(args, desktop)
         try:
