@@ -50,7 +50,7 @@ void BM_PlainFileRoundTrip(benchmark::State& state) {
   const std::string path = dir.path().toStdString() + "/plain";
   Record record = benchRecord();
   GameRandom random(1);
-  const std::string bytes = encodeSaveFile(record, random);
+  const std::string bytes = encodeSaveFile(record, random).bytes;
   for (auto _ : state) {
     {
       std::ofstream out(path, std::ios::binary | std::ios::trunc);

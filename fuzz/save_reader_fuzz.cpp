@@ -8,7 +8,7 @@
 
 #include "core/name_codec.h"
 #include "core/random.h"
-#include "core/save_file.h"
+#include "core/save_format.h"
 #include "core/saved_position.h"
 
 namespace {
@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)kaldren::characterNameText(record);
 
   FixedRandom random;
-  kaldren::Record copy = record;
-  const std::string written = kaldren::encodeSaveFile(copy, random);
+  const std::string written = kaldren::encodeSaveFile(record, random).bytes;
   kaldren::Record reread;
   if (kaldren::decodeSaveFile(written, "qz_data", reread) ||
       reread.CharacterData != record.CharacterData ||

@@ -1455,6 +1455,10 @@ Collect every event item and something good may happen!</translation>
         <source>ロック用のファイル%1を使えない（%2）ため、もう一つのゲームが同じセーブを使うのを防げません。</source>
         <translation>The lock file %1 cannot be used (%2), so another game cannot be kept off the same save.</translation>
     </message>
+    <message>
+        <source>%1が見つかりません。</source>
+        <translation>%1 was not found.</translation>
+    </message>
 </context>
 <context>
     <name>SavedPosition</name>

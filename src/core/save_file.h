@@ -1,28 +1,21 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "core/durable_file.h"
 #include "core/random.h"
 #include "core/record.h"
+#include "core/save_format.h"
 
 namespace kaldren {
 
+// The save file on disk: its format (save_format.h) kept by the durable-file layer
+// (durable_file.h), with the save's own names, backup and messages.
+
 inline constexpr const char* kSaveFileName = "qz_data";
-
-// What went wrong reading the save file, as a message for the player (empty when fine).
-struct SaveFileError {
-  std::string message;
-  // The file is simply not there (nothing, or a link to nothing): a first start.
-  bool missing = false;
-  explicit operator bool() const { return !message.empty(); }
-};
-
-// The line of the file each slot's number was read from (1-based).
-using SlotLines = std::array<int, kSlotCount>;
+inline constexpr const char* kLockFileName = "qz_data.lock";
 
 // Reads the 102-line save file into record. Only a regular file of at most 1 MiB is read;
 // a folder, FIFO or device in its place is refused without blocking. On any fault the record
@@ -31,10 +24,6 @@ using SlotLines = std::array<int, kSlotCount>;
 SaveFileError readSaveFile(const std::filesystem::path& path, Record& record,
                            SlotLines* lines = nullptr);
 
-// The same check and decoding on bytes already read; label names the file in messages.
-SaveFileError decodeSaveFile(std::string_view bytes, const std::string& label, Record& record,
-                             SlotLines* lines = nullptr);
-
 // How messages name a save file: "保存データ（full path）".
 std::string saveFileLabel(const std::filesystem::path& path);
 
@@ -42,16 +31,10 @@ std::string saveFileLabel(const std::filesystem::path& path);
 // the line and the slot.
 SaveFileError damagedSlotError(const std::filesystem::path& path, int line, std::string_view slot);
 
-// The exact bytes a write produces: for each slot the line reseeds the generator, draws
-// NoiseA (1..50) and NoiseB (1..100) into the record and writes "a,b,c" CR LF; then the
-// quoted name line.
-std::string encodeSaveFile(Record& record, Random& random);
-
-// Writes the save file crash-safely: a new file of a fresh name in the same folder (never
-// one that already exists, never through a link), with the old file's permissions (0600 for
-// a first file), flushed to disk, then renamed over the old one and the folder flushed. The
-// old file is kept as the backup first. On failure the old file stays as it was. A save file
-// that is a symbolic link stays one; the file it finally points to is replaced in the same way.
+// Writes the save file crash-safely (replaceFile), with the old file's permissions (0600 for
+// a first file), keeping the old file as the backup first. On failure the old file stays as
+// it was. The record takes the noise columns the file was written with, so that it stays
+// what the file holds.
 SaveFileError writeSaveFile(const std::filesystem::path& path, Record& record, Random& random);
 
 // Copies a save file from elsewhere into place, byte for byte: the bytes read once are the
@@ -62,63 +45,20 @@ SaveFileError importSaveFile(const std::filesystem::path& from, const std::files
 // Where a save keeps the file it replaces: "qz_data.bak" beside the save file.
 std::filesystem::path backupPath(const std::filesystem::path& path);
 
-// Puts the backup back in place of the save file (same checks as a read, crash-safe), and
-// keeps the backup as it is.
+// Puts the backup back in place of the save file (same checks as a read, crash-safe) with
+// the backup's permissions, and keeps the backup as it is.
 SaveFileError restoreBackup(const std::filesystem::path& path);
 
-// The game's other small files (the settings) read and written the way the save is: read
-// without blocking, a regular file of at most 1 MiB only; replaced through a fresh file and a
-// rename, keeping its permissions (0600 for a first one), without a backup. label names the
-// file in messages. A missing file reads as an error with missing set.
-SaveFileError readPlainFile(const std::filesystem::path& path, const std::string& label,
-                            std::string& bytes);
-SaveFileError replacePlainFile(const std::filesystem::path& path, const std::string& label,
-                               const std::string& bytes);
-
-// Removes temporary files that an interrupted save left beside the save file, in the save
-// folder only: only names a save makes, only regular files, only ones no save can still be
-// writing. Anything else of such a name is left alone.
+// Removes temporary files that an interrupted save left beside the save file and its
+// backup, in the save folder only.
 void removeLeftoverTempFiles(const std::filesystem::path& path);
 
-// How writes make their temporary files, for tests: the names tried in turn (null: fresh
-// random ones), whether an unnamed file (O_TMPFILE) is tried first where the file system has
-// it, and whether the backup may be a second name of the replaced file (as where hard links
-// fail: FAT sticks, some network mounts).
-using TempNameSource = std::string (*)(const std::string& base);
-void setTempFilesForTesting(TempNameSource names, bool unnamedFiles = true, bool hardLinks = true);
-
-// Keeps a second game off a save file while one plays from it: an exclusive flock on
-// "qz_data.lock" in its folder and, when the save file links elsewhere, on "NAME.lock" beside
-// the file it points to. The locks end with the process however it ends.
-class SaveFolderLock {
+// Keeps a second game off a save file while one plays from it: "qz_data.lock" in its folder
+// and, when the save file links elsewhere, "NAME.lock" beside the file it points to.
+class SaveFolderLock : public FileLock {
  public:
-  enum class State {
-    Held,           // this game holds the save
-    HeldElsewhere,  // another running game does
-    ReadOnly,       // a read-only folder without a lock file: nothing can be saved there either
-    NoLocking,      // the file system takes no locks (some network mounts); problem() names it
-    Refused,        // no lock for another reason; problem() says which, for the player
-  };
-  explicit SaveFolderLock(const std::filesystem::path& saveFile);
-  ~SaveFolderLock();
-  SaveFolderLock(const SaveFolderLock&) = delete;
-  SaveFolderLock& operator=(const SaveFolderLock&) = delete;
-  State state() const { return state_; }
-  // Refused: the message naming the lock file and the cause. NoLocking: the lock file's path.
-  const std::string& problem() const { return problem_; }
-
- private:
-  State lock(const std::filesystem::path& file);
-
-  std::vector<int> fds_;
-  State state_ = State::Refused;
-  std::string problem_;
+  explicit SaveFolderLock(const std::filesystem::path& saveFile)
+      : FileLock(folderOf(saveFile) / kLockFileName, saveFile) {}
 };
-
-inline constexpr const char* kLockFileName = "qz_data.lock";
-
-// How the lock is taken, for tests (null: flock).
-using LockCall = int (*)(int fd, int operation);
-void setLockCallForTesting(LockCall call);
 
 }  // namespace kaldren

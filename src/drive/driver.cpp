@@ -64,110 +64,6 @@ std::string showText(const QJsonObject& state) {
   return text;
 }
 
-// The record's slots by number, as the save file orders them.
-const char* const kSlotNames[] = {"Portrait",
-                                  "Gender",
-                                  "Strength",
-                                  "Intellect",
-                                  "Agility",
-                                  "Vitality",
-                                  "Magic",
-                                  "Insight",
-                                  "Spirit",
-                                  "Focus",
-                                  "Charm",
-                                  "Level",
-                                  "Exp",
-                                  "ExpNext",
-                                  "SwordPower",
-                                  "ShieldPower",
-                                  "PunchPower",
-                                  "KickPower",
-                                  "Fire",
-                                  "Water",
-                                  "Wind",
-                                  "Earth",
-                                  "WeaponAttack",
-                                  "Gold",
-                                  "HP",
-                                  "MaxHP",
-                                  "MP",
-                                  "MaxMP",
-                                  "WeaponAura",
-                                  "WeaponFinish",
-                                  "WeaponPedigree",
-                                  "WeaponType",
-                                  "WeaponQuality",
-                                  "Floor",
-                                  "Scene",
-                                  "PosX",
-                                  "PosY",
-                                  "HealPotionA",
-                                  "HealPotionB",
-                                  "HealPotionC",
-                                  "MagicPotionA",
-                                  "MagicPotionB",
-                                  "MagicPotionC",
-                                  "SpiritBody",
-                                  "BonusAttack",
-                                  "BonusDefense",
-                                  "BonusAgility",
-                                  "BonusSpirit",
-                                  "BonusCharm",
-                                  "SpiritPlace",
-                                  "QuestWater",
-                                  "QuestFire",
-                                  "QuestWind",
-                                  "QuestEarth",
-                                  "BossBattle",
-                                  "LearnedFlurrySlash",
-                                  "LearnedFlurryPunch",
-                                  "LearnedFlurryKick",
-                                  "LearnedSakuya",
-                                  "LearnedSatsuki",
-                                  "LearnedFireBall",
-                                  "LearnedIceJavelin",
-                                  "LearnedWindCutter",
-                                  "LearnedStoneCrush",
-                                  "LearnedSpiritHammer",
-                                  "LearnedImperialBlade",
-                                  "LearnedMirrorValkyrie",
-                                  "LearnedDragonFang",
-                                  "LearnedFlameBurst",
-                                  "LearnedIceRain",
-                                  "LearnedDragonWing",
-                                  "LearnedEarthShake",
-                                  "GravityUnlock",
-                                  "SerpentScale",
-                                  "SwordsmanMedal",
-                                  "ExchangeKey",
-                                  "FlameMagatama",
-                                  "FortressKey",
-                                  "MealTicket",
-                                  "MaidenCharm",
-                                  "ThiefRing",
-                                  "SeerCrystal",
-                                  "GoldBar",
-                                  "DemonMetal",
-                                  "DemonFeather",
-                                  "HeroBracelet",
-                                  "SigilScroll",
-                                  "WellingVial",
-                                  "DevilWing",
-                                  "DevilArm",
-                                  "DevilLeg",
-                                  "DevilEye",
-                                  "DevilSkin",
-                                  "DevilHorn",
-                                  "SupremeArtifact",
-                                  "CapitalRubble",
-                                  "DivineSword",
-                                  "Unused97",
-                                  "Unused98",
-                                  "Unused99",
-                                  "Unused100"};
-static_assert(std::size(kSlotNames) == kSlotCount);
-
 struct KeyName {
   const char* name;
   Qt::Key key;
@@ -208,10 +104,6 @@ std::optional<KeyName> keyByName(const QString& name) {
   }
   return std::nullopt;
 }
-
-constexpr const char* kPadUsage =
-    "pad attach [xbox|playstation|nintendo], pad press BUTTON, pad hold BUTTON MS, "
-    "pad stick DIRECTION or pad detach";
 
 // The virtual pad's buttons by script name.
 const std::pair<const char*, SDL_GameControllerButton> kPadButtons[] = {
@@ -517,155 +409,265 @@ QStringList Driver::keyNames() {
   return names;
 }
 
-std::string Driver::run(const std::string& rawLine) {
-  std::string line = rawLine.substr(0, rawLine.find('#'));
-  std::istringstream words(line);
-  std::string command;
-  if (!(words >> command))
-    return {};
-  // The save file outlives the program: it can be read after the end too.
-  if (command == "saved") {
-    if (words >> command)
-      throw DriverError("saved takes 0 argument(s)");
-    return savedText();
-  }
-  if (game_.ended())
-    throw DriverError("the program has already ended");
+namespace {
 
-  std::vector<std::string> args;
-  for (std::string word; words >> word;)
-    args.push_back(word);
-  auto arg = [&](size_t i) { return QString::fromStdString(args.at(i)); };
-  auto expectArgs = [&](size_t n) {
-    if (args.size() != n)
-      throw DriverError(command + " takes " + std::to_string(n) + " argument(s)");
+int number(const std::string& word, int low, int high, const std::string& problem) {
+  bool ok = false;
+  const int value = QString::fromStdString(word).toInt(&ok);
+  if (!ok || value < low || value > high)
+    throw DriverError(problem);
+  return value;
+}
+
+}  // namespace
+
+const std::vector<DriverCommand>& Driver::commands() {
+  using Args = std::vector<std::string>;
+  static const std::vector<DriverCommand> table = {
+      {"click", "NAME", 1, 1,
+       [](Driver& d, const Args& args) {
+         QWidget* control = d.requireVisible(QString::fromStdString(args[0]));
+         d.clickAt(control->window(), centreIn(control, control->window()));
+         return std::string();
+       },
+       "presses and releases the left button at the centre of the control named NAME (active "
+       "screen first, then other visible ones); a covered control is not reached (what lies on "
+       "top is), a disabled one does nothing, a hidden one is an error"},
+      {"key", "KEY", 1, 1,
+       [](Driver& d, const Args& args) {
+         d.pressKey(QString::fromStdString(args[0]));
+         return std::string();
+       },
+       "a key press and release to the active window's focused widget; KEY is `SPACE`, "
+       "`RETURN`, `ENTER` (keypad), `ESCAPE`, `TAB`, `BACKTAB` (Shift+Tab), `BACKSPACE`, "
+       "`LEFT`, `UP`, `RIGHT`, `DOWN`, `F1`..`F12`, a digit or a letter"},
+      {"drag", "SOURCE TARGET", 2, 2,
+       [](Driver& d, const Args& args) {
+         QWidget* source = d.requireVisible(QString::fromStdString(args[0]));
+         QWidget* target = d.requireVisible(QString::fromStdString(args[1]));
+         if (!qobject_cast<PictureBox*>(source) || !qobject_cast<PictureBox*>(target))
+           throw DriverError("drag needs two picture controls");
+         d.dragBetween(source, target);
+         return std::string();
+       },
+       "presses the mouse on picture SOURCE, moves it past the drag distance (a drag starts "
+       "only then; a press released in place is a click), moves to picture TARGET and releases "
+       "it there"},
+      {"answer", "yes|no|N", 1, 1,
+       [](Driver& d, const Args& args) {
+         bool isNumber = false;
+         const int button = QString::fromStdString(args[0]).toInt(&isNumber);
+         if (args[0] != "yes" && args[0] != "no" && !(isNumber && button >= 1))
+           throw DriverError("answer yes, answer no, or answer N for the N-th button of a choice");
+         d.dialogs_.queueAnswer(QString::fromStdString(args[0]));
+         return std::string();
+       },
+       "the answer to the next Yes/No question, or N for the N-th button of the next choice (a "
+       "question without one is an error)"},
+      {"file", "PATH|-", 1, 1,
+       [](Driver& d, const Args& args) {
+         d.dialogs_.queueFile(args[0] == "-" ? QString() : QString::fromStdString(args[0]));
+         return std::string();
+       },
+       "the file the next file chooser returns (`-`: the chooser is cancelled)"},
+      {"rolls", "V1 V2 ...", 1, -1,
+       [](Driver& d, const Args& args) {
+         for (const std::string& value : args) {
+           size_t used = 0;
+           double roll = -1;
+           try {
+             roll = std::stod(value, &used);
+           } catch (const std::exception&) {
+             used = 0;
+           }
+           if (used != value.size() || !(roll >= 0.0 && roll < 1.0))
+             throw DriverError("rolls takes numbers in [0, 1), not " + value);
+           d.random_.queue(roll);
+         }
+         return std::string();
+       },
+       "the next random draws, numbers in [0, 1)"},
+      {"pad attach", "[xbox|playstation|nintendo]", 0, 1,
+       [](Driver& d, const Args& args) {
+         const std::string maker = args.empty() ? "xbox" : args[0];
+         if (maker != "xbox" && maker != "playstation" && maker != "nintendo")
+           throw DriverError("pad attach takes xbox, playstation or nintendo, not " + maker);
+         d.attachPad(maker == "playstation" ? ui::PadStyle::PlayStation
+                     : maker == "nintendo"  ? ui::PadStyle::Nintendo
+                                            : ui::PadStyle::Xbox);
+         return std::string();
+       },
+       "plugs in a virtual gamepad (SDL's virtual game controller, read by the game through "
+       "SDL exactly as a real pad); with a maker, it has that maker's USB ids, so SDL and the "
+       "key list take it for one of their pads (Xbox's names when none is given)"},
+      {"pad press", "BUTTON", 1, 1,
+       [](Driver& d, const Args& args) {
+         d.pressPad(QString::fromStdString(args[0]));
+         return std::string();
+       },
+       "presses and lets go a pad button: `A`, `B`, `X`, `Y`, `BACK`, `START`, `LB`, `RB`, "
+       "`UP`, `DOWN`, `LEFT`, `RIGHT` (the d-pad)"},
+      {"pad hold", "BUTTON MS", 2, 2,
+       [](Driver& d, const Args& args) {
+         const int ms =
+             number(args[1], 1, 10000, "pad hold takes a time in milliseconds, 1 to 10000");
+         d.pressPad(QString::fromStdString(args[0]), ms);
+         return std::string();
+       },
+       "the same, held for MS milliseconds while the game runs (a held direction repeats)"},
+      {"pad stick", "DIRECTION", 1, 1,
+       [](Driver& d, const Args& args) {
+         d.pushStick(QString::fromStdString(args[0]));
+         return std::string();
+       },
+       "leans the left stick `LEFT`, `RIGHT`, `UP` or `DOWN`, or lets it back to `CENTRE`"},
+      {"pad detach", "", 0, 0,
+       [](Driver& d, const Args&) {
+         d.detachPad();
+         return std::string();
+       },
+       "pulls the virtual pad out"},
+      {"close", "", 0, 0,
+       [](Driver& d, const Args&) {
+         // The window's close button: the game may ask first.
+         d.game_.window().close();
+         return std::string();
+       },
+       "closes the game window with its close button; where progress would be lost the "
+       "question 保存せずに終了しますか？ needs an `answer` first"},
+      {"show", "", 0, 0, [](Driver& d, const Args&) { return showText(d.show()); },
+       "prints `== show ==`, then one fact a line: `screen:` (the active screen), `title:` (its "
+       "caption), `screens:` (the visible ones), `ended:`, a `dialog:` line for each box text "
+       "since the last show, and a `control NAME: \"TEXT\"` line for every named label, button "
+       "and picture, followed by `hidden` or `disabled` when it is"},
+      {"saved", "", 0, 0, [](Driver& d, const Args&) { return d.savedText(); },
+       "prints `== saved ==`, then the character the save file holds: `name:` and one `SLOT: "
+       "VALUE` line for each slot of the record (or `none:` when there is no save file, "
+       "`unreadable:` and why); works after the game has ended too",
+       true},
+      {"snap", "FILE.png", 1, 1,
+       [](Driver& d, const Args& args) {
+         // Not part of replays: a picture of the game window for a person to look at.
+         if (!d.game_.window().grab().save(QString::fromStdString(args[0]), "PNG"))
+           throw DriverError("cannot write " + args[0]);
+         return std::string();
+       },
+       "saves a picture of the game window (for looking at, not for replays)"},
+      {"resize", "W H", 2, 2,
+       [](Driver& d, const Args& args) {
+         // The window dragged to a new size by its frame.
+         const std::string problem = "resize takes a width and a height in pixels";
+         const int width = number(args[0], 1, 16384, problem);
+         const int height = number(args[1], 1, 16384, problem);
+         if (d.game_.window().isFullScreen())
+           d.game_.window().toggleFullScreen();
+         d.game_.window().resize(width, height);
+         return std::string();
+       },
+       "the window resized to W×H pixels, as by dragging its frame (out of full screen first)"},
+      {"fullscreen", "", 0, 0,
+       [](Driver& d, const Args&) {
+         // A compositor answers with the new size a moment later; the next line sees the
+         // window as the player would once it has changed (or after a while, where it never
+         // does).
+         const QSize before = d.game_.window().size();
+         d.game_.window().toggleFullScreen();
+         (void)QTest::qWaitFor([&] { return d.game_.window().size() != before; }, 2000);
+         d.settle();
+         return std::string();
+       },
+       "full screen on or off, as F11; where a compositor answers later, the next line waits "
+       "(up to 2 s) for the new size"},
+      {"wait", "MS", 1, 1,
+       [](Driver& d, const Args& args) {
+         QTest::qWait(number(args[0], 1, 600000, "wait takes a time in milliseconds, 1 to 600000"));
+         d.settle();
+         return std::string();
+       },
+       "the game left alone for MS milliseconds with its event loop running (timers, the window "
+       "system, a screen reader reading the window)"},
+      {"check", "", 0, 0,
+       [](Driver& d, const Args&) {
+         d.settle();
+         const QStringList faults = ui::windowFaults(d.game_.window());
+         if (!faults.isEmpty())
+           throw DriverError("not as the scale and language want: " +
+                             faults.join(QStringLiteral("; ")).toStdString());
+         return std::string();
+       },
+       "an error unless every control on show is at its design size times the window's scale "
+       "(geometry, font and style-sheet lengths) and every picture on show was last drawn from "
+       "the current language's file at its control's real pixel size; the error lists each "
+       "fault"},
   };
+  return table;
+}
 
-  std::string output;
-  if (command == "click") {
-    expectArgs(1);
-    QWidget* control = requireVisible(arg(0));
-    clickAt(control->window(), centreIn(control, control->window()));
-  } else if (command == "key") {
-    expectArgs(1);
-    pressKey(arg(0));
-  } else if (command == "pad") {
-    if (args.empty())
-      throw DriverError(kPadUsage);
-    const std::string& what = args[0];
-    if (what == "attach" && args.size() <= 2) {
-      const std::string maker = args.size() == 2 ? args[1] : "xbox";
-      if (maker != "xbox" && maker != "playstation" && maker != "nintendo")
-        throw DriverError("pad attach takes xbox, playstation or nintendo, not " + maker);
-      attachPad(maker == "playstation" ? ui::PadStyle::PlayStation
-                : maker == "nintendo"  ? ui::PadStyle::Nintendo
-                                       : ui::PadStyle::Xbox);
-    } else if (what == "detach" && args.size() == 1) {
-      detachPad();
-    } else if (what == "press" && args.size() == 2) {
-      pressPad(arg(1));
-    } else if (what == "hold" && args.size() == 3) {
-      bool number = false;
-      const int ms = arg(2).toInt(&number);
-      if (!number || ms < 1 || ms > 10000)
-        throw DriverError("pad hold takes a time in milliseconds, 1 to 10000");
-      pressPad(arg(1), ms);
-    } else if (what == "stick" && args.size() == 2) {
-      pushStick(arg(1));
-    } else {
-      throw DriverError(kPadUsage);
-    }
-  } else if (command == "drag") {
-    expectArgs(2);
-    QWidget* source = requireVisible(arg(0));
-    QWidget* target = requireVisible(arg(1));
-    if (!qobject_cast<PictureBox*>(source) || !qobject_cast<PictureBox*>(target))
-      throw DriverError("drag needs two picture controls");
-    dragBetween(source, target);
-  } else if (command == "answer") {
-    expectArgs(1);
-    bool number = false;
-    const int button = arg(0).toInt(&number);
-    if (args[0] != "yes" && args[0] != "no" && !(number && button >= 1))
-      throw DriverError("answer yes, answer no, or answer N for the N-th button of a choice");
-    dialogs_.queueAnswer(arg(0));
-  } else if (command == "file") {
-    expectArgs(1);
-    dialogs_.queueFile(args[0] == "-" ? QString() : arg(0));
-  } else if (command == "rolls") {
-    if (args.empty())
-      throw DriverError("rolls needs at least one number");
-    for (const std::string& value : args) {
-      size_t used = 0;
-      double number = -1;
-      try {
-        number = std::stod(value, &used);
-      } catch (const std::exception&) {
-        used = 0;
-      }
-      if (used != value.size() || !(number >= 0.0 && number < 1.0)) {
-        throw DriverError("rolls takes numbers in [0, 1), not " + value);
-      }
-      random_.queue(number);
-    }
-  } else if (command == "close") {
-    // The window's close button: the game may ask first.
-    expectArgs(0);
-    game_.window().close();
-  } else if (command == "snap") {
-    // Not part of replays: saves a picture of the game window for a person to look at.
-    expectArgs(1);
-    if (!game_.window().grab().save(arg(0), "PNG"))
-      throw DriverError("cannot write " + args[0]);
-  } else if (command == "resize") {
-    // The window dragged to a new size by its frame.
-    expectArgs(2);
-    bool wide = false;
-    bool tall = false;
-    const int width = arg(0).toInt(&wide);
-    const int height = arg(1).toInt(&tall);
-    if (!wide || !tall || width <= 0 || height <= 0 || width > 16384 || height > 16384)
-      throw DriverError("resize takes a width and a height in pixels");
-    if (game_.window().isFullScreen())
-      game_.window().toggleFullScreen();
-    game_.window().resize(width, height);
-  } else if (command == "wait") {
-    // The game left alone for a while, its event loop running (timers, the window system, a
-    // screen reader reading the window).
-    expectArgs(1);
-    bool number = false;
-    const int ms = arg(0).toInt(&number);
-    if (!number || ms < 1 || ms > 600000)
-      throw DriverError("wait takes a time in milliseconds, 1 to 600000");
-    QTest::qWait(ms);
-    settle();
-  } else if (command == "fullscreen") {
-    expectArgs(0);
-    // A compositor answers with the new size a moment later; the next line sees the window
-    // as the player would once it has changed (or after a while, where it never does).
-    const QSize before = game_.window().size();
-    game_.window().toggleFullScreen();
-    (void)QTest::qWaitFor([&] { return game_.window().size() != before; }, 2000);
-    settle();
-  } else if (command == "check") {
-    // Every control on show at its design times the scale, every picture drawn from the
-    // current language's file at its box's real size.
-    expectArgs(0);
-    settle();
-    const QStringList faults = ui::windowFaults(game_.window());
-    if (!faults.isEmpty())
-      throw DriverError("not as the scale and language want: " +
-                        faults.join(QStringLiteral("; ")).toStdString());
-  } else if (command == "show") {
-    expectArgs(0);
-    output = showText(show());
-  } else {
-    throw DriverError("unknown command " + command);
+std::string Driver::commandsMarkdown() {
+  std::string text = "| line | effect |\n|---|---|\n";
+  auto cell = [](std::string s) {
+    for (size_t at = s.find('|'); at != std::string::npos; at = s.find('|', at + 2))
+      s.replace(at, 1, "\\|");
+    return s;
+  };
+  for (const DriverCommand& command : commands()) {
+    std::string line = command.name;
+    if (*command.arguments)
+      line += std::string(" ") + command.arguments;
+    text += "| `" + cell(line) + "` | " + cell(command.help) + " |\n";
   }
+  text += "| `# ...` | a comment |\n";
+  return text;
+}
+
+std::string Driver::run(const std::string& rawLine) {
+  const std::string line = rawLine.substr(0, rawLine.find('#'));
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;)
+    words.push_back(word);
+  if (words.empty())
+    return {};
+
+  // The entry whose name is the line's first word or words.
+  const DriverCommand* found = nullptr;
+  size_t nameWords = 0;
+  std::string usages;
+  for (const DriverCommand& command : commands()) {
+    std::istringstream name(command.name);
+    std::vector<std::string> parts;
+    for (std::string part; name >> part;)
+      parts.push_back(part);
+    if (parts.front() == words.front()) {
+      usages += std::string(usages.empty() ? "" : ", ") + command.name +
+                (*command.arguments ? std::string(" ") + command.arguments : std::string());
+    }
+    if (parts.size() <= words.size() && std::equal(parts.begin(), parts.end(), words.begin())) {
+      found = &command;
+      nameWords = parts.size();
+      break;
+    }
+  }
+  if (!found && !usages.empty())
+    throw DriverError(words.front() + " takes: " + usages);
+  if (!found)
+    throw DriverError("unknown command " + words.front());
+  // The save file outlives the program: it can be read after the end too.
+  if (game_.ended() && !found->afterEnd)
+    throw DriverError("the program has already ended");
+  const std::vector<std::string> args(words.begin() + static_cast<std::ptrdiff_t>(nameWords),
+                                      words.end());
+  if (args.size() < static_cast<size_t>(found->minArgs) ||
+      (found->maxArgs >= 0 && args.size() > static_cast<size_t>(found->maxArgs))) {
+    throw DriverError(std::string(found->name) + " takes " +
+                      (*found->arguments ? found->arguments : "no arguments"));
+  }
+  const std::string output = found->run(*this, args);
+  if (found->afterEnd)
+    return output;
   settle();
-  if (auto question = dialogs_.takeUnanswered()) {
+  if (auto question = dialogs_.takeUnanswered())
     throw DriverError("a question came with no answer queued: " + question->toStdString());
-  }
   return output;
 }
 

@@ -14,6 +14,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/random.h"
 #include "core/record.h"
@@ -72,14 +73,24 @@ class ScriptedDialogs : public ui::Dialogs {
   std::optional<QString> unanswered_;
 };
 
+class Driver;
+
+// One line of the script language: the command's name (one or two words), its arguments as
+// the help shows them and how many it takes (maxArgs -1: any number), what it does, and
+// whether it still runs once the game has ended.
+struct DriverCommand {
+  const char* name;
+  const char* arguments;
+  int minArgs;
+  int maxArgs;
+  std::string (*run)(Driver& driver, const std::vector<std::string>& args);
+  const char* help;
+  bool afterEnd = false;
+};
+
 // Runs the real screens in the game window on the current platform (offscreen in tests),
-// starting at the title screen, and plays script lines against them. The window starts at
-// 1x unless told otherwise and remembers nothing between runs:
-//   click NAME | key KEY | drag SOURCE TARGET | answer yes|no|N | file PATH|- |
-//   rolls V1 V2 ... | close | show | saved | snap FILE.png | resize W H | fullscreen | check |
-//   wait MS |
-//   pad attach [xbox|playstation|nintendo] | pad press BUTTON | pad hold BUTTON MS | pad stick
-//   DIRECTION | pad detach | # comment
+// starting at the title screen, and plays script lines against them (commands() lists them).
+// The window starts at 1x unless told otherwise and remembers nothing between runs.
 // `check` fails when a control on show is not at its design times the window's scale or a
 // picture was last drawn from another language's file or at another size. The pad is SDL's
 // virtual game controller, read by the game through SDL like a real one.
@@ -101,6 +112,10 @@ class Driver {
   // Runs a whole script, writing what it prints to out. Returns false after printing an
   // "error: ..." line.
   bool runScript(std::istream& in, std::ostream& out);
+  // Every command a script line can start with, in the order the help lists them.
+  static const std::vector<DriverCommand>& commands();
+  // The table of script lines as the driver's documentation shows it (Markdown).
+  static std::string commandsMarkdown();
 
   // The state that `show` prints (this also takes the dialog texts shown so far).
   QJsonObject show();

@@ -1,6 +1,8 @@
 // kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N] [--seed N] [--language ja|en]
 //               [--print-save] SCRIPT
-// Plays a script against the real screens without a display and prints what `show` sees.
+// kaldren-drive --commands | --slot-names
+// Plays a script against the real screens without a display and prints what `show` sees; or
+// prints its script lines (as the documentation's table) or the record's slot names.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <fstream>
@@ -17,7 +19,8 @@ namespace {
 int usageError(const QString& problem) {
   std::cout << "error: " << problem.toStdString()
             << "\nusage: kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N] [--seed N] "
-               "[--language ja|en] [--print-save] SCRIPT\n";
+               "[--language ja|en] [--print-save] SCRIPT\n"
+               "       kaldren-drive --commands | --slot-names\n";
   return 2;
 }
 
@@ -41,10 +44,24 @@ int main(int argc, char** argv) {
   parser.addOption(QCommandLineOption(
       QStringLiteral("print-save"),
       QStringLiteral("After the script, prints the save file's character as `saved` does.")));
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("commands"), QStringLiteral("Prints the script lines, as a Markdown table.")));
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("slot-names"),
+      QStringLiteral("Prints the record's slot names, one a line in the save file's order.")));
   parser.addPositionalArgument(QStringLiteral("SCRIPT"),
                                QStringLiteral("The script to play; - reads standard input."));
   if (!parser.parse(QCoreApplication::arguments()))
     return usageError(kaldren::ui::parseProblem(parser));
+  if (parser.isSet(QStringLiteral("commands"))) {
+    std::cout << kaldren::drive::Driver::commandsMarkdown();
+    return 0;
+  }
+  if (parser.isSet(QStringLiteral("slot-names"))) {
+    for (const char* name : kaldren::kSlotNames)
+      std::cout << name << '\n';
+    return 0;
+  }
   if (parser.positionalArguments().size() != 1)
     return usageError(QStringLiteral("one script is needed"));
   kaldren::ui::GameOptions options;

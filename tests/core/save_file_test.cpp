@@ -57,7 +57,8 @@ TEST(SaveFile, WritesTheExactFormat) {
   Record record = sampleRecord();
   // 0.32 * 50 + 1 = 17 and 0.62 * 100 + 1 = 63 on every line.
   FixedRandom random({0.32, 0.62});
-  const std::string bytes = encodeSaveFile(record, random);
+  const EncodedSave encoded = encodeSaveFile(record, random);
+  const std::string& bytes = encoded.bytes;
 
   std::string expected;
   for (int i = 0; i < kSlotCount; ++i) {
@@ -66,8 +67,9 @@ TEST(SaveFile, WritesTheExactFormat) {
   expected += "\"\x90\xaf\x96\xec\x81\x40\x83\x86\x83\x45\"\r\n";
   EXPECT_EQ(bytes, expected);
   EXPECT_EQ(random.reseeds, kSlotCount);  // one reseed before each line's draws
-  EXPECT_EQ(record.NoiseA[5], 17);
-  EXPECT_EQ(record.NoiseB[100], 63);
+  EXPECT_EQ(encoded.noise.a[5], 17);
+  EXPECT_EQ(encoded.noise.b[100], 63);
+  EXPECT_EQ(record.NoiseA, sampleRecord().NoiseA);  // the record itself is not touched
 }
 
 TEST(SaveFile, RoundTripKeepsEverySlotAndTheName) {

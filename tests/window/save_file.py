@@ -1,12 +1,19 @@
 """Reads the slots of a save file as the test's own check of what the game wrote."""
+import os
+import subprocess
 
-SLOTS = {
-    "Gold": 23, "HP": 24, "MaxHP": 25, "MP": 26, "MaxMP": 27, "Floor": 33, "Scene": 34,
-    "PosX": 35, "PosY": 36, "HealPotionA": 37, "HealPotionB": 38, "HealPotionC": 39,
-    "MagicPotionA": 40, "MagicPotionB": 41, "MagicPotionC": 42, "BossBattle": 54,
-    "LearnedFlurrySlash": 55, "Exp": 12, "Level": 11,
-    "Portrait": 0,
-}
+# The slots' numbers by name, as the driver prints them (load_slot_names).
+SLOTS = {}
+
+
+def load_slot_names(driver):
+    """Takes the record's slot names from the driver, the game's own list."""
+    names = subprocess.run([driver, "--slot-names"], check=True, capture_output=True, text=True,
+                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout.split()
+    if len(names) != 101:
+        raise AssertionError(f"{driver} --slot-names printed {len(names)} names")
+    SLOTS.clear()
+    SLOTS.update({name: index for index, name in enumerate(names)})
 
 
 def read_slots(path):

@@ -19,7 +19,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop, Failure, Game, wait_for  # noqa: E402
-from save_file import change_slots, read_slots, slot  # noqa: E402
+from save_file import change_slots, load_slot_names, read_slots, slot  # noqa: E402
 
 SCENARIOS = {}
 # Displays other than 1920x1080: a 4K one, where the window can be shown at 2x and 2.5x.
@@ -981,6 +981,57 @@ def save_guard(run):
     check(game.exit_code() == 0, "the first game did not end cleanly")
 
 
+@scenario
+def no_locks(run):
+    """On a mount that takes no locks (flock fails with ENOLCK, as on some network mounts) the
+    game asks before going on without one. No, the default, ends it having written nothing;
+    Yes plays, and a save from the town is written with the previous file kept."""
+    shim = os.path.join(run.args.work, "no_locks.so")
+    subprocess.run(["cc", "-shared", "-fPIC", "-o", shim,
+                    os.path.join(run.args.source, "tests", "window", "no_locks.c")], check=True)
+    asan = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+    env = {"LD_PRELOAD": shim, "ASAN_OPTIONS": asan}
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    change_slots(path, Scene=10)  # つづきから goes to the town
+    start = read_slots(path)
+    with open(path, "rb") as f:
+        before = f.read()
+    settings = os.path.join(run.desktop.env["XDG_CONFIG_HOME"], "KALDREN", "kaldren.conf")
+
+    def question(game):
+        # The box comes before the event loop runs: the window manager's active window shows it.
+        wait_for("the question about locks",
+                 lambda: run.desktop.active_window_pid() == game.process.pid, timeout=60)
+        time.sleep(0.5)
+
+    game = run.start(save, env=env)
+    question(game)
+    run.key("Return")  # いいえ
+    check(game.exit_code() is not None, "the game did not end on No")
+    with open(path, "rb") as f:
+        check(f.read() == before, "the save changed after No")
+    check(not os.path.exists(path + ".bak"), "a backup was made after No")
+    check(not os.path.exists(settings), "the settings file was written after No")
+
+    game = run.start(save, env=env)
+    question(game)
+    run.key("shift+Tab", "Return")  # はい
+    game.shows(TITLE_CONTINUE)
+    game.tab_to(TITLE_CONTINUE)
+    run.key("Return")
+    game.shows(DUNGEON_SAVE)
+    game.tab_to(DUNGEON_SAVE)
+    run.key("Return")
+    check(game.exit_code() == 0, f"exit status {game.process.returncode}")
+    # Saved at least once (on the way into the town, and by 保存終了), each save keeping the
+    # one before it whole.
+    check(read_slots(path + ".bak") == start, "no whole backup kept")
+    with open(path, "rb") as f:
+        check(f.read() != before, "the save was not written")
+    check(read_slots(path) == start, "the town's save is not the character")
+
+
 def driver_program(run):
     return os.path.join(os.path.abspath(run.args.play_build), "bin", "kaldren-drive")
 
@@ -1182,6 +1233,7 @@ def main():
     args = parser.parse_args()
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
+    load_slot_names(os.path.join(os.path.abspath(args.play_build), "bin", "kaldren-drive"))
     with Desktop(args.work, size=SIZES.get(args.name, (1920, 1080))) as desktop:
         run = Run(args, desktop)
         try:

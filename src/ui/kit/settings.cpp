@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/save_file.h"
+#include "core/durable_file.h"
 
 namespace kaldren::ui {
 namespace {
@@ -52,7 +52,7 @@ QString userSettingsFolder() {
 // for a file that is there but refused (a FIFO, a device, a folder, too large, unreadable).
 QByteArray readSafely(const QString& path, bool& ok) {
   std::string bytes;
-  const SaveFileError error = readPlainFile(nativePath(path), label(path), bytes);
+  const FileError error = readSmallFile(nativePath(path), label(path), bytes);
   ok = !error || error.missing;
   if (!ok)
     warn(error.message);
@@ -114,8 +114,11 @@ void Settings::write() {
     return;
   }
   QFileInfo(path_).dir().mkpath(QStringLiteral("."));
-  if (const SaveFileError error =
-          replacePlainFile(nativePath(path_), label(path_), copy.readAll().toStdString())) {
+  // What a write cut short left behind, then the file replaced as the save is (no backup:
+  // a settings file is cheap to lose).
+  removeStaleTempFiles(nativePath(path_));
+  if (const FileError error =
+          replaceFile(nativePath(path_), label(path_), copy.readAll().toStdString())) {
     warn(error.message);
     return;
   }

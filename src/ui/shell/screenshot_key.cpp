@@ -1,6 +1,7 @@
 #include "ui/shell/screenshot_key.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "core/durable_file.h"
 #include "ui/kit/game_style.h"
 #include "ui/kit/scaling.h"
 
@@ -23,12 +25,28 @@ QString defaultScreenshotFolder() {
 QString saveScreenshot(QWidget* window, const QString& folder) {
   if (!QDir().mkpath(folder))
     return {};
-  // A name per second, and a number after it when one second holds more.
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !window->grab().save(&buffer, "PNG"))
+    return {};
+  const std::string bytes = png.toStdString();
+  // A name per second, and a number after it when one second holds more. A picture is made
+  // whole under a name nothing has, so none replaces another, even one taken a moment ago by
+  // a second game.
   const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-  QString path = folder + QStringLiteral("/kaldren-%1.png").arg(stamp);
-  for (int n = 2; QFile::exists(path); ++n)
-    path = folder + QStringLiteral("/kaldren-%1-%2.png").arg(stamp).arg(n);
-  return window->grab().save(path, "PNG") ? path : QString();
+  constexpr int kNamesPerSecond = 1000;
+  for (int n = 1; n <= kNamesPerSecond; ++n) {
+    const QString path = n == 1 ? folder + QStringLiteral("/kaldren-%1.png").arg(stamp)
+                                : folder + QStringLiteral("/kaldren-%1-%2.png").arg(stamp).arg(n);
+    // Pictures are for showing others: the permissions any new picture gets.
+    const FileError error =
+        createFile(QFile::encodeName(path).toStdString(), path.toStdString(), bytes, 0666);
+    if (!error)
+      return path;
+    if (!error.taken)
+      return {};
+  }
+  return {};
 }
 
 void showWindowNote(QWidget* window, const QString& text, double scale) {

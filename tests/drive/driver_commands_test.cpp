@@ -1,0 +1,94 @@
+// The driver's command table is the one source of its script language: lines are read by it,
+// refused by it with the usage it knows, and docs/driver.md shows exactly the table
+// (KALDREN_UPDATE_DOCS=1 rewrites it from it).
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <set>
+
+#include "drive/driver.h"
+#include "support/test_folder.h"
+
+namespace kaldren::drive {
+namespace {
+
+using test_support::TempFolder;
+
+TEST(DriverCommands, LinesAreReadByTheTable) {
+  std::set<std::string> names;
+  for (const DriverCommand& command : Driver::commands())
+    EXPECT_TRUE(names.insert(command.name).second) << command.name;
+
+  TempFolder folder;
+  Driver driver(folder.path(), 1);
+  struct Case {
+    const char* line;
+    const char* error;  // "" when the line runs
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"   # only a comment", ""},
+      {"show # the rest is a comment", ""},
+      {"rolls 0.5 0.25", ""},
+      {"wait 1", ""},
+      {"jump", "unknown command jump"},
+      {"click", "click takes NAME"},
+      {"click A B", "click takes NAME"},
+      {"show now", "show takes no arguments"},
+      {"wait 0", "wait takes a time in milliseconds, 1 to 600000"},
+      {"rolls", "rolls takes V1 V2 ..."},
+      {"rolls 1", "rolls takes numbers in [0, 1), not 1"},
+      {"answer maybe", "answer yes, answer no, or answer N for the N-th button of a choice"},
+      // A two-word command met with a second word it does not know names every form.
+      {"pad",
+       "pad takes: pad attach [xbox|playstation|nintendo], pad press BUTTON, "
+       "pad hold BUTTON MS, pad stick DIRECTION, pad detach"},
+      {"pad jump",
+       "pad takes: pad attach [xbox|playstation|nintendo], pad press BUTTON, "
+       "pad hold BUTTON MS, pad stick DIRECTION, pad detach"},
+      {"pad hold A 0", "pad hold takes a time in milliseconds, 1 to 10000"},
+      {"pad detach", "no pad attached"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    try {
+      driver.run(c.line);
+    } catch (const DriverError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.error) << c.line;
+  }
+  EXPECT_EQ(driver.run("show").rfind("== show ==\nscreen: タイトル\n", 0), 0u);
+
+  // Once the game has ended only the save file can still be read.
+  driver.run("close");
+  ASSERT_TRUE(driver.ended());
+  EXPECT_EQ(driver.run("saved"), "== saved ==\nnone: the folder holds no save file");
+  EXPECT_THROW(driver.run("show"), DriverError);
+}
+
+TEST(DriverCommands, TheDocumentationShowsTheTable) {
+  const QString begin =
+      QStringLiteral("<!-- commands: written from the driver's command table -->\n");
+  const QString end = QStringLiteral("<!-- end of commands -->");
+  QFile file(QStringLiteral(KALDREN_SOURCE_DIR "/docs/driver.md"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QString text = QString::fromUtf8(file.readAll());
+  file.close();
+  const qsizetype from = text.indexOf(begin);
+  const qsizetype to = text.indexOf(end);
+  ASSERT_TRUE(from >= 0 && to > from) << "docs/driver.md has no command table markers";
+  const QString shown = text.mid(from + begin.size(), to - from - begin.size());
+  const QString table = QString::fromStdString(Driver::commandsMarkdown());
+  if (shown != table && qEnvironmentVariableIsSet("KALDREN_UPDATE_DOCS")) {
+    text.replace(from + begin.size(), shown.size(), table);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+    return;
+  }
+  EXPECT_EQ(shown.toStdString(), table.toStdString())
+      << "docs/driver.md: run the tests with KALDREN_UPDATE_DOCS=1 to rewrite it";
+}
+
+}  // namespace
+}  // namespace kaldren::drive
