@@ -18,6 +18,7 @@
 #include "core/name_codec.h"
 #include "core/save_file.h"
 #include "screens/screen_list.h"
+#include "ui/kit/accessibility.h"
 #include "ui/kit/caches.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/settings.h"
@@ -304,6 +305,12 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
             nullptr) {
   // A driver starts as a new game does, whatever ran before it in this process.
   ui::forgetKitCaches();
+  // What a screen reader would be told, for `heard`; from the title's opening on.
+  ui::setAnnouncementListener([this](const QString& text, bool interrupt) {
+    QString line = text;
+    line.replace(u'\n', QStringLiteral("\\n"));
+    heard_.append((interrupt ? QStringLiteral("new: ") : QStringLiteral("then: ")) + line);
+  });
   // The driver's input never passes the window system, so no window-system drag could see it.
   ui::PictureBox::keepDragsInWindow(true);
   // The sample character of the source tree, as the game finds it when run from a build.
@@ -319,6 +326,7 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
 }
 
 Driver::~Driver() {
+  ui::setAnnouncementListener({});
   if (pad_)
     detachPad();
   game_.flow().hideAll();
@@ -659,6 +667,12 @@ std::string Driver::run(const std::string& rawLine) {
   } else if (command == "show") {
     expectArgs(0);
     output = showText(show());
+  } else if (command == "heard") {
+    expectArgs(0);
+    settle();
+    output = "== heard ==";
+    for (const QString& line : std::exchange(heard_, {}))
+      output += "\n" + line.toStdString();
   } else {
     throw DriverError("unknown command " + command);
   }
