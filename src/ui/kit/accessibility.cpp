@@ -129,10 +129,42 @@ class Announcer : public QObject {
   std::deque<QPointer<QObject>> held_;
 };
 
+// Changes on pages out of sight (a screen built ahead, one just left) tell a screen reader
+// nothing it could read, and a new screen makes a hundred of them: Orca, finding its queue
+// flooded, throws away all but the focus, announcements included. They are not sent.
+bool outOfSight(const QAccessibleEvent* event) {
+  switch (event->type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::StateChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::ObjectCreated:
+    case QAccessible::ObjectReorder:
+      break;
+    default:
+      return false;
+  }
+  QObject* object = event->object();
+  return object && object->isWidgetType() && !static_cast<QWidget*>(object)->isVisible();
+}
+
+void sendInSight(QAccessibleEvent* event) {
+  if (outOfSight(event))
+    return;
+  // Handed on to the screen reader's bridge, which an update handler stands in front of.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(sendInSight);
+}
+
 }  // namespace
 
 void installAccessibility() {
   QAccessible::installFactory(gameControls);
+  QAccessible::installUpdateHandler(sendInSight);
 }
 
 void announce(QWidget* from, const QString& text, bool interrupt) {
