@@ -1274,7 +1274,8 @@ class ReaderListener(Listener):
 def screen_reader_battle(run):
     """With Orca running (its speech through speech-dispatcher): from the dungeon through
     the canteen guard's battle by keys, Return included. Orca's own log shows it speaking
-    each control the focus came to before it was pressed, and each message line, in order."""
+    each control the focus came to before it was pressed, and each message line, in order,
+    and a box's text once."""
     reader = run.desktop.screen_reader()
     if reader is None:
         print("skipped: Orca or speech-dispatcher is not installed (scripts/install-deps test)")
@@ -1288,6 +1289,11 @@ def screen_reader_battle(run):
     events.wait("the title's focus", lambda: events.focus()[0] == TITLE_CONTINUE, timeout=60)
     player.step("Return")
     events.wait_said(DUNGEON_TITLE)
+    # A key that is no step: the box with the hint, which Orca reads itself as it opens.
+    player.step("a")
+    events.wait("the box's OK", lambda: events.focus()[0] == "OK")
+    player.step("Return")
+    events.wait("the box closed", lambda: events.focus()[0] != "OK")
     mark = len(events.heard)
     player.step("Up")
     events.wait("the focus on 決定", lambda: events.focus()[0] == "決定")
@@ -1306,6 +1312,8 @@ def screen_reader_battle(run):
     wanted += [(index, line) for index, item in enumerate(events.heard)
                if index >= mark and item[0] == "said" for line in item[1].split("\n")]
     wanted = [text for _, text in sorted(wanted, key=lambda pair: pair[0])]
+    hint = [text for text in spoken if "カーソルキーで移動します" in text]
+    check(len(hint) == 1, f"the box's text was spoken {len(hint)} times: {spoken}")
     missing = in_order(wanted, spoken)
     check(missing is None, f"Orca did not speak {missing!r} in its place\nwanted: {wanted}\n"
           f"spoken: {spoken}")

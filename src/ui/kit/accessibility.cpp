@@ -3,6 +3,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QStringList>
@@ -174,7 +175,12 @@ void announce(QWidget* from, const QString& text, bool interrupt) {
   Announcer& announcer = Announcer::instance();
   if (announcer.listener)
     announcer.listener(words, interrupt);
-  announcer.add(from ? from->window() : nullptr, words);
+  QWidget* window = from ? from->window() : nullptr;
+  // A box is read by the screen reader itself as it opens, its text and its buttons: told
+  // again, it would be heard twice.
+  if (qobject_cast<QDialog*>(window))
+    return;
+  announcer.add(window, words);
 }
 
 void setAnnouncementListener(std::function<void(const QString& text, bool interrupt)> listener) {

@@ -17,9 +17,9 @@ void installAccessibility();
 // screen, where the old line need not be finished. Every announcement goes through here.
 //
 // A screen reader hears it as a notification shown in from's window (Orca speaks those
-// wherever the focus is). The texts of one moment (one press, one opening) go as one
-// notification, a line each: the reader cuts a notification off with the next, and the
-// player would hear only the last line of a turn otherwise.
+// wherever the focus is); a box's text it reads itself as the box opens. The texts of one moment
+// (one press, one opening) go as one notification, a line each: the reader cuts a notification off
+// with the next, and the player would hear only the last line of a turn otherwise.
 void announce(QWidget* from, const QString& text, bool interrupt);
 
 // Hears every announcement as it is made, text by text (the game's own speech, the driver).
