@@ -132,7 +132,9 @@ class Announcer : public QObject {
 
 // Changes on pages out of sight (a screen built ahead, one just left) tell a screen reader
 // nothing it could read, and a new screen makes a hundred of them: Orca, finding its queue
-// flooded, throws away all but the focus, announcements included. They are not sent.
+// flooded, throws away all but the focus, announcements included. They are not sent. A
+// control hidden on a page on show still tells its changes: a reader keeps the words it
+// has read of it, and would read old ones when it shows again.
 bool outOfSight(const QAccessibleEvent* event) {
   switch (event->type()) {
     case QAccessible::NameChanged:
@@ -149,7 +151,10 @@ bool outOfSight(const QAccessibleEvent* event) {
       return false;
   }
   QObject* object = event->object();
-  return object && object->isWidgetType() && !static_cast<QWidget*>(object)->isVisible();
+  if (!object || !object->isWidgetType())
+    return false;
+  const QWidget* parent = static_cast<QWidget*>(object)->parentWidget();
+  return parent && !parent->isVisible();
 }
 
 void sendInSight(QAccessibleEvent* event) {
