@@ -1192,7 +1192,7 @@ class Listener:
     def step(self, key, timeout=3):
         """A key, then whatever it made the game say."""
         before = len(self.events.heard)
-        if key == "Return":
+        if key in ("Return", "space"):
             focus = [i for i, item in enumerate(self.events.heard) if item[0] == "focus"]
             if focus:
                 self.pressed.append((focus[-1], self.events.heard[focus[-1]][1]))
@@ -1260,7 +1260,7 @@ class ReaderListener(Listener):
 
     def step(self, key, timeout=3):
         name = self.events.focus()[0]
-        if key == "Return" and name:
+        if key in ("Return", "space") and name:
             # speech-dispatcher is given the words with full-width letters made plain.
             wanted = unicodedata.normalize("NFKC", name)
             wait_for(f"Orca to say {name!r}",
@@ -1275,7 +1275,8 @@ def screen_reader_battle(run):
     """With Orca running (its speech through speech-dispatcher): from the dungeon through
     the canteen guard's battle by keys, Return included. Orca's own log shows it speaking
     each control the focus came to before it was pressed, and each message line, in order,
-    and a box's text once."""
+    and a box's text once. Space starts the battle, Tab and Shift+Tab move the focus one
+    place a press."""
     reader = run.desktop.screen_reader()
     if reader is None:
         print("skipped: Orca or speech-dispatcher is not installed (scripts/install-deps test)")
@@ -1297,9 +1298,15 @@ def screen_reader_battle(run):
     mark = len(events.heard)
     player.step("Up")
     events.wait("the focus on 決定", lambda: events.focus()[0] == "決定")
-    player.step("Return")
+    player.step("space")
     events.wait_said("戦闘")
     player.battle()
+    # Back in the dungeon: Tab and Shift+Tab move the focus one place a press.
+    player.step("Tab")
+    player.step("Tab")
+    check(events.focus()[0] == DUNGEON_SAVE, f"two Tabs: {events.heard[-6:]}")
+    player.step("shift+Tab")
+    check(events.focus()[0] == DUNGEON_STATUS, f"Shift+Tab: {events.heard[-6:]}")
     player.choose(DUNGEON_SAVE)
     check(game.exit_code() == 0, f"exit status {game.process.returncode}")
     events.stop()
