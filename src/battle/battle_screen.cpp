@@ -9,6 +9,7 @@
 #include "character/character_panel.h"
 #include "character/weapon.h"
 #include "core/name_codec.h"
+#include "ui/kit/accessibility.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/text.h"
 
@@ -49,8 +50,11 @@ QString BattleScreen::monsterName(int position) const {
 
 void BattleScreen::showMessage(int line, const QString& message) {
   QLabel* labels[] = {ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
-  if (line >= 0 && line < 4)
-    labels[line]->setText(message);
+  if (line < 0 || line >= 4)
+    return;
+  labels[line]->setText(message);
+  // The first line opens a new turn: what was still being read of the last one can go.
+  ui::announce(labels[line], message, line == 0);
 }
 
 void BattleScreen::Form_Load() {

@@ -18,6 +18,7 @@
 #include "core/name_codec.h"
 #include "core/save_file.h"
 #include "screens/screen_list.h"
+#include "ui/kit/accessibility.h"
 #include "ui/kit/caches.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/settings.h"
@@ -196,6 +197,12 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
             nullptr) {
   // A driver starts as a new game does, whatever ran before it in this process.
   ui::forgetKitCaches();
+  // What a screen reader would be told, for `heard`; from the title's opening on.
+  ui::setAnnouncementListener([this](const QString& text, bool interrupt) {
+    QString line = text;
+    line.replace(u'\n', QStringLiteral("\\n"));
+    heard_.append((interrupt ? QStringLiteral("new: ") : QStringLiteral("then: ")) + line);
+  });
   // The driver's input never passes the window system, so no window-system drag could see it.
   ui::PictureBox::keepDragsInWindow(true);
   // The sample character of the source tree, as the game finds it when run from a build.
@@ -211,6 +218,7 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
 }
 
 Driver::~Driver() {
+  ui::setAnnouncementListener({});
   if (pad_)
     detachPad();
   game_.flow().hideAll();
@@ -599,6 +607,19 @@ const std::vector<DriverCommand>& Driver::commands() {
        "(geometry, font and style-sheet lengths) and every picture on show was last drawn from "
        "the current language's file at its control's real pixel size; the error lists each "
        "fault"},
+      {"heard", "", 0, 0,
+       [](Driver& d, const Args&) {
+         d.settle();
+         std::string output = "== heard ==";
+         for (const QString& line : std::exchange(d.heard_, {}))
+           output += "\n" + line.toStdString();
+         return output;
+       },
+       "prints `== heard ==`, then each announcement since the last `heard` (what a screen reader "
+       "is told: a screen's title on arrival, each message "
+       "line, a box's text, a purchase's gold), one a line in order: `new: TEXT` where it cuts in "
+       "on what went before (a new screen or turn), `then: TEXT` where it follows; a line break "
+       "in TEXT prints as `\\n`"},
   };
   return table;
 }

@@ -166,6 +166,8 @@ class Driver {
   GameRandom base_;
   ScriptedRandom random_;
   ScriptedDialogs dialogs_;
+  // Announcements since the last `heard`, a line each.
+  QStringList heard_;
   Game game_;
   void* pad_ = nullptr;  // the virtual pad's SDL_Joystick while attached
 };

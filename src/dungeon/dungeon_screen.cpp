@@ -9,6 +9,7 @@
 
 #include "character/character_panel.h"
 #include "dungeon/map_view_label.h"
+#include "ui/kit/accessibility.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/text.h"
 
@@ -86,6 +87,7 @@ void DungeonScreen::Form_Load() {
   fillCharacterPanel(page(), record);
   showView();
   ui->メッセージ4->setText(QCoreApplication::translate("Dungeon", dungeon::kWalkHint));
+  ui::announce(ui->メッセージ4, ui->メッセージ4->text(), false);
 }
 
 Record DungeonScreen::pendingRecord() const {
@@ -143,8 +145,10 @@ void DungeonScreen::clearMessages() {
 
 void DungeonScreen::showMessages(const dungeon::Messages& lines) {
   for (int line = 1; line <= 4; ++line) {
-    if (!lines[line - 1].empty())
+    if (!lines[line - 1].empty()) {
       messageLine(line)->setText(fromUtf8(lines[line - 1]));
+      ui::announce(messageLine(line), messageLine(line)->text(), false);
+    }
   }
 }
 
@@ -188,6 +192,7 @@ void DungeonScreen::Form_KeyDown(std::optional<dungeon::Direction> direction) {
       dungeon::stepOnto(walk_);
       showView();
       ui->メッセージ1->setText(QCoreApplication::translate("Dungeon", dungeon::kDoorOpened));
+      ui::announce(ui->メッセージ1, ui->メッセージ1->text(), false);
       checkEncounter(dungeon::kDoorEncounterOdds, ui->メッセージ2);
       break;
     case dungeon::kTreasureFirst:
@@ -229,6 +234,7 @@ void DungeonScreen::checkEncounter(int odds, QLabel* line) {
   if (!dungeon::encounterCheck(game.random(), odds, encounterRoll_))
     return;
   line->setText(QCoreApplication::translate("Dungeon", dungeon::kEncounterText));
+  ui::announce(line, line->text(), false);
   // The only way on is the battle: status and save-and-quit wait until it is fought.
   ui->Image1->setEnabled(false);
   ui->Image2->setEnabled(false);
@@ -248,6 +254,8 @@ void DungeonScreen::climbStairs() {
     return;
   dungeon::climb(walk_);
   ui->階数label->setText(fromUtf8(dungeon::floorLabelText(walk_.floor)));
+  if (walk_.floor != 0)
+    ui::announce(ui->階数label, ui->階数label->text(), true);
   showView();
   if (walk_.floor != 0)
     return;
@@ -274,6 +282,7 @@ void DungeonScreen::descendStairs() {
     return;
   dungeon::descend(walk_);
   ui->階数label->setText(fromUtf8(dungeon::floorLabelText(walk_.floor)));
+  ui::announce(ui->階数label, ui->階数label->text(), true);
   showView();
 }
 

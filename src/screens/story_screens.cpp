@@ -1,5 +1,6 @@
 #include "screens/story_screens.h"
 
+#include "ui/kit/accessibility.h"
 #include "ui/kit/language.h"
 #include "ui/kit/settings.h"
 
@@ -9,6 +10,11 @@ using ui::PictureBox;
 using ui::ScreenId;
 void OpeningScreen::connectHandlers() {
   connect(ui->next1, &PictureBox::clicked, this, &OpeningScreen::next1_Click);
+}
+
+void OpeningScreen::Form_Load() {
+  // The story is read, not pressed: told as the page opens.
+  ui::announce(ui->Label1, ui->Label1->text(), false);
 }
 
 // The town's load step moves the scene on; nothing is written here.

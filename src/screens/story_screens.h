@@ -18,6 +18,7 @@ class OpeningScreen : public ui::FormScreen<Ui::OpeningForm> {
 
  protected:
   void connectHandlers() override;
+  void Form_Load() override;
 };
 
 // The credits, reached from the title.

@@ -10,6 +10,7 @@
 #include "character/weapon.h"
 #include "core/name_codec.h"
 #include "town/town_rules.h"
+#include "ui/kit/accessibility.h"
 
 namespace kaldren::town {
 
@@ -93,6 +94,12 @@ QLabel* TownScreen::potionCountLabel(Potion potion) const {
 void TownScreen::showGoldAfterPayment() {
   // Deliberate: after a payment the gold line shows a half-width colon, unlike on opening.
   ui->お金表示->setText(QCoreApplication::translate("Town", "ＧＯＬＤ:%1").arg(record[Gold]));
+  ui::announce(ui->お金表示, ui->お金表示->text(), false);
+}
+
+void TownScreen::tell(const QString& text) {
+  ui->メッセージボックス->setText(text);
+  ui::announce(ui->メッセージボックス, text, false);
 }
 
 void TownScreen::setGoodsVisible(bool visible) {
@@ -115,8 +122,9 @@ void TownScreen::Image4_Click() {
   LockTownMap();
   ui->エルサーナ宿屋->show();
   ui->場所ボックス->setText(QCoreApplication::translate("Town", "宿屋"));
+  ui::announce(ui->場所ボックス, ui->場所ボックス->text(), true);
   ui->場所ボックス->show();
-  ui->メッセージボックス->setText(QCoreApplication::translate("Town", "５０GOLDになりますよ。"));
+  tell(QCoreApplication::translate("Town", "５０GOLDになりますよ。"));
   ui->メッセージボックス->show();
   ui->寝る->show();
   ui->出る->show();
@@ -128,15 +136,13 @@ void TownScreen::寝る_Click() {
     return;
   nightSpent = true;
   if (!stayAtInn(record)) {
-    ui->メッセージボックス->setText(
-        QCoreApplication::translate("Town", "お金ないのでおいだされた！"));
+    tell(QCoreApplication::translate("Town", "お金ないのでおいだされた！"));
     ui->寝る->hide();
     return;
   }
   showGoldAfterPayment();
-  ui->メッセージボックス->setText(
-      QCoreApplication::translate("Town", "%1のＨＰとＭＰは全回復した！")
-          .arg(QString::fromStdString(characterNameText(record))));
+  tell(QCoreApplication::translate("Town", "%1のＨＰとＭＰは全回復した！")
+           .arg(QString::fromStdString(characterNameText(record))));
   ui->寝る->hide();
   if (auto* panel = page()->findChild<CharacterPanel*>()) {
     panel->showHP(record[HP]);
@@ -148,11 +154,11 @@ void TownScreen::Image5_Click() {
   place = Place::Shop;
   LockTownMap();
   ui->道具屋->show();
-  ui->メッセージボックス->setText(
-      QCoreApplication::translate("Town", "いらっしゃいませ。何を買っていかれますか？"));
-  ui->メッセージボックス->show();
   ui->場所ボックス->setText(QCoreApplication::translate("Town", "道具屋"));
+  ui::announce(ui->場所ボックス, ui->場所ボックス->text(), true);
   ui->場所ボックス->show();
+  tell(QCoreApplication::translate("Town", "いらっしゃいませ。何を買っていかれますか？"));
+  ui->メッセージボックス->show();
   setGoodsVisible(true);
   ui->出る->show();
   ui->戻るアイコン->show();
@@ -195,8 +201,8 @@ void TownScreen::image8_Click() {
   ui->戻るアイコン->show();
   ui->出る->show();
   ui->寺院->show();
-  ui->メッセージボックス->setText(QCoreApplication::translate(
-      "Town", "寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。"));
+  tell(QCoreApplication::translate("Town",
+                                   "寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。"));
   ui->メッセージボックス->show();
   ui->寄付->show();
 }
@@ -205,13 +211,11 @@ void TownScreen::寄付_Click() {
   if (place != Place::Temple)
     return;
   if (!donateToTemple(record, game.random())) {
-    ui->メッセージボックス->setText(
-        QCoreApplication::translate("Town", "寄付金がたりないようじゃのぉ"));
+    tell(QCoreApplication::translate("Town", "寄付金がたりないようじゃのぉ"));
     return;
   }
   showGoldAfterPayment();
-  ui->メッセージボックス->setText(
-      QCoreApplication::translate("Town", "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。"));
+  tell(QCoreApplication::translate("Town", "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。"));
 }
 
 void TownScreen::戻るアイコン_Click() {

@@ -41,6 +41,8 @@ class TownScreen : public ui::FormScreen<Ui::TownForm> {
   QLabel* potionCountLabel(character::Potion potion) const;
   void buy(character::Potion potion);
   void showGoldAfterPayment();
+  // The shopkeeper's, innkeeper's or priest's words, in the box and to the screen reader.
+  void tell(const QString& text);
   void setGoodsVisible(bool visible);
 
   // The place open over the town map. A payment is taken only in its own place, and the

@@ -7,6 +7,8 @@ Run with Debian's own /usr/bin/python3, which has the AT-SPI bindings (python3-p
 """
 
 import os
+import re
+import shutil
 import signal
 import subprocess
 import time
@@ -111,6 +113,13 @@ class Desktop:
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], name)
         wait_for("the Wayland compositor", lambda: os.path.exists(socket), timeout=30)
         return {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": name, "DISPLAY": ""}
+
+    def screen_reader(self):
+        """Orca, speaking through speech-dispatcher, as a blind player runs it. Returns the
+        ScreenReader, or None when Orca is not installed."""
+        if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
+            return None
+        return ScreenReader(self)
 
     def start(self, command, **options):
         process = subprocess.Popen(command, env=options.pop("env", self.env),
@@ -417,3 +426,131 @@ class Game:
         self.log.flush()
         with open(self.log_path, errors="replace") as f:
             return f.read()
+
+
+class ScreenReader:
+    """Orca with its speech going through speech-dispatcher into a file instead of a sound
+    card (Xvfb has none: a synthesiser waiting for one blocks the daemon, then Orca, then
+    every key, which Qt hands to Orca first). Orca's debug log is the witness of what it
+    speaks: each utterance is a line `SPEECH OUTPUT: '...'`; Orca writes it in blocks, so
+    the log is whole once stop() has let Orca end."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        work = desktop.work
+        self.spoken = os.path.join(work, "spoken.txt")
+        self.log = os.path.join(work, "orca.log")
+        config = os.path.join(desktop.env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(os.path.join(config, "modules"), exist_ok=True)
+        with open(os.path.join(config, "speechd.conf"), "w") as f:
+            f.write('AddModule "file" "sd_generic" "file.conf"\n'
+                    'DefaultModule file\n'
+                    'LanguageDefaultModule "en" "file"\n'
+                    'LanguageDefaultModule "ja" "file"\n'
+                    # The modules open a sound device even when they never play: libao's
+                    # null one (chosen in ~/.libao).
+                    'AudioOutputMethod "libao"\n'
+                    f'LogDir "{work}"\nLogLevel 2\n')
+        with open(os.path.join(desktop.env["HOME"], ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        with open(os.path.join(config, "modules", "file.conf"), "w") as f:
+            f.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \'$DATA\' >> {self.spoken}"\n'
+                    'GenericLanguage "en" "en" "utf-8"\n'
+                    'GenericLanguage "ja" "ja" "utf-8"\n'
+                    'AddVoice "en" "MALE1" "en"\n'
+                    'AddVoice "ja" "MALE1" "ja"\n')
+        open(self.spoken, "w").close()
+        socket = os.path.join(desktop.env["XDG_RUNTIME_DIR"], "speech-dispatcher",
+                              "speechd.sock")
+        os.makedirs(os.path.dirname(socket), exist_ok=True)
+        self.speechd = desktop.start(["speech-dispatcher", "--run-single", "--timeout", "0",
+                                      "--communication-method", "unix_socket",
+                                      "--socket-path", socket, "--config-dir", config])
+        wait_for("speech-dispatcher", lambda: os.path.exists(socket))
+        self.orca = desktop.start(["orca", "--replace", "--disable", "braille",
+                                   "--disable", "main-window", "--debug-file", self.log])
+        wait_for("Orca speaking", lambda: "Screen reader on" in self.heard(), timeout=30)
+
+    def heard(self):
+        """What has been spoken so far, as speech-dispatcher was given it."""
+        with open(self.spoken, errors="replace") as f:
+            return f.read()
+
+    def stop(self):
+        """Lets Orca end (it writes out its log then) and returns what it said it spoke."""
+        if self.orca.poll() is None:
+            os.killpg(self.orca.pid, signal.SIGTERM)
+            try:
+                self.orca.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.orca.pid, signal.SIGKILL)
+        with open(self.log, errors="replace") as f:
+            log = f.read()
+        # An utterance may run over several lines: the text of a notification, a line each.
+        return re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{'established", log, re.S)
+
+
+class Events:
+    """What a screen reader is told by the game, and nothing else: the focus moving (the
+    control's name and role, as the event's source gives them) and the notifications it
+    announces (their words). No walk of the tree, no pixels. Events arrive while pump() or a
+    wait runs."""
+
+    def __init__(self, game):
+        import pyatspi
+        from gi.repository import GLib
+        self.game, self.atspi, self.context = game, pyatspi, GLib.MainContext.default()
+        self.heard = []  # ("focus", name, role) and ("said", text), in order
+        pyatspi.Registry.registerEventListener(
+            self._event, "object:state-changed:showing", "object:state-changed:focused")
+
+    def _event(self, event):
+        try:
+            if not event.detail1:
+                return
+            pid = event.host_application.get_process_id()
+            if pid not in Game.descendants(self.game.process.pid):
+                return
+            role = event.source.getRoleName()
+            if event.type.startswith("object:state-changed:focused"):
+                self.heard.append(("focus", event.source.name or "", role))
+            elif role == "notification":
+                self.heard.append(("said", event.source.name or ""))
+        except Exception:
+            pass  # a source gone before it was asked about: a reader hears nothing either
+
+    def pump(self, seconds=0.0):
+        deadline = time.monotonic() + seconds
+        while True:
+            while self.context.iteration(False):
+                pass
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.02)
+
+    def focus(self):
+        """The control the last focus event named, (name, role)."""
+        for item in reversed(self.heard):
+            if item[0] == "focus":
+                return item[1], item[2]
+        return "", ""
+
+    def said(self):
+        return [item[1] for item in self.heard if item[0] == "said"]
+
+    def wait(self, what, probe, timeout=READ_TIMEOUT):
+        def step():
+            self.pump()
+            return probe()
+        try:
+            return wait_for(what, step, timeout=timeout)
+        except Failure as failure:
+            raise Failure(f"{failure}\nheard: {self.heard[-30:]}") from None
+
+    def wait_said(self, part, since=0, timeout=READ_TIMEOUT):
+        return self.wait(f"{part!r} announced",
+                         lambda: any(part in text for text in self.said()[since:]), timeout)
+
+    def stop(self):
+        self.atspi.Registry.deregisterEventListener(
+            self._event, "object:state-changed:showing", "object:state-changed:focused")

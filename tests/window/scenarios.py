@@ -16,12 +16,14 @@ import sys
 import threading
 import time
 import traceback
+import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Failure, Game, wait_for  # noqa: E402
+from desktop import Desktop, Events, Failure, Game, wait_for  # noqa: E402
 from save_file import change_slots, load_slot_names, read_slots, slot  # noqa: E402
 
 SCENARIOS = {}
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for these scenarios
 # Displays other than 1920x1080: a 4K one, where the window can be shown at 2x and 2.5x.
 SIZES = {"key_seams": (3840, 2160), "handheld_start": (1280, 800)}
 
@@ -1221,6 +1223,210 @@ def handheld_start(run):
           f"the first window is {width}x{height} on 1280x800")
     run.key("alt+F4")
     check(game.exit_code() == 0, "the game did not end")
+
+
+DUNGEON_TITLE = "魔都～ゾーマ・クラインの居城"
+ENCOUNTER = "モンスターと遭遇した！"
+# Controls that only move the battle on: Return on them whenever they hold the focus.
+BATTLE_ON = ("次へ", "終了", "決定")
+
+
+class Listener:
+    """A player who knows the game only from what the screen reader is told (Events): picks
+    each key from the last focus and the last words announced."""
+
+    def __init__(self, run, game):
+        self.run, self.game = run, game
+        self.events = Events(game)
+        self.pressed = []  # (index in events.heard of the focus event, name) at each Return
+
+    def step(self, key, timeout=3):
+        """A key, then whatever it made the game say."""
+        before = len(self.events.heard)
+        if key in ("Return", "space"):
+            focus = [i for i, item in enumerate(self.events.heard) if item[0] == "focus"]
+            if focus:
+                self.pressed.append((focus[-1], self.events.heard[focus[-1]][1]))
+        self.run.key(key, delay=0.05)
+        try:
+            self.events.wait("an answer to " + key, lambda: len(self.events.heard) > before,
+                             timeout=timeout)
+        except Failure:
+            pass  # a key that changes nothing (a wall) says nothing
+        self.events.pump(0.15)
+
+    def choose(self, name, limit=40):
+        """Tab until the focus event names the control, then Return on it."""
+        for _ in range(limit):
+            if self.events.focus()[0] == name:
+                self.step("Return")
+                return
+            self.step("Tab")
+        raise Failure(f"Tab never announced {name!r}: {self.events.heard[-20:]}")
+
+    def battle(self, limit=60):
+        """Return on what the battle offers until the dungeon is announced again: the attack
+        when it asks what to do, the target it chose when it asks for one, and whatever only
+        moves it on."""
+        for _ in range(limit):
+            said = self.events.said()
+            if said and DUNGEON_TITLE in said[-1]:
+                return
+            name, role = self.events.focus()
+            last = said[-1] if said else ""
+            if name == "通常攻撃" or name in BATTLE_ON or "攻撃対象を選択してください" in last:
+                self.step("Return")
+            elif "どうしますか" in last:
+                self.choose("通常攻撃")
+            else:
+                self.events.pump(0.2)
+        raise Failure(f"the battle did not end: {self.events.heard[-30:]}")
+
+
+def said_lines(texts):
+    """Announcements of one moment come as one notification, a line each."""
+    return [line for text in texts for line in text.split("\n")]
+
+
+def in_order(wanted, spoken):
+    """The first of wanted not found in spoken after the ones before it, or None. An utterance
+    may hold several wanted lines (one notification, a line each)."""
+    at = 0
+    for text in wanted:
+        while at < len(spoken) and text not in spoken[at]:
+            at += 1
+        if at == len(spoken):
+            return text
+    return None
+
+
+class ReaderListener(Listener):
+    """A Listener who waits, before each Return, to hear Orca say where the focus is, as a
+    blind player does: Orca reads a focus it comes to late only if it is still there."""
+
+    def __init__(self, run, game, reader):
+        super().__init__(run, game)
+        self.reader = reader
+        self.mark = 0
+
+    def step(self, key, timeout=3):
+        name = self.events.focus()[0]
+        if key in ("Return", "space") and name:
+            # speech-dispatcher is given the words with full-width letters made plain.
+            wanted = unicodedata.normalize("NFKC", name)
+            wait_for(f"Orca to say {name!r}",
+                     lambda: wanted in unicodedata.normalize(
+                         "NFKC", self.reader.heard()[self.mark:]), timeout=30)
+        self.mark = len(self.reader.heard())
+        super().step(key, timeout)
+
+
+@scenario
+def screen_reader_battle(run):
+    """With Orca running (its speech through speech-dispatcher): from the dungeon through
+    the canteen guard's battle by keys, Return included. Orca's own log shows it speaking
+    each control the focus came to before it was pressed, and each message line, in order,
+    and a box's text once. Space starts the battle, Tab and Shift+Tab move the focus one
+    place a press."""
+    reader = run.desktop.screen_reader()
+    if reader is None:
+        print("skipped: Orca or speech-dispatcher is not installed (scripts/install-deps test)")
+        sys.exit(SKIPPED)
+    save = run.save_folder("qz_data_battle_canteen_guard")
+    path = os.path.join(save, "qz_data")
+    start = read_slots(path)
+    game = run.start(save)
+    player = ReaderListener(run, game, reader)
+    events = player.events
+    events.wait("the title's focus", lambda: events.focus()[0] == TITLE_CONTINUE, timeout=60)
+    player.step("Return")
+    events.wait_said(DUNGEON_TITLE)
+    # A key that is no step: the box with the hint, which Orca reads itself as it opens.
+    player.step("a")
+    events.wait("the box's OK", lambda: events.focus()[0] == "OK")
+    player.step("Return")
+    events.wait("the box closed", lambda: events.focus()[0] != "OK")
+    mark = len(events.heard)
+    player.step("Up")
+    events.wait("the focus on 決定", lambda: events.focus()[0] == "決定")
+    player.step("space")
+    events.wait_said("戦闘")
+    player.battle()
+    # Back in the dungeon: Tab and Shift+Tab move the focus one place a press.
+    player.step("Tab")
+    player.step("Tab")
+    check(events.focus()[0] == DUNGEON_SAVE, f"two Tabs: {events.heard[-6:]}")
+    player.step("shift+Tab")
+    check(events.focus()[0] == DUNGEON_STATUS, f"Shift+Tab: {events.heard[-6:]}")
+    player.choose(DUNGEON_SAVE)
+    check(game.exit_code() == 0, f"exit status {game.process.returncode}")
+    events.stop()
+    # Orca may still be reading the end of the battle when the game has gone.
+    last = unicodedata.normalize("NFKC", events.said()[-1].split("\n")[0])
+    wait_for("Orca to finish the battle", lambda: last in unicodedata.normalize(
+        "NFKC", reader.heard()), timeout=30)
+    spoken = reader.stop()
+    wanted = [(index, name) for index, name in player.pressed if index >= mark and name]
+    wanted += [(index, line) for index, item in enumerate(events.heard)
+               if index >= mark and item[0] == "said" for line in item[1].split("\n")]
+    wanted = [text for _, text in sorted(wanted, key=lambda pair: pair[0])]
+    hint = [text for text in spoken if "カーソルキーで移動します" in text]
+    check(len(hint) == 1, f"the box's text was spoken {len(hint)} times: {spoken}")
+    missing = in_order(wanted, spoken)
+    check(missing is None, f"Orca did not speak {missing!r} in its place\nwanted: {wanted}\n"
+          f"spoken: {spoken}")
+    for part in ("が現れた", "に攻撃！", "モンスターは全滅した", "経験値を得た"):
+        check(any(part in text for text in wanted), f"no {part!r} in the battle: {wanted}")
+    end = read_slots(path)
+    check(slot(end, "Exp") > slot(start, "Exp") or slot(end, "Level") > slot(start, "Level"),
+          "the battle's experience is saved")
+
+
+@scenario
+def heard_road(run):
+    """The keyboard road from the title through the town into the dungeon and a battle to
+    its end, played from what a screen reader is told alone: every key is chosen from the
+    focus and notification events, and every message of the way arrives as one."""
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    start = read_slots(path)
+    game = run.start(save)
+    player = Listener(run, game)
+    events = player.events
+    events.wait("the title's focus", lambda: events.focus()[0] == TITLE_CONTINUE, timeout=60)
+    player.step("Return")
+    events.wait_said("オープニング")
+    player.choose("次へ")
+    events.wait_said("エルサーナ")
+    player.choose(TOWN_TO_DUNGEON)
+    events.wait_said(DUNGEON_TITLE)
+    check(any("カーソルキー" in line for line in said_lines(events.said())),
+          f"the dungeon's walking hint was not told: {events.said()}")
+    for _ in range(400):
+        player.step("Up", timeout=0.1)
+        if any(ENCOUNTER in text for text in events.said()):
+            break
+    else:
+        raise Failure("no battle was announced")
+    events.wait("the focus on 決定", lambda: events.focus()[0] == "決定")
+    mark = len(events.said())
+    player.step("Return")
+    events.wait_said("戦闘", since=mark)
+    player.battle()
+    lines = said_lines(events.said()[mark:])
+    for part in ("が現れた", "どうしますか？", "攻撃対象を選択してください", "に攻撃！",
+                 "モンスターは全滅した", "ゴールドを得た", "経験値を得た", DUNGEON_TITLE):
+        check(any(part in line for line in lines), f"{part!r} was never told: {lines}")
+    # Each line once: a notification is never sent twice.
+    said = events.said()[mark:]
+    check(all(a != b for a, b in zip(said, said[1:])), f"a notification came twice: {said}")
+    player.choose(DUNGEON_SAVE)
+    check(game.exit_code() == 0, f"exit status {game.process.returncode}")
+    events.stop()
+    end = read_slots(path)
+    check(slot(end, "Exp") > slot(start, "Exp") or slot(end, "Level") > slot(start, "Level"),
+          "the battle's experience is saved")
+    check(slot(end, "Scene") == 11, "saved in the dungeon")
 
 
 def main():

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/kit/accessibility.h"
 #include "ui/kit/game_style.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/wrap_label.h"
@@ -85,6 +86,7 @@ int runBox(QWidget* window, double scale, const QString& text, const char* pictu
       box.setDefaultButton(button);
     box.setEscapeButton(button);  // the last one: いいえ, やめる, or the only OK
   }
+  announce(&box, text, true);
   box.exec();
   const qsizetype pressed = added.indexOf(box.clickedButton());
   return static_cast<int>(pressed >= 0 ? pressed : added.size() - 1);

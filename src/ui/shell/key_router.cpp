@@ -30,12 +30,7 @@ KeyRouter::KeyRouter(QWidget& window, InputSink& sink)
       sink_(sink),
       repeatPairsFromX_(QGuiApplication::platformName() == QLatin1String("xcb")) {
   qApp->installEventFilter(this);
-  // A key released while a box opens is released in a window that no longer hears it (the
-  // game behind a modal box): whatever the new window hears is a new press.
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
-    down_.clear();
-    lastPress_ = nullptr;
-  });
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { lastPress_ = nullptr; });
 }
 
 KeyRouter::~KeyRouter() {
@@ -86,24 +81,21 @@ bool KeyRouter::repeats(const QKeyEvent* event) {
   lastPress_ = event;
   lastPressTime_ = event->timestamp();
   lastPressRepeat_ = event->isAutoRepeat();
-  const quint32 key = physicalKey(event);
   // X repeats a held key as a release and a press with one time stamp; when the two reach
   // Qt apart (a busy machine) it cannot tell them from a new press, but a player's fingers
-  // never press again in the very millisecond they let go.
-  const auto release = releasedAt_.constFind(key);
-  const bool pairedWithRelease =
-      repeatPairsFromX_ && release != releasedAt_.constEnd() && *release == event->timestamp();
-  lastRepeats_ = event->isAutoRepeat() || down_.contains(key) || pairedWithRelease;
-  down_.insert(key);
+  // never press again in the very millisecond they let go. Keys handed back by the screen
+  // reader's bridge carry no time stamp (0): those are told by their flag alone.
+  const auto release = releasedAt_.constFind(physicalKey(event));
+  const bool pairedWithRelease = repeatPairsFromX_ && event->timestamp() != 0 &&
+                                 release != releasedAt_.constEnd() &&
+                                 *release == event->timestamp();
+  lastRepeats_ = event->isAutoRepeat() || pairedWithRelease;
   return lastRepeats_;
 }
 
 void KeyRouter::released(const QKeyEvent* event) {
-  if (event->isAutoRepeat())
-    return;
-  const quint32 key = physicalKey(event);
-  down_.remove(key);
-  releasedAt_.insert(key, event->timestamp());
+  if (!event->isAutoRepeat() && event->timestamp() != 0)
+    releasedAt_.insert(physicalKey(event), event->timestamp());
   lastPress_ = nullptr;
 }
 

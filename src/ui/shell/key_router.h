@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QSet>
 
 #include "ui/shell/actions.h"
 
@@ -25,15 +24,16 @@ class KeyRouter : public QObject {
 
  private:
   bool inGameWindow(QWidget* widget) const;
-  // A press of a key that is still down is the keyboard repeating a held key, whether or
-  // not the window system marks it so.
+  // Whether a press is the keyboard repeating a held key: the event's own flag, or X's
+  // release-and-press pair that reached Qt apart. Never whether the key's release was seen:
+  // with a screen reader running, presses and releases pass through it and may arrive late,
+  // out of step or not at all.
   bool repeats(const QKeyEvent* event);
   void released(const QKeyEvent* event);
 
   QWidget& window_;
   InputSink& sink_;
-  // Held keys, by the key on the keyboard (see physicalKey in the source).
-  QSet<quint32> down_;
+  // When each key on the keyboard was last let go (see physicalKey in the source).
   QHash<quint32, quint64> releasedAt_;
   bool repeatPairsFromX_;
   const QKeyEvent* lastPress_ = nullptr;

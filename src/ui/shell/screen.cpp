@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/save_file.h"
 #include "core/saved_position.h"
+#include "ui/kit/accessibility.h"
 #include "ui/kit/focus_chooser.h"
 #include "ui/kit/language.h"
 #include "ui/kit/picture_box.h"
@@ -44,6 +45,8 @@ bool Screen::open() {
   applyScale(page_, game.scale());
   page_->show();  // needed when the screen is already showing (the title behind a box)
   setWindowTitle(page_->windowTitle());
+  // Where the player has arrived, before what the screen says on opening.
+  announce(this, windowTitle(), true);
   loadFailed_ = false;
   Form_Load();
   if (loadFailed_) {

@@ -1,13 +1,17 @@
 // The input seams a player meets between the key reader, the key list and the screens: keys
-// released in another order than pressed, keys no action can have, the keyboard after the
-// key list, and a language chosen at a scale other than 1x.
+// released in another order than pressed or handed on late by a screen reader, keys no
+// action can have, the keyboard after the key list, and a language chosen at a scale other
+// than 1x.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "drive/driver.h"
 #include "support/focus.h"
@@ -16,6 +20,7 @@
 #include "ui/shell/actions.h"
 #include "ui/shell/game.h"
 #include "ui/shell/game_window.h"
+#include "ui/shell/key_router.h"
 
 namespace kaldren {
 
@@ -47,6 +52,77 @@ TEST(InputSeams, ShiftTabMovesEveryTimeWhicheverKeyIsReleasedFirst) {
       d.run("show");
       EXPECT_NE(focusName(), before)
           << (shiftFirst ? "Shift" : "Tab") << " let go first, press " << n + 1;
+    }
+  }
+}
+
+struct KeySeen {
+  int key;
+  bool repeated;
+  bool operator==(const KeySeen&) const = default;
+};
+
+class RecordingSink : public ui::InputSink {
+ public:
+  void key(QKeyCombination key, bool repeated) override { seen.push_back({key.key(), repeated}); }
+  void padButton(ui::PadButton, bool) override {}
+  void clicked(QWidget*) override {}
+  std::vector<KeySeen> seen;
+};
+
+// One key event as it reaches the game: pressed or let go, its time stamp (0: handed back
+// by the screen reader's bridge, which keeps none), the window system's repeat flag.
+struct Step {
+  bool press;
+  quint64 time;
+  bool autoRepeat = false;
+};
+
+// With a screen reader running, each key goes to it first and comes back posted, late, with
+// no time stamp, and its release may be lost or come after the next press. Every press still
+// acts once; only the event's own repeat flag makes a repeat.
+TEST(InputSeams, EveryPressActsOnceHoweverItsReleaseArrives) {
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<bool> repeats;  // one per press
+  } cases[] = {
+      {"in step", {{true, 10}, {false, 20}, {true, 30}, {false, 40}}, {false, false}},
+      {"releases lost", {{true, 10}, {true, 30}, {true, 50}}, {false, false, false}},
+      {"release after the next press",
+       {{true, 10}, {true, 30}, {false, 20}, {false, 40}, {true, 60}},
+       {false, false, false}},
+      {"handed back by the bridge",
+       {{true, 0}, {false, 0}, {true, 0}, {false, 0}, {true, 0}},
+       {false, false, false}},
+      {"bridge, releases lost", {{true, 0}, {true, 0}, {true, 0}}, {false, false, false}},
+      {"held", {{true, 10}, {true, 40, true}, {true, 70, true}, {false, 90}}, {false, true, true}},
+      {"held, through the bridge",
+       {{true, 0}, {false, 0, true}, {true, 0, true}, {false, 0}, {true, 0}},
+       {false, true, false}},
+  };
+  const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Backtab,
+                          Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,  Qt::Key_Down};
+  QWidget window;
+  RecordingSink sink;
+  ui::KeyRouter router(window, sink);
+  for (const auto& each : cases) {
+    for (const Qt::Key key : keys) {
+      sink.seen.clear();
+      std::vector<KeySeen> wanted;
+      for (const Step& step : each.steps) {
+        // Posted, as the bridge hands keys back; a release of Backtab comes as Tab's.
+        const Qt::Key named = !step.press && key == Qt::Key_Backtab ? Qt::Key_Tab : key;
+        auto* event = new QKeyEvent(step.press ? QEvent::KeyPress : QEvent::KeyRelease, named,
+                                    Qt::NoModifier, QString(), step.autoRepeat);
+        event->setTimestamp(step.time);
+        QCoreApplication::postEvent(&window, event);
+        QCoreApplication::processEvents();
+        if (step.press)
+          wanted.push_back({key, each.repeats[wanted.size()]});
+      }
+      EXPECT_EQ(sink.seen, wanted)
+          << each.name << ", key " << QKeySequence(key).toString().toStdString();
     }
   }
 }
