@@ -1064,6 +1064,71 @@ def pad_names(run):
         check(live.end() == 0, f"the driver with a {maker} pad:\n{live.game.output()}")
 
 
+def chosen(view, name):
+    return "checked" in view.one(name, "radio button").states
+
+
+def pad_to(live, name, button="X", limit=12):
+    """Presses the pad's button (X: the next control) until the focus is on name."""
+    def focused(view):
+        return [n.label for n in view.focused()]
+    for _ in range(limit):
+        before = live.read(lambda game: focused(game.view()))
+        if name in before:
+            return
+        live.send(f"pad press {button}")
+        # One press at a time: a press sent before the last one moved the focus would overshoot.
+        live.read(lambda game: game.wait("the pad to move the focus",
+                                         lambda v: focused(v) != before))
+    raise Failure(f"the pad never reached {name!r}")
+
+
+@scenario
+def version_box(run):
+    """The version box by keys alone, then by a pad alone (the driver's virtual pad in the
+    real window): the language not chosen is reached, chosen, and the title comes back in it;
+    the choice is kept and the save file untouched."""
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    start = read_slots(path)
+    game = run.start(save)
+    game.shows(TITLE_CONTINUE)
+    game.tab_to("バージョン情報")
+    run.key("Return")
+    game.focus_on("OK")
+    view = game.tab_to("English")
+    check(chosen(view, "日本語") and not chosen(view, "English"), view.dump())
+    run.key("Return")
+    game.wait("English chosen", lambda v: chosen(v, "English") and not chosen(v, "日本語"))
+    game.tab_to("OK")
+    run.key("Return")
+    check_english(game.shows("Continue"), ())
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the title closed by Alt+F4")
+    with open(os.path.join(run.desktop.env["XDG_CONFIG_HOME"], "KALDREN", "kaldren.conf")) as f:
+        settings = f.read()
+    check("language=en" in settings, f"the language chosen by keys is not kept:\n{settings}")
+
+    # By the pad: the driver keeps its own settings in the save folder and starts Japanese.
+    live = LiveDriver(run, save, "pad")
+    live.send("pad attach")
+    live.read(lambda game: game.shows(TITLE_CONTINUE, timeout=60))
+    pad_to(live, "バージョン情報")
+    live.send("pad press A")
+    pad_to(live, "English")
+    live.send("pad press A")
+    live.read(lambda game: game.wait("English chosen by the pad",
+                                     lambda v: chosen(v, "English") and not chosen(v, "日本語")))
+    pad_to(live, "OK", button="RIGHT")
+    live.send("pad press A")
+    live.read(lambda game: check_english(game.shows("Continue"), ()))
+    check(live.end() == 0, f"the driver with a pad:\n{live.game.output()}")
+    with open(os.path.join(save, "kaldren.ini")) as f:
+        settings = f.read()
+    check("language=en" in settings, f"the language chosen by the pad is not kept:\n{settings}")
+    check(read_slots(path) == start, "the save file changed")
+
+
 # The window's own input on the title, played by the driver: full screen and back, the
 # screenshot key.
 WINDOW_SCRIPT = """fullscreen
