@@ -686,6 +686,61 @@ def window_keys(run):
     check(game.exit_code() == 0, "the ending closed by Return")
 
 
+def active_window(run):
+    return subprocess.run(["xdotool", "getactivewindow"], env=run.desktop.env,
+                          capture_output=True, text=True).stdout.strip()
+
+
+def minimised(run, window):
+    out = subprocess.run(["xprop", "-id", window, "WM_STATE"], env=run.desktop.env,
+                         capture_output=True, text=True).stdout
+    return "Iconic" in out
+
+
+@scenario
+def boxes(run):
+    """The game's boxes as a keyboard player meets them: the focused button of a question and
+    of the key list wears the game's focus ring (pixels that change 3:1 as the focus leaves);
+    a box minimised through the window manager comes back with the game behind it and still
+    takes its answer, which the save file shows."""
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    shutil.copyfile(path, path + ".bak")
+    kept = read_slots(path + ".bak")
+    with open(path, "wb") as f:
+        f.write(b"1,2,3\r\n")
+    game = run.start(save)
+    game.shows(TITLE_CONTINUE)
+    wait_for("the game window active", lambda: "KALDREN" in run.desktop.active_window_title())
+    window = active_window(run)
+    run.key("F1")
+    game.shows("閉じる")
+    width = focus_mark_width(run, game, "閉じる")
+    check(width >= 2, f"the key list's focused button: {width} px of ring at 3:1")
+    run.key("Escape")
+    game.wait("the key list closed", lambda v: not v.has("閉じる"))
+    game.tab_to(TITLE_CONTINUE)
+    run.key("Return")
+    game.wait("the offer of the kept copy", lambda v: v.containing("控えから続けますか"))
+    box_has_keys(game)
+    for answer in ("いいえ", "はい"):
+        width = focus_mark_width(run, game, answer)
+        check(width >= 2, f"the question's {answer}: {width} px of ring at 3:1")
+    game.tab_to("はい")
+    box = active_window(run)
+    check(box != window, "the question is not a window of its own")
+    run.desktop.xdotool("windowminimize", box)
+    time.sleep(1.0)  # the window manager's minimise and the game's answer to it
+    check(not minimised(run, window) and not minimised(run, box),
+          "a minimised box took the game window away")
+    game.focus_on("はい")
+    run.key("Return")
+    game.shows("次へ")
+    check(read_slots(path) == kept, "the kept copy was not taken after the box came back")
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the opening closed by Alt+F4")
+
+
 JAPANESE = re.compile("[\u3040-\u30ff\u3400-\u9fff\uff01-\uff5e]")
 
 
