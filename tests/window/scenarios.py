@@ -202,6 +202,11 @@ class Player:
         raise Failure("the battle was not won")
 
 
+# The status screen's eight ability icons, as a screen reader names them.
+ABILITY_ICONS = ("剣の攻撃力", "基本防御力", "掌技の攻撃力", "蹴技の攻撃力", "火の精霊力",
+                 "水の精霊力", "風の精霊力", "土の精霊力")
+
+
 def town_tour(player):
     """Shop, inn, status with items, skills and spirit; back in the town."""
     game = player.game
@@ -218,11 +223,15 @@ def town_tour(player):
     player.press("寝る")
     player.back()
     player.press("ステータス画面を開きます")
-    game.shows("スキル表示")
+    view = game.shows("スキル表示")
+    unnamed = [name for name in ABILITY_ICONS if not view.has(name, "push button")]
+    check(not unnamed, f"ability icons a screen reader cannot name: {unnamed}\n{view.dump()}")
     for place in ("アイテム", "スキル表示", "精神体"):
         player.press(place)
         game.shows("戻る")
         game.wait(f"{place} open", lambda v: not v.has("スキル表示") or place == "スキル表示")
+        if place == "スキル表示":
+            game.shows("剣（スキル）")  # the technique icons of the first row, named
         player.back()
         game.shows("精神体")
     player.back()
