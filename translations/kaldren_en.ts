@@ -2304,6 +2304,14 @@ A copy of the save data from %2 has been kept. Continue from this copy?</transla
         <source>ゲームを終了します</source>
         <translation>Quits the game</translation>
     </message>
+    <message>
+        <source>バージョン</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>おわる</source>
+        <translation>Quit</translation>
+    </message>
 </context>
 <context>
     <name>Town</name>
