@@ -1586,6 +1586,38 @@ Collect every event item and something good may happen!</translation>
         <source>精霊力</source>
         <translation>Spirit Power</translation>
     </message>
+    <message>
+        <source>剣の攻撃力</source>
+        <translation>Sword attack power</translation>
+    </message>
+    <message>
+        <source>基本防御力</source>
+        <translation>Basic defense power</translation>
+    </message>
+    <message>
+        <source>掌技の攻撃力</source>
+        <translation>Palm attack power</translation>
+    </message>
+    <message>
+        <source>蹴技の攻撃力</source>
+        <translation>Kick attack power</translation>
+    </message>
+    <message>
+        <source>火の精霊力</source>
+        <translation>Spirit power of fire</translation>
+    </message>
+    <message>
+        <source>水の精霊力</source>
+        <translation>Spirit power of water</translation>
+    </message>
+    <message>
+        <source>風の精霊力</source>
+        <translation>Spirit power of wind</translation>
+    </message>
+    <message>
+        <source>土の精霊力</source>
+        <translation>Spirit power of earth</translation>
+    </message>
 </context>
 <context>
     <name>Skill</name>
@@ -1668,6 +1700,45 @@ Collect every event item and something good may happen!</translation>
     <message>
         <source>ディメンショングラビティ</source>
         <translation>Dimension Gravity</translation>
+    </message>
+</context>
+<context>
+    <name>SkillList</name>
+    <message>
+        <source>剣（スキル）</source>
+        <translation>Sword (technique)</translation>
+    </message>
+    <message>
+        <source>盾（スキル）</source>
+        <translation>Shield (technique)</translation>
+    </message>
+    <message>
+        <source>パンチ（スキル）</source>
+        <translation>Punch (technique)</translation>
+    </message>
+    <message>
+        <source>キック（スキル）</source>
+        <translation>Kick (technique)</translation>
+    </message>
+    <message>
+        <source>フェイント（スキル）</source>
+        <translation>Feint (technique)</translation>
+    </message>
+    <message>
+        <source>属性火（魔力）</source>
+        <translation>Fire element (magic)</translation>
+    </message>
+    <message>
+        <source>属性水（魔力）</source>
+        <translation>Water element (magic)</translation>
+    </message>
+    <message>
+        <source>属性風（魔力）</source>
+        <translation>Wind element (magic)</translation>
+    </message>
+    <message>
+        <source>属性土（魔力）</source>
+        <translation>Earth element (magic)</translation>
     </message>
 </context>
 <context>
@@ -2236,6 +2307,14 @@ A copy of the save data from %2 has been kept. Continue from this copy?</transla
     <message>
         <source>ゲームを終了します</source>
         <translation>Quits the game</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>おわる</source>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>

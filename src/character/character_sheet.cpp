@@ -33,22 +33,25 @@ constexpr Stat kStats[] = {
 
 // 剣 盾 パンチ キック in the left column, the elements in the right one. x, y place the icon;
 // the figure's label sits to its right and shares its name with the icon's picture.
+// tip: what the figure is, the icon's name for a mouse player's tooltip and a screen reader
+// (the icon carries no word of its own).
 struct Figure {
   Slot slot;
   const char* icon;
   const char* name;
+  const char* tip;
   int x;
   int y;
 };
 constexpr Figure kFigures[] = {
-    {SwordPower, "剣アイコン", "剣", 218, 154},
-    {ShieldPower, "盾アイコン", "盾", 218, 202},
-    {PunchPower, "パンチアイコン", "パンチ", 218, 250},
-    {KickPower, "キックアイコン", "キック", 218, 298},
-    {Fire, "火属性アイコン", "火", 420, 154},
-    {Water, "水属性アイコン", "水", 420, 202},
-    {Wind, "風属性アイコン", "風", 420, 250},
-    {Earth, "土属性アイコン", "土", 420, 298},
+    {SwordPower, "剣アイコン", "剣", QT_TRANSLATE_NOOP("Sheet", "剣の攻撃力"), 218, 154},
+    {ShieldPower, "盾アイコン", "盾", QT_TRANSLATE_NOOP("Sheet", "基本防御力"), 218, 202},
+    {PunchPower, "パンチアイコン", "パンチ", QT_TRANSLATE_NOOP("Sheet", "掌技の攻撃力"), 218, 250},
+    {KickPower, "キックアイコン", "キック", QT_TRANSLATE_NOOP("Sheet", "蹴技の攻撃力"), 218, 298},
+    {Fire, "火属性アイコン", "火", QT_TRANSLATE_NOOP("Sheet", "火の精霊力"), 420, 154},
+    {Water, "水属性アイコン", "水", QT_TRANSLATE_NOOP("Sheet", "水の精霊力"), 420, 202},
+    {Wind, "風属性アイコン", "風", QT_TRANSLATE_NOOP("Sheet", "風の精霊力"), 420, 250},
+    {Earth, "土属性アイコン", "土", QT_TRANSLATE_NOOP("Sheet", "土の精霊力"), 420, 298},
 };
 
 QLabel* addLabel(QWidget* parent, const char* name, const char* role, const char* text,
@@ -116,6 +119,7 @@ CharacterSheet::CharacterSheet(QWidget* parent) : QWidget(parent) {
     icon->setObjectName(QString::fromUtf8(figure.icon));
     icon->setGeometry(figure.x, figure.y, 40, 40);
     icon->setPicture(QString::fromUtf8(figure.name));
+    icon->setToolTip(QCoreApplication::translate("Sheet", figure.tip));
     addLabel(this, figure.name, "value", "0", QRect(figure.x + 48, figure.y + 8, 80, 24))
         ->setFont(boldFont(13));
   }

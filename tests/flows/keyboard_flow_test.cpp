@@ -40,7 +40,10 @@ void expectNamedPictures(Driver& driver) {
     const std::string where =
         driver.screen().toStdString() + " " + picture->objectName().toStdString();
     EXPECT_FALSE(picture->toolTip().isEmpty()) << where;
-    EXPECT_EQ(picture->accessibleName(), picture->toolTip()) << where;
+    // Named by the words drawn on it where it has some, as a player reads it.
+    EXPECT_EQ(picture->accessibleName(),
+              picture->words().isEmpty() ? picture->toolTip() : picture->words())
+        << where;
   }
 }
 

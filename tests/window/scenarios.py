@@ -101,7 +101,7 @@ def play_command(run):
     game = run.start(None, command=[os.path.join(run.args.source, "scripts", "play")],
                      env={"KALDREN_PLAY_BUILD": run.args.play_build, "KALDREN_PLAY_DIR": play})
     view = game.shows(TITLE_CONTINUE, timeout=120)
-    check(view.has("はじめから") and view.has("ゲームを終了します"), view.dump())
+    check(view.has("はじめから") and view.has("おわる"), view.dump())
     wait_for("the game window active", lambda: "KALDREN" in run.desktop.active_window_title())
     run.key("alt+F4")
     check(game.exit_code() == 0, f"exit status {game.process.returncode}")
@@ -204,6 +204,11 @@ class Player:
         raise Failure("the battle was not won")
 
 
+# The status screen's eight ability icons, as a screen reader names them.
+ABILITY_ICONS = ("剣の攻撃力", "基本防御力", "掌技の攻撃力", "蹴技の攻撃力", "火の精霊力",
+                 "水の精霊力", "風の精霊力", "土の精霊力")
+
+
 def town_tour(player):
     """Shop, inn, status with items, skills and spirit; back in the town."""
     game = player.game
@@ -220,11 +225,15 @@ def town_tour(player):
     player.press("寝る")
     player.back()
     player.press("ステータス画面を開きます")
-    game.shows("スキル表示")
+    view = game.shows("スキル表示")
+    unnamed = [name for name in ABILITY_ICONS if not view.has(name, "push button")]
+    check(not unnamed, f"ability icons a screen reader cannot name: {unnamed}\n{view.dump()}")
     for place in ("アイテム", "スキル表示", "精神体"):
         player.press(place)
         game.shows("戻る")
         game.wait(f"{place} open", lambda v: not v.has("スキル表示") or place == "スキル表示")
+        if place == "スキル表示":
+            game.shows("剣（スキル）")  # the technique icons of the first row, named
         player.back()
         game.shows("精神体")
     player.back()
@@ -495,11 +504,11 @@ def focus_keys(run):
     game.focus_on("タイトルへ戻る")
     run.key("Return")
     game.focus_on("スタッフ")
-    game.tab_to("バージョン情報")
+    game.tab_to("バージョン")
     run.key("Return")
     game.focus_on("OK")
     run.key("Return")
-    game.focus_on("バージョン情報")
+    game.focus_on("バージョン")
     run.key("alt+F4")
     check(game.exit_code() == 0, "the game did not end from the title")
 
@@ -688,6 +697,61 @@ def window_keys(run):
     check(game.exit_code() == 0, "the ending closed by Return")
 
 
+def active_window(run):
+    return subprocess.run(["xdotool", "getactivewindow"], env=run.desktop.env,
+                          capture_output=True, text=True).stdout.strip()
+
+
+def minimised(run, window):
+    out = subprocess.run(["xprop", "-id", window, "WM_STATE"], env=run.desktop.env,
+                         capture_output=True, text=True).stdout
+    return "Iconic" in out
+
+
+@scenario
+def boxes(run):
+    """The game's boxes as a keyboard player meets them: the focused button of a question and
+    of the key list wears the game's focus ring (pixels that change 3:1 as the focus leaves);
+    a box minimised through the window manager comes back with the game behind it and still
+    takes its answer, which the save file shows."""
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    shutil.copyfile(path, path + ".bak")
+    kept = read_slots(path + ".bak")
+    with open(path, "wb") as f:
+        f.write(b"1,2,3\r\n")
+    game = run.start(save)
+    game.shows(TITLE_CONTINUE)
+    wait_for("the game window active", lambda: "KALDREN" in run.desktop.active_window_title())
+    window = active_window(run)
+    run.key("F1")
+    game.shows("閉じる")
+    width = focus_mark_width(run, game, "閉じる")
+    check(width >= 2, f"the key list's focused button: {width} px of ring at 3:1")
+    run.key("Escape")
+    game.wait("the key list closed", lambda v: not v.has("閉じる"))
+    game.tab_to(TITLE_CONTINUE)
+    run.key("Return")
+    game.wait("the offer of the kept copy", lambda v: v.containing("控えから続けますか"))
+    box_has_keys(game)
+    for answer in ("いいえ", "はい"):
+        width = focus_mark_width(run, game, answer)
+        check(width >= 2, f"the question's {answer}: {width} px of ring at 3:1")
+    game.tab_to("はい")
+    box = active_window(run)
+    check(box != window, "the question is not a window of its own")
+    run.desktop.xdotool("windowminimize", box)
+    time.sleep(1.0)  # the window manager's minimise and the game's answer to it
+    check(not minimised(run, window) and not minimised(run, box),
+          "a minimised box took the game window away")
+    game.focus_on("はい")
+    run.key("Return")
+    game.shows("次へ")
+    check(read_slots(path) == kept, "the kept copy was not taken after the box came back")
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the opening closed by Alt+F4")
+
+
 JAPANESE = re.compile("[\u3040-\u30ff\u3400-\u9fff\uff01-\uff5e]")
 
 
@@ -777,7 +841,7 @@ def sizes_and_languages(run):
     view = game.shows(TITLE_CONTINUE)
     window_checked(run, game, 0, language="ja")
     japanese_title = pixels(run, view.one(TITLE_CONTINUE).box)
-    game.click("バージョン情報")
+    game.click("バージョン")
     game.click("English", role="radio button")
     game.click("OK")
     view = game.shows("Continue")
@@ -923,7 +987,7 @@ def key_seams(run):
     game = run.start(save, "--scale", "2", env=env)
     game.shows(TITLE_CONTINUE)
     window_checked(run, game, 0, scale=2.0, language="ja")
-    game.click("バージョン情報")
+    game.click("バージョン")
     since = len(game.output())
     game.click("English", role="radio button")
     window_checked(run, game, since, scale=2.0)
@@ -936,7 +1000,7 @@ def key_seams(run):
 
     game = run.start(save, "--scale", "2.5", env=env)
     game.shows("Continue")
-    game.click("About KALDREN")
+    game.click("Version")
     since = len(game.output())
     game.click("日本語", role="radio button")
     window_checked(run, game, since, scale=2.5, language="ja")
@@ -1117,6 +1181,71 @@ def pad_names(run):
         check(live.end() == 0, f"the driver with a {maker} pad:\n{live.game.output()}")
 
 
+def chosen(view, name):
+    return "checked" in view.one(name, "radio button").states
+
+
+def pad_to(live, name, button="X", limit=12):
+    """Presses the pad's button (X: the next control) until the focus is on name."""
+    def focused(view):
+        return [n.label for n in view.focused()]
+    for _ in range(limit):
+        before = live.read(lambda game: focused(game.view()))
+        if name in before:
+            return
+        live.send(f"pad press {button}")
+        # One press at a time: a press sent before the last one moved the focus would overshoot.
+        live.read(lambda game: game.wait("the pad to move the focus",
+                                         lambda v: focused(v) != before))
+    raise Failure(f"the pad never reached {name!r}")
+
+
+@scenario
+def version_box(run):
+    """The version box by keys alone, then by a pad alone (the driver's virtual pad in the
+    real window): the language not chosen is reached, chosen, and the title comes back in it;
+    the choice is kept and the save file untouched."""
+    save = run.save_folder("qz_data")
+    path = os.path.join(save, "qz_data")
+    start = read_slots(path)
+    game = run.start(save)
+    game.shows(TITLE_CONTINUE)
+    game.tab_to("バージョン")
+    run.key("Return")
+    game.focus_on("OK")
+    view = game.tab_to("English")
+    check(chosen(view, "日本語") and not chosen(view, "English"), view.dump())
+    run.key("Return")
+    game.wait("English chosen", lambda v: chosen(v, "English") and not chosen(v, "日本語"))
+    game.tab_to("OK")
+    run.key("Return")
+    check_english(game.shows("Continue"), ())
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the title closed by Alt+F4")
+    with open(os.path.join(run.desktop.env["XDG_CONFIG_HOME"], "KALDREN", "kaldren.conf")) as f:
+        settings = f.read()
+    check("language=en" in settings, f"the language chosen by keys is not kept:\n{settings}")
+
+    # By the pad: the driver keeps its own settings in the save folder and starts Japanese.
+    live = LiveDriver(run, save, "pad")
+    live.send("pad attach")
+    live.read(lambda game: game.shows(TITLE_CONTINUE, timeout=60))
+    pad_to(live, "バージョン")
+    live.send("pad press A")
+    pad_to(live, "English")
+    live.send("pad press A")
+    live.read(lambda game: game.wait("English chosen by the pad",
+                                     lambda v: chosen(v, "English") and not chosen(v, "日本語")))
+    pad_to(live, "OK", button="RIGHT")
+    live.send("pad press A")
+    live.read(lambda game: check_english(game.shows("Continue"), ()))
+    check(live.end() == 0, f"the driver with a pad:\n{live.game.output()}")
+    with open(os.path.join(save, "kaldren.ini")) as f:
+        settings = f.read()
+    check("language=en" in settings, f"the language chosen by the pad is not kept:\n{settings}")
+    check(read_slots(path) == start, "the save file changed")
+
+
 # The window's own input on the title, played by the driver: full screen and back, the
 # screenshot key.
 WINDOW_SCRIPT = """fullscreen
@@ -1171,7 +1300,7 @@ def wayland(run):
         game = run.start(save, *args, env=dict(wayland_env, KALDREN_CHECK_WINDOW="1"))
         game.shows(TITLE_CONTINUE, timeout=60)
         scales.append(window_checked(run, game, 0, language="ja"))
-        game.press("ゲームを終了します")
+        game.press("おわる")
         check(game.exit_code() == 0, f"exit status {game.process.returncode}\n{game.output()}")
     check(scales[1] > scales[0], f"full screen at scale {scales[1]}, the window at {scales[0]}")
     check(read_slots(path) == start, "the save file changed")

@@ -1,13 +1,26 @@
 #include "ui/kit/focus_chooser.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include "ui/kit/picture_box.h"
 
 namespace kaldren::ui {
 
+bool isTabStop(const QWidget* widget) {
+  if (widget->focusPolicy() & Qt::TabFocus)
+    return true;
+  // While one button of an exclusive group (the version box's languages) has the focus, Qt
+  // takes the Tab stop off the others: its own Tab stops at one of them and its arrows check
+  // the next. The game's Tab and arrows only move the focus, so each button stays a stop,
+  // or a language not chosen yet could never be reached by keys or a pad.
+  const auto* button = qobject_cast<const QAbstractButton*>(widget);
+  return button && button->isCheckable() && button->autoExclusive() &&
+         (widget->focusPolicy() & Qt::ClickFocus);
+}
+
 bool takesFocusNow(const QWidget* widget) {
-  return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+  return widget->isVisible() && widget->isEnabled() && isTabStop(widget);
 }
 
 QList<QWidget*> focusableControls(const QWidget* root) {
@@ -37,8 +50,7 @@ QWidget* firstWanted(const QWidget* root, std::span<const char* const> names) {
   for (const char* name : names) {
     // On show within root: a screen chooses as it opens, before its window may be shown.
     auto* control = root->findChild<QWidget*>(QString::fromUtf8(name));
-    if (control && control->isVisibleTo(root) && control->isEnabled() &&
-        (control->focusPolicy() & Qt::TabFocus))
+    if (control && control->isVisibleTo(root) && control->isEnabled() && isTabStop(control))
       return control;
   }
   return nullptr;

@@ -7,6 +7,9 @@ class QWidget;
 
 namespace kaldren::ui {
 
+// Whether a control is a stop of the game's Tab and arrows (whatever Qt's own Tab does).
+bool isTabStop(const QWidget* widget);
+
 // Whether a control takes the keyboard focus now: on show, enabled, in the Tab order.
 bool takesFocusNow(const QWidget* widget);
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/kit/focus_chooser.h"
+
 namespace kaldren::ui {
 namespace {
 
@@ -13,8 +15,8 @@ const QColor kLightRing(255, 248, 214);
 
 bool marksControl(const QWidget* focus) {
   // Controls only: a page or a screen holding the focus (nothing chosen) shows no mark.
-  return focus && (focus->focusPolicy() & Qt::TabFocus) && focus->isVisible() &&
-         focus->parentWidget() && !focus->isWindow();
+  return focus && isTabStop(focus) && focus->isVisible() && focus->parentWidget() &&
+         !focus->isWindow();
 }
 
 }  // namespace

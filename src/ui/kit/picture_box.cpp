@@ -77,10 +77,26 @@ bool PictureBox::canDragNow() const {
   return dragSource_ && isVisible() && isEnabled();
 }
 
-bool PictureBox::event(QEvent* event) {
-  // A screen reader names a picture by its tooltip, the name a mouse player reads.
-  if (event->type() == QEvent::ToolTipChange)
+void PictureBox::setWords(const QString& words) {
+  words_ = words;
+  updateNames();
+}
+
+void PictureBox::updateNames() {
+  // A picture with words on it is named by them; one without by its tooltip, the name a
+  // mouse player reads.
+  if (words_.isEmpty()) {
     setAccessibleName(toolTip());
+    setAccessibleDescription({});
+  } else {
+    setAccessibleName(words_);
+    setAccessibleDescription(toolTip() == words_ ? QString() : toolTip());
+  }
+}
+
+bool PictureBox::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTipChange)
+    updateNames();
   return QWidget::event(event);
 }
 

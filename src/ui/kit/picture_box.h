@@ -17,6 +17,9 @@ class PictureBox : public QWidget {
   Q_PROPERTY(bool dragSource READ dragSource WRITE setDragSource)
   Q_PROPERTY(bool dropTarget READ dropTarget WRITE setDropTarget)
   Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
+  // The words drawn on the picture, if any: a screen reader and voice control name the
+  // picture by them, as a player reads it; the tooltip then describes it.
+  Q_PROPERTY(QString words READ words WRITE setWords)
 
  public:
   explicit PictureBox(QWidget* parent = nullptr);
@@ -29,6 +32,8 @@ class PictureBox : public QWidget {
   void setDropTarget(bool on);
   bool stretch() const { return stretch_; }
   void setStretch(bool on);
+  QString words() const { return words_; }
+  void setWords(const QString& words);
 
   // A player's click: nothing happens while the control is hidden or disabled.
   void click();
@@ -64,11 +69,13 @@ class PictureBox : public QWidget {
   // The end of a drag kept in the window: the drop target under the release takes it.
   void dropInWindow(QPoint at);
   void takeFocusWhenClickable();
+  void updateNames();
   // The picture control a drop comes from: the drag names it, and it must be one of this
   // window's drag sources.
   PictureBox* dropSource(const QDropEvent* event) const;
 
   QString picture_;
+  QString words_;
   bool dragSource_ = false;
   bool dropTarget_ = false;
   bool stretch_ = false;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeView>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "ui/kit/accessibility.h"
+#include "ui/kit/focus_mark.h"
 #include "ui/kit/game_style.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/wrap_label.h"
@@ -39,7 +41,7 @@ int runBox(QWidget* window, double scale, const QString& text, const char* pictu
            std::size_t defaultButton = 0) {
   QWidget* parent = window ? window : QApplication::activeWindow();
   QMessageBox box(parent);
-  box.setWindowFlags(dialogWindowFlags());
+  makeBox(&box, scale);
   box.setWindowTitle(QApplication::applicationName());
   const QFont font = dialogFont(scale);
   const int icon = topLevelLength(48, scale);
@@ -100,8 +102,67 @@ Qt::WindowFlags dialogWindowFlags() {
   return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 
+namespace {
+
+// A box stays until it is answered, and the game with it: openbox offers every dialog a
+// minimise button (it reads no hint against one) and minimises a box by minimising the
+// window it stands over. Minimised while a box waits, both come back at once.
+class BoxStaysUp : public QObject {
+ public:
+  explicit BoxStaysUp(QWidget* box) : QObject(box), box_(box), over_(box->parentWidget()) {
+    box->installEventFilter(this);
+    if (over_)
+      over_->window()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isMinimized()) {
+      if (box_ && box_->focusWidget() && box_->focusWidget() != box_)
+        chosen_ = box_->focusWidget();
+      QMetaObject::invokeMethod(
+          this, [this] { bringBack(); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  void bringBack() {
+    if (!box_ || !box_->isVisible())
+      return;
+    if (over_ && over_->window()->isMinimized()) {
+      QWidget* window = over_->window();
+      window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
+    if (box_->isMinimized())
+      box_->setWindowState(box_->windowState() & ~Qt::WindowMinimized);
+    box_->raise();
+    box_->activateWindow();
+    // The button chosen before, ring and all: the window manager gave the focus back to the
+    // box itself.
+    if (chosen_ && box_->isAncestorOf(chosen_))
+      chosen_->setFocus(Qt::ActiveWindowFocusReason);
+  }
+
+  QPointer<QWidget> box_;
+  QPointer<QWidget> over_;
+  QPointer<QWidget> chosen_;
+};
+
+}  // namespace
+
+void makeBox(QWidget* box, double scale) {
+  // Spelled out, so that KWin and Mutter offer neither minimise nor maximise.
+  box->setWindowFlags(dialogWindowFlags());
+  new BoxStaysUp(box);
+  // The game's focus ring, as on its screens: a keyboard or pad player sees which button
+  // Return or the pad's button answers.
+  new FocusMark(box, [scale] { return scale; });
+}
+
 void prepareImportDialog(QFileDialog& dialog, double scale) {
-  dialog.setWindowFlags(dialogWindowFlags());
+  makeBox(&dialog, scale);
   // The desktop's own dialog would neither speak the game's language nor wear its colours.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);

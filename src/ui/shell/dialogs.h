@@ -58,6 +58,10 @@ class MessageBoxDialogs : public Dialogs {
 
 // The window flags of every box the game opens over its window.
 Qt::WindowFlags dialogWindowFlags();
+// Makes box (made, not shown yet) one of the game's boxes: a dialog to the window manager
+// with nothing to minimise or maximise, and the game's focus ring on its chosen control,
+// at scale.
+void makeBox(QWidget* box, double scale);
 
 // The import dialog: Qt's own file dialog (the same in every desktop, in the game's words
 // and colours), opening in the home folder and offering qz_data files first.

@@ -30,7 +30,7 @@ class KeyListDialog : public QDialog {
   KeyListDialog(QWidget& window, double scale, KeyMap& map, Settings& settings, PadStyle pad)
       : QDialog(&window), map_(map), settings_(settings), style_(pad) {
     setObjectName(QStringLiteral("keyList"));
-    setWindowFlags(dialogWindowFlags());
+    makeBox(this, scale);
     setWindowTitle(say(QT_TRANSLATE_NOOP("KeyList", "キー操作")));
     auto* layout = new QVBoxLayout(this);
     dressTopLevel(this, scale, 14);
