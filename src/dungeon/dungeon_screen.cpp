@@ -10,6 +10,7 @@
 #include "character/character_panel.h"
 #include "dungeon/map_view_label.h"
 #include "ui/kit/picture_box.h"
+#include "ui/kit/sound.h"
 #include "ui/kit/text.h"
 
 namespace kaldren::dungeon {
@@ -229,6 +230,7 @@ void DungeonScreen::checkEncounter(int odds, QLabel* line) {
   if (!dungeon::encounterCheck(game.random(), odds, encounterRoll_))
     return;
   line->setText(QCoreApplication::translate("Dungeon", dungeon::kEncounterText));
+  ui::playSound(ui::Sound::Encounter);
   // The only way on is the battle: status and save-and-quit wait until it is fought.
   ui->Image1->setEnabled(false);
   ui->Image2->setEnabled(false);
