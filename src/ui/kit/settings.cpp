@@ -208,7 +208,7 @@ int Settings::soundVolume() const {
 
 void Settings::setSoundVolume(int percent) {
   percent = std::clamp(percent, 0, 100);
-  if (file_->contains(kVolumeKey) && soundVolume() == percent)
+  if (soundVolume() == percent)
     return;
   file_->setValue(kVolumeKey, percent);
   write();

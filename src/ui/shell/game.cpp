@@ -57,13 +57,15 @@ Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, Scree
 
 Game::~Game() {
   setSoundPlayer(nullptr);
+  // The sound first: its thread may still be starting SDL's audio, which must be done before
+  // the pads' part of SDL stops.
+  sound_.reset();
   // Keys and pad buttons stop becoming actions before the screens go.
   pad_.reset();
   router_.reset();
   input_->stop();
   window_->setActions(nullptr, nullptr);
   window_->setSoundControls(nullptr, nullptr, nullptr);
-  sound_.reset();
 }
 
 void Game::startSound(bool muted, bool forRecording) {

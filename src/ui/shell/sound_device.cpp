@@ -51,6 +51,20 @@ void say(const char* what, const char* why) {
                why ? why : "");
 }
 
+// ALSA's library writes its own complaints to the standard error when the machine has no
+// sound card (a dozen lines before SDL gives up); the one line above says all a player needs.
+// SDL loads the same library, so its error handler set here is the one SDL's ALSA part meets.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa)
+    return;  // SDL cannot use ALSA then either
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(&quietAlsa);
+}
+
 // About ten milliseconds a buffer: an effect starts that soon after it is asked for.
 constexpr int kBufferSamples = 512;
 
@@ -99,6 +113,7 @@ void SoundDevice::open() {
     state_ = State::Failed;
     changed_.notify_all();
   };
+  silenceAlsa();
   if (sdlAudio().InitSubSystem(SDL_INIT_AUDIO) != 0)
     return fail("SDL's audio did not start", sdlAudio().GetError());
   {
