@@ -1002,9 +1002,9 @@ def key_seams(run):
         game.shows_text(f"{name} は使えません。ほかのキーを選んでください。")
         if key in ("Caps_Lock", "Num_Lock"):
             run.key(key)  # the lock back as it was
-    # F1 and F12 change places, through F9.
-    change_key(run, game, "画面を画像で保存（ピクチャ/KALDREN）", "F9")
-    game.shows_text("を F9 にしました")
+    # F1 and F12 change places, through F8.
+    change_key(run, game, "画面を画像で保存（ピクチャ/KALDREN）", "F8")
+    game.shows_text("を F8 にしました")
     change_key(run, game, "キーの一覧（キーの変更）", "F12")
     game.shows_text("を F12 にしました")
     change_key(run, game, "画面を画像で保存（ピクチャ/KALDREN）", "F1")
