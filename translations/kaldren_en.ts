@@ -736,6 +736,18 @@ Do not play one character in two games at once. Go on anyway?</translation>
         <source>キー操作</source>
         <translation>Keys</translation>
     </message>
+    <message>
+        <source>効果音</source>
+        <translation>Sound effects</translation>
+    </message>
+    <message>
+        <source>音量 %1%</source>
+        <translation>Volume %1%</translation>
+    </message>
+    <message>
+        <source>消音</source>
+        <translation>Mute</translation>
+    </message>
 </context>
 <context>
     <name>Gamepad</name>

@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
   }
   if (!game.claimSaveFolder())
     return 1;
+  game.startSound(line.options.mute);
   // The next visit of a screen is built while the player looks at this one.
   game.flow().setBuildAhead(true);
   game.flow().open(kaldren::ui::ScreenId::Title);

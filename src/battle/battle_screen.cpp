@@ -11,6 +11,7 @@
 #include "core/name_codec.h"
 #include "ui/kit/accessibility.h"
 #include "ui/kit/picture_box.h"
+#include "ui/kit/sound.h"
 #include "ui/kit/text.h"
 
 namespace kaldren::battle {
@@ -192,6 +193,7 @@ void BattleScreen::hitPosition(int p) {
   showMessage(
       0, QCoreApplication::translate("Battle", "%1は%2に攻撃！").arg(characterName(), monster));
   const battle::SingleHit hit = battle::hitOne(state_, record, p, game.random());
+  ui::playSound(ui::Sound::Hit);
   showMessage(1, QCoreApplication::translate("Battle", "%1に%2ダメージを与えた")
                      .arg(monster, QString::number(hit.damage)));
   if (hit.killed)
@@ -235,6 +237,7 @@ void BattleScreen::全体攻撃_Click() {
   for (QPushButton* button : {ui->スキル攻撃, ui->ボタン1, ui->ボタン2, ui->ボタン3})
     button->hide();
   const battle::AllHit hits = battle::hitAll(state_, record, game.random());
+  ui::playSound(ui::Sound::Hit);
   // Deliberate: this hit names the damage only; no line announces the dead.
   for (int p = 0; p < battle::kPositions; ++p) {
     if (!hits.hit[p])
@@ -257,6 +260,15 @@ void BattleScreen::防御へ_Click() {
   monsterTurnDue_ = false;
   ClearBattleMessages();
   const auto attacks = battle::monsterTurn(state_, record, game.random());
+  // One effect for the turn: a hit when any blow landed, a miss when all were dodged.
+  bool landed = false;
+  bool dodged = false;
+  for (const battle::MonsterAttack& attack : attacks) {
+    landed = landed || (attack.attacked && !attack.dodged);
+    dodged = dodged || (attack.attacked && attack.dodged);
+  }
+  if (landed || dodged)
+    ui::playSound(landed ? ui::Sound::Hit : ui::Sound::Miss);
   for (int p = 0; p < battle::kPositions; ++p) {
     const battle::MonsterAttack& attack = attacks[p];
     if (!attack.attacked)
@@ -315,6 +327,7 @@ void BattleScreen::戦闘終了ボタン_Click() {
   showMessage(1, QCoreApplication::translate("Battle", "%1は%2ゴールドを得た")
                      .arg(name, QString::number(state_.GoldGained)));
   const battle::Victory victory = battle::claimVictory(state_, record, game.random());
+  ui::playSound(ui::Sound::Victory);
   if (victory.atTopLevel) {
     showMessage(
         2, QCoreApplication::translate("Battle", "%1はこれ以上レベルが上がらない！").arg(name));
@@ -324,6 +337,7 @@ void BattleScreen::戦闘終了ボタン_Click() {
   }
   if (victory.leveledUp) {
     showMessage(3, QCoreApplication::translate("Battle", "%1はレベルが上がった！").arg(name));
+    ui::playSound(ui::Sound::LevelUp);
     fillCharacterPanel(page(), record);
   }
   switch (victory.item) {

@@ -5,6 +5,7 @@
 
 #include "battle/battle_screen.h"
 #include "ui/kit/picture_box.h"
+#include "ui/kit/sound.h"
 
 namespace kaldren::battle {
 
@@ -69,6 +70,7 @@ void BattleScreen::drinkFromPanel(Potion potion) {
     ui->アイテム終了->show();
     return;
   }
+  ui::playSound(ui::Sound::Potion);
   const bool hp = potionRestoresHP(potion);
   const QString pattern =
       use.full ? (hp ? QCoreApplication::translate("Battle", "%1のＨＰが全回復した")

@@ -2,6 +2,7 @@
 
 #include "character/character_panel.h"
 #include "character/event_items.h"
+#include "ui/kit/sound.h"
 
 namespace kaldren::character {
 
@@ -37,6 +38,7 @@ void ItemsScreen::drink(Potion potion) {
   // With none left the icon does nothing; no message either.
   if (!drinkPotion(record, potion, game.random(), PotionDraw::ReseedFirst).used)
     return;
+  ui::playSound(ui::Sound::Potion);
   countLabel(potion)->setNum(record[potionCountSlot(potion)]);
   auto* panel = page()->findChild<CharacterPanel*>();
   if (!panel)

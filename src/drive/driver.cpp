@@ -26,6 +26,7 @@
 #include "ui/shell/gamepad.h"
 #include "ui/shell/screen.h"
 #include "ui/shell/screenshot_key.h"
+#include "ui/shell/sound_device.h"
 
 namespace kaldren::drive {
 
@@ -692,6 +693,20 @@ std::string Driver::run(const std::string& rawLine) {
   return output;
 }
 
+bool Driver::recordSound(bool muted) {
+  recordingSound_ = true;
+  game_.setSoundListener([this](ui::Sound sound) { sounds_.push_back(sound); });
+  game_.startSound(muted, true);
+  return game_.soundDevice()->waitUntilOpen(5000);
+}
+
+std::vector<ui::Sound> Driver::takeSounds() {
+  settle();
+  if (!sounds_.empty())
+    game_.soundDevice()->waitUntilQuiet(10000);
+  return std::exchange(sounds_, {});
+}
+
 bool Driver::runScript(std::istream& in, std::ostream& out) {
   int number = 0;
   for (std::string line; std::getline(in, line);) {
@@ -702,6 +717,10 @@ bool Driver::runScript(std::istream& in, std::ostream& out) {
       std::string printed = run(line);
       if (!printed.empty())
         out << printed << '\n';
+      if (recordingSound_) {
+        for (const ui::Sound sound : takeSounds())
+          out << "sound: " << ui::soundName(sound) << '\n';
+      }
     } catch (const DriverError& error) {
       out << "error: line " << number << ": " << error.what() << '\n';
       return false;

@@ -130,6 +130,12 @@ class Driver {
   // is none.
   std::string savedText() const;
   bool ended() const { return game_.ended(); }
+  // Turns the game's sound on as for a recording: SDL's audio device, each effect played
+  // whole before the next, every effect asked for kept for takeSounds(). muted: as --mute.
+  // Returns whether a device opened.
+  bool recordSound(bool muted);
+  // The effects asked for since the last call (muted ones too), once all have been played.
+  std::vector<ui::Sound> takeSounds();
   Game& game() { return game_; }
   ui::GameWindow& window() { return game_.window(); }
   ScriptedRandom& random() { return random_; }
@@ -165,6 +171,8 @@ class Driver {
   std::filesystem::path folder_;
   GameRandom base_;
   ScriptedRandom random_;
+  bool recordingSound_ = false;
+  std::vector<ui::Sound> sounds_;
   ScriptedDialogs dialogs_;
   // Announcements since the last `heard`, a line each.
   QStringList heard_;

@@ -1,5 +1,5 @@
 // kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N] [--seed N] [--language ja|en]
-//               [--print-save] SCRIPT
+//               [--print-save] [--sound] [--mute] SCRIPT
 // kaldren-drive --commands | --slot-names
 // Plays a script against the real screens without a display and prints what `show` sees; or
 // prints its script lines (as the documentation's table) or the record's slot names.
@@ -19,7 +19,7 @@ namespace {
 int usageError(const QString& problem) {
   std::cout << "error: " << problem.toStdString()
             << "\nusage: kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N] [--seed N] "
-               "[--language ja|en] [--print-save] SCRIPT\n"
+               "[--language ja|en] [--print-save] [--sound] [--mute] SCRIPT\n"
                "       kaldren-drive --commands | --slot-names\n";
   return 2;
 }
@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
   parser.addOption(QCommandLineOption(
       QStringLiteral("slot-names"),
       QStringLiteral("Prints the record's slot names, one a line in the save file's order.")));
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("sound"),
+      QStringLiteral("Plays the sound through SDL's audio device (SDL_AUDIODRIVER=disk records "
+                     "it), each effect whole, and prints a `sound:` line for each.")));
   parser.addPositionalArgument(QStringLiteral("SCRIPT"),
                                QStringLiteral("The script to play; - reads standard input."));
   if (!parser.parse(QCoreApplication::arguments()))
@@ -99,6 +103,8 @@ int main(int argc, char** argv) {
     in = &file;
   }
   kaldren::drive::Driver driver(folder, seed, language, {options.scale, options.fullscreen});
+  if (parser.isSet(QStringLiteral("sound")) && !driver.recordSound(options.mute))
+    std::cout << "note: no audio device; the effects are listed, not played\n";
   const bool played = driver.runScript(*in, std::cout);
   if (parser.isSet(QStringLiteral("print-save")))
     std::cout << driver.savedText() << '\n';

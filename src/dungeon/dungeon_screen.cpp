@@ -11,6 +11,7 @@
 #include "dungeon/map_view_label.h"
 #include "ui/kit/accessibility.h"
 #include "ui/kit/picture_box.h"
+#include "ui/kit/sound.h"
 #include "ui/kit/text.h"
 
 namespace kaldren::dungeon {
@@ -235,6 +236,7 @@ void DungeonScreen::checkEncounter(int odds, QLabel* line) {
     return;
   line->setText(QCoreApplication::translate("Dungeon", dungeon::kEncounterText));
   ui::announce(line, line->text(), false);
+  ui::playSound(ui::Sound::Encounter);
   // The only way on is the battle: status and save-and-quit wait until it is fought.
   ui->Image1->setEnabled(false);
   ui->Image2->setEnabled(false);

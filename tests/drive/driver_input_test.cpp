@@ -68,6 +68,7 @@ TEST(DriverInput, EveryKeyReachesTheScreen) {
   const QStringList cursorKeys = {"LEFT", "UP", "RIGHT", "DOWN"};
   const QDir pictures(QString::fromStdString((folder.path() / "pictures").string()));
   qsizetype shots = 0;
+  bool mutedYet = false;
   for (const QString& name : Driver::keyNames()) {
     SCOPED_TRACE(name.toStdString());
     for (int n = 0; n < 4; ++n)
@@ -76,12 +77,15 @@ TEST(DriverInput, EveryKeyReachesTheScreen) {
     driver.run("key " + name.toStdString());
     driver.random().clearQueue();
     const QStringList dialogs = driver.takeDialogs();
-    if (cursorKeys.contains(name) || name == "F1" || name == "F11" || name == "F12" ||
-        name == "TAB" || name == "BACKTAB" || name == "RETURN" || name == "ENTER" ||
-        name == "SPACE")
+    if (cursorKeys.contains(name) || name == "F1" || name == "F9" || name == "F11" ||
+        name == "F12" || name == "TAB" || name == "BACKTAB" || name == "RETURN" ||
+        name == "ENTER" || name == "SPACE")
       EXPECT_TRUE(dialogs.isEmpty());
     else
       EXPECT_EQ(dialogs, QStringList{"カーソルキーで移動します"});
+    // F9 turns the sound off, and no other key turns it on again.
+    mutedYet = mutedYet || name == "F9";
+    EXPECT_EQ(driver.game().soundMuted(), mutedYet);
     // F12 takes a picture, in the driver's folder.
     EXPECT_EQ(pictures.entryList({"kaldren-*.png"}, QDir::Files).size(), shots + (name == "F12"));
     shots = pictures.entryList({"kaldren-*.png"}, QDir::Files).size();

@@ -83,6 +83,11 @@ class Desktop:
         for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if key in os.environ:
                 self.env[key] = os.environ[key]
+        # The games play their sound into a file, in real time, as a sound card would take
+        # it: every scenario runs with the sound on. SDL_AUDIODRIVER=none in the test's own
+        # environment runs them without a device, to compare.
+        self.env["SDL_AUDIODRIVER"] = os.environ.get("SDL_AUDIODRIVER", "disk")
+        self.env["SDL_DISKAUDIOFILE"] = os.path.join(self.work, "sound.raw")
         self.start(["Xvfb", f":{self.display}", "-screen", "0",
                     f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"])
         wait_for("the X server", lambda: subprocess.run(

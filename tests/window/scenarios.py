@@ -8,6 +8,7 @@ screenshot and the game's output in its work folder.
 """
 
 import argparse
+import array
 import os
 import re
 import shutil
@@ -825,6 +826,115 @@ def window_menu(run, game, entry):
     run.key(*["Down"] * (MENU.index(entry) + 1), "Return")
 
 
+def sound_samples(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    return array.array("h", data[:len(data) // 2 * 2])
+
+
+def loudest(samples, since=0):
+    return max((abs(s) for s in samples[since:]), default=0)
+
+
+def settings_of(run):
+    config = os.path.join(run.desktop.env["XDG_CONFIG_HOME"], "KALDREN", "kaldren.conf")
+    with open(config, encoding="utf-8") as f:
+        return f.read()
+
+
+def open_sound_menu(run, game):
+    """The window's menu, its last entry (効果音) opened by keys: its volumes come first."""
+    window_menu_open(run, game)
+    run.key(*["Down"] * (len(MENU) + 1), "Right")
+
+
+def window_menu_open(run, game):
+    x, y, w, h = game.view()[0].box
+    screen = game.view()[1].box
+    run.desktop.move_to(x + max(4, (screen[0] - x) // 2), y + h // 2)
+    run.desktop.xdotool("click", "3")
+    time.sleep(0.5)
+
+
+def newest_popup(run, before):
+    """The popup window that appeared since before (the ids then mapped), as x, y, w, h."""
+    tree = subprocess.run(["xwininfo", "-root", "-children"], env=run.desktop.env,
+                          capture_output=True, text=True, check=True).stdout
+    for line in tree.splitlines():
+        found = re.match(r"\s+(0x[0-9a-f]+) .*\s(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s", line)
+        if not found or found.group(1) in before:
+            continue
+        info = subprocess.run(["xwininfo", "-id", found.group(1)], env=run.desktop.env,
+                              capture_output=True, text=True).stdout
+        if "IsViewable" in info:
+            w, h, x, y = (int(found.group(i)) for i in range(2, 6))
+            return x, y, w, h
+    raise Failure("no popup menu appeared")
+
+
+def mapped_windows(run):
+    tree = subprocess.run(["xwininfo", "-root", "-children"], env=run.desktop.env,
+                          capture_output=True, text=True, check=True).stdout
+    return set(re.findall(r"^\s+(0x[0-9a-f]+)", tree, re.M))
+
+
+@scenario
+def sound_menu(run):
+    """The sound on (SDL's disk driver in real time): presses are heard at the default
+    volume; the window's menu sets 40 % by keys and mutes by a mouse click, F9 unmutes and
+    mutes again; after a restart the settings file and what is heard show both."""
+    save = run.save_folder("qz_data")
+    sound = os.path.join(run.args.work, "first.raw")
+    game = run.start(save, env={"SDL_DISKAUDIOFILE": sound})
+    game.shows(TITLE_CONTINUE)
+    time.sleep(1)  # the device opens a moment after the window
+    game.tab_to("スタッフ")
+    game.tab_to(TITLE_CONTINUE)
+    time.sleep(0.5)
+    heard = loudest(sound_samples(sound))
+    # The focus tick at 80 %: its loudest sample is 0.8 of the effect's 0.30.
+    check(6000 < heard < 9000, f"the focus moves at 80 %: loudest sample {heard}")
+
+    # 40 % by keys: the fourth volume.
+    open_sound_menu(run, game)
+    run.key("Down", "Down", "Down", "Return")
+    wait_for("the volume in the settings", lambda: "volume=40" in settings_of(run))
+    # Mute by the mouse: the submenu's last entry, under its volumes and a separator.
+    before = mapped_windows(run)
+    window_menu_open(run, game)
+    menu = newest_popup(run, before)
+    before |= mapped_windows(run)
+    run.key(*["Down"] * (len(MENU) + 1), "Right")
+    time.sleep(0.3)
+    x, y, w, h = newest_popup(run, before)
+    check(menu != (x, y, w, h), "the sound menu did not open beside the window's menu")
+    run.desktop.click_at(x + w // 2, y + h - h // 14)
+    wait_for("mute in the settings", lambda: "muted=true" in settings_of(run))
+    # F9 twice: back on, then off again.
+    run.key("F9")
+    wait_for("mute off", lambda: "muted=false" in settings_of(run))
+    run.key("F9")
+    wait_for("mute on again", lambda: "muted=true" in settings_of(run))
+    game.process.kill()
+    game.process.wait()
+
+    # The next run starts muted at 40 %: nothing is heard until F9.
+    sound = os.path.join(run.args.work, "second.raw")
+    game = run.start(save, env={"SDL_DISKAUDIOFILE": sound})
+    game.shows(TITLE_CONTINUE)
+    time.sleep(1)
+    game.tab_to("スタッフ")
+    time.sleep(0.5)
+    check(loudest(sound_samples(sound)) == 0, "muted, yet a sound was heard")
+    mark = len(sound_samples(sound))
+    run.key("F9")
+    game.tab_to(TITLE_CONTINUE)
+    time.sleep(0.5)
+    heard = loudest(sound_samples(sound), mark)
+    check(2500 < heard < 4500, f"unmuted at 40 %: loudest sample {heard}")
+    check("muted=false" in settings_of(run), "F9 was not remembered")
+
+
 @scenario
 def sizes_and_languages(run):
     """English chosen in the version box, then a battle seen at the window's first scale, at
@@ -958,9 +1068,9 @@ def key_seams(run):
         game.shows_text(f"{name} は使えません。ほかのキーを選んでください。")
         if key in ("Caps_Lock", "Num_Lock"):
             run.key(key)  # the lock back as it was
-    # F1 and F12 change places, through F9.
-    change_key(run, game, "画面を画像で保存（ピクチャ/KALDREN）", "F9")
-    game.shows_text("を F9 にしました")
+    # F1 and F12 change places, through F8.
+    change_key(run, game, "画面を画像で保存（ピクチャ/KALDREN）", "F8")
+    game.shows_text("を F8 にしました")
     change_key(run, game, "キーの一覧（キーの変更）", "F12")
     game.shows_text("を F12 にしました")
     change_key(run, game, "画面を画像で保存（ピクチャ/KALDREN）", "F1")

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,8 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kScaleModeKey = QStringLiteral("window/scaleMode");
 const QString kKeysGroup = QStringLiteral("keys");
 const QString kPadGroup = QStringLiteral("pad");
+const QString kVolumeKey = QStringLiteral("sound/volume");
+const QString kMutedKey = QStringLiteral("sound/muted");
 
 std::filesystem::path nativePath(const QString& path) {
   return QFile::encodeName(path).toStdString();
@@ -197,6 +200,32 @@ void Settings::setKeys(const QHash<QString, QString>& keys,
   const bool padChanged = replaceGroup(kPadGroup, padButtons);
   if (keysChanged || padChanged)
     write();
+}
+
+int Settings::soundVolume() const {
+  bool number = false;
+  const int volume = file_->value(kVolumeKey).toString().toInt(&number);
+  // A value edited by hand out of range is taken at the nearest end.
+  return number ? std::clamp(volume, 0, 100) : kDefaultVolume;
+}
+
+void Settings::setSoundVolume(int percent) {
+  percent = std::clamp(percent, 0, 100);
+  if (soundVolume() == percent)
+    return;
+  file_->setValue(kVolumeKey, percent);
+  write();
+}
+
+bool Settings::soundMuted() const {
+  return file_->value(kMutedKey).toString() == QLatin1String("true");
+}
+
+void Settings::setSoundMuted(bool muted) {
+  if (soundMuted() == muted)
+    return;
+  file_->setValue(kMutedKey, muted ? QStringLiteral("true") : QStringLiteral("false"));
+  write();
 }
 
 }  // namespace kaldren::ui

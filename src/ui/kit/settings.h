@@ -11,8 +11,8 @@ class QSettings;
 namespace kaldren::ui {
 
 // The game's one settings file, typed: the language, the window, the keys and the pad
-// buttons. Per user (~/.config/KALDREN/kaldren.conf) unless a file is named (the driver and
-// the tests name their own, so they never touch the player's). Values from the older separate
+// buttons, the sound. Per user (~/.config/KALDREN/kaldren.conf) unless a file is named (the driver
+// and the tests name their own, so they never touch the player's). Values from the older separate
 // language file are taken over, and that file removed, with the first write. Every change is
 // on disk when its setter returns, and a setter that changes nothing writes nothing.
 //
@@ -47,6 +47,14 @@ class Settings {
   QHash<QString, QString> keys() const;
   QHash<QString, QString> padButtons() const;
   void setKeys(const QHash<QString, QString>& keys, const QHash<QString, QString>& padButtons);
+
+  // The sound effects' volume in percent (0..100; kDefaultVolume when none is kept) and
+  // whether they are off.
+  static constexpr int kDefaultVolume = 80;
+  int soundVolume() const;
+  void setSoundVolume(int percent);
+  bool soundMuted() const;
+  void setSoundMuted(bool muted);
 
  private:
   QHash<QString, QString> group(const QString& name) const;

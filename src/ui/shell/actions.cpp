@@ -43,6 +43,7 @@ const QList<DefaultKeys>& defaultKeys() {
        {key(Qt::Key_F11), key(Qt::Key_Return, Qt::AltModifier),
         key(Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier)}},
       {Action::Screenshot, {key(Qt::Key_F12)}},
+      {Action::Mute, {key(Qt::Key_F9)}},
   };
   return table;
 }
@@ -119,6 +120,7 @@ const QList<ActionInfo>& actionTable() {
       {Action::FullScreen, "full-screen", "全画面表示の切り替え", "full screen on and off"},
       {Action::Screenshot, "screenshot", "画面を画像で保存（ピクチャ/KALDREN）",
        "save a picture of the window (Pictures/KALDREN)"},
+      {Action::Mute, "mute", "効果音を消す・戻す", "sound effects off and on"},
   };
   return table;
 }
@@ -403,7 +405,8 @@ QString keyListText(bool english, const KeyMap& map) {
 QString keyListMarkdown() {
   const KeyMap map = KeyMap::defaults();
   QString text = QStringLiteral(
-      "| key | pad (Xbox and others) | PlayStation pad | Nintendo pad | effect |\n|---|---|---|---|---|\n");
+      "| key | pad (Xbox and others) | PlayStation pad | Nintendo pad | effect "
+      "|\n|---|---|---|---|---|\n");
   for (const ActionInfo& info : actionTable()) {
     const auto button = map.pad(info.action);
     text += QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")

@@ -31,9 +31,10 @@ enum class Action {
   KeyList,     // the list of keys, where they can be changed
   FullScreen,  // the window's full screen on and off
   Screenshot,  // a picture of the window in the pictures folder
+  Mute,        // the sound effects off and on
 };
 
-inline constexpr int kActionCount = static_cast<int>(Action::Screenshot) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::Mute) + 1;
 
 // The four directions: the only actions a held key or pad button repeats.
 inline bool isMove(Action action) {

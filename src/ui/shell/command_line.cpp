@@ -17,6 +17,7 @@ namespace {
 
 const QString kSaveDir = QStringLiteral("save-dir");
 const QString kFullscreen = QStringLiteral("fullscreen");
+const QString kMute = QStringLiteral("mute");
 const QString kScale = QStringLiteral("scale");
 const QString kLanguage = QStringLiteral("language");
 const QString kHelp = QStringLiteral("help");
@@ -125,6 +126,9 @@ void addSharedOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
       kFullscreen,
       bilingual(QStringLiteral("全画面で始めます。"), QStringLiteral("Start in full screen."))));
+  parser.addOption(QCommandLineOption(
+      kMute, bilingual(QStringLiteral("効果音を鳴らさずに始めます（この回だけ）。"),
+                       QStringLiteral("Start with the sound effects off (for this run only)."))));
   parser.addOption(
       QCommandLineOption(kScale,
                          bilingual(QStringLiteral("画面を N 倍の大きさで表示します（%1〜%2）。")
@@ -138,6 +142,7 @@ void addSharedOptions(QCommandLineParser& parser) {
 
 QString readWindowOptions(const QCommandLineParser& parser, GameOptions& options) {
   options.fullscreen = parser.isSet(kFullscreen);
+  options.mute = parser.isSet(kMute);
   if (!parser.isSet(kScale))
     return {};
   const QString text = parser.value(kScale);

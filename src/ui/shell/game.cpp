@@ -1,5 +1,7 @@
 #include "ui/shell/game.h"
 
+#include <QTimer>
+
 #include "core/save_file.h"
 #include "ui/kit/focus_mark.h"
 #include "ui/kit/settings.h"
@@ -11,6 +13,7 @@
 #include "ui/shell/key_list.h"
 #include "ui/shell/key_router.h"
 #include "ui/shell/screenshot_key.h"
+#include "ui/shell/sound_device.h"
 
 namespace kaldren::ui {
 
@@ -37,17 +40,74 @@ Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, Scree
   input_->setWindowAction(Action::KeyList, [this] {
     showKeyList(*window_, window_->scale(), keyMap_, *settings_, pad_->style());
   });
+  input_->setWindowAction(Action::Mute, [this] { toggleMute(); });
   window_->setActions(input_.get(), &keyMap_);
+  window_->setSoundControls([this] { return soundVolume(); }, [this] { return muted_; },
+                            [this](int percent) { setSoundVolume(percent); });
+  muted_ = settings_->soundMuted();
+  setSoundPlayer([this](Sound sound) {
+    if (soundListener_)
+      soundListener_(sound);
+    if (sound_ && !muted_)
+      sound_->play(sound);
+  });
   QObject::connect(window_.get(), &GameWindow::closeRequested, window_.get(),
                    [this] { closeByPlayer(); });
 }
 
 Game::~Game() {
+  setSoundPlayer(nullptr);
+  // The sound first: its thread may still be starting SDL's audio, which must be done before
+  // the pads' part of SDL stops.
+  sound_.reset();
   // Keys and pad buttons stop becoming actions before the screens go.
   pad_.reset();
   router_.reset();
   input_->stop();
   window_->setActions(nullptr, nullptr);
+  window_->setSoundControls(nullptr, nullptr, nullptr);
+}
+
+void Game::startSound(bool muted, bool forRecording) {
+  if (sound_)
+    return;
+  muted_ = muted_ || muted;
+  sound_ = std::make_unique<SoundDevice>(settings_->soundVolume(), forRecording);
+  const auto start = [this] {
+    // The pads' part of SDL first: SDL's parts must not start on two threads at once.
+    pad_->start();
+    sound_->start();
+  };
+  if (forRecording)
+    start();
+  else
+    QTimer::singleShot(Gamepad::kStartDelayMs, window_.get(), start);
+}
+
+int Game::soundVolume() const {
+  return settings_->soundVolume();
+}
+
+void Game::toggleMute() {
+  muted_ = !muted_;
+  settings_->setSoundMuted(muted_);
+  if (!sound_)
+    return;
+  if (muted_) {
+    sound_->silence();
+  } else {
+    // The player hears at once that the sound is back, and how loud.
+    playSound(Sound::Press);
+  }
+}
+
+void Game::setSoundVolume(int percent) {
+  settings_->setSoundVolume(percent);
+  if (!sound_)
+    return;
+  sound_->setVolume(settings_->soundVolume());
+  if (!muted_)
+    playSound(Sound::Press);
 }
 
 std::filesystem::path Game::savePath() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "ui/kit/sound.h"
 #include "ui/shell/actions.h"
 #include "ui/shell/screen.h"
 
@@ -23,6 +24,7 @@ class GameWindow;
 class Gamepad;
 class Input;
 class KeyRouter;
+class SoundDevice;
 
 // What a second game started on a save folder in use is told before it ends.
 inline constexpr const char* kFolderInUseMessage =
@@ -85,6 +87,20 @@ class Game : public ScreenHost {
   KeyMap& keyMap() { return keyMap_; }
   // The gamepads, read through SDL.
   Gamepad& pad() const { return *pad_; }
+  // The sound effects, at the volume the settings keep, off when they say so or when muted
+  // is given (for this run only). The device opens a moment after the window is up; for a
+  // recording it opens at once and plays each effect whole before the next.
+  void startSound(bool muted, bool forRecording = false);
+  SoundDevice* soundDevice() const { return sound_.get(); }
+  bool soundMuted() const { return muted_; }
+  int soundVolume() const;
+  // Both are remembered in the settings.
+  void toggleMute();
+  void setSoundVolume(int percent);
+  // Told of every effect the game asks for, muted or not (the driver prints them).
+  void setSoundListener(std::function<void(Sound)> listener) {
+    soundListener_ = std::move(listener);
+  }
   // Where F12's pictures go (the player's pictures folder unless told otherwise).
   void setScreenshotFolder(const QString& folder) { screenshotFolder_ = folder; }
 
@@ -113,6 +129,9 @@ class Game : public ScreenHost {
   std::unique_ptr<Input> input_;
   std::unique_ptr<KeyRouter> router_;
   std::unique_ptr<Gamepad> pad_;
+  std::unique_ptr<SoundDevice> sound_;
+  bool muted_ = false;
+  std::function<void(Sound)> soundListener_;
   FocusMark* focusMark_ = nullptr;  // owned by the window
   std::unique_ptr<SaveFolderLock> lock_;
   bool ended_ = false;

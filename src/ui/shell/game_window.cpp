@@ -356,6 +356,33 @@ void GameWindow::fillMenu(QMenu& menu) {
   QAction* keys = menu.addAction(QCoreApplication::translate("GameWindow", "キー操作") +
                                  QLatin1Char('\t') + keysText(keys_->keys(Action::KeyList)));
   connect(keys, &QAction::triggered, this, [this] { sink_->perform(Action::KeyList); });
+  if (!soundVolume_)
+    return;
+  // The volume in steps, the one in use checked; mute beside them, with its key.
+  QMenu* sound = menu.addMenu(QCoreApplication::translate("GameWindow", "効果音"));
+  dressTopLevel(sound, scale_);
+  auto* steps = new QActionGroup(sound);
+  const int volume = soundVolume_();
+  for (const int percent : {100, 80, 60, 40, 20}) {
+    QAction* step =
+        sound->addAction(QCoreApplication::translate("GameWindow", "音量 %1%").arg(percent));
+    step->setCheckable(true);
+    step->setChecked(percent == volume);
+    steps->addAction(step);
+    connect(step, &QAction::triggered, this, [this, percent] {
+      if (setSoundVolume_)
+        setSoundVolume_(percent);
+    });
+  }
+  sound->addSeparator();
+  QAction* mute = sound->addAction(QCoreApplication::translate("GameWindow", "消音") +
+                                   QLatin1Char('\t') + keysText(keys_->keys(Action::Mute)));
+  mute->setCheckable(true);
+  mute->setChecked(soundMuted_());
+  connect(mute, &QAction::triggered, this, [this] {
+    if (sink_)
+      sink_->perform(Action::Mute);
+  });
 }
 
 }  // namespace kaldren::ui

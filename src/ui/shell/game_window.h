@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -70,6 +71,13 @@ class GameWindow : public QWidget {
   void setSettings(Settings* settings) { settings_ = settings; }
   // Where the menu's entries for full screen and the key list send their actions, and the
   // keys it shows beside them (the player's own). Without them the menu offers only sizes.
+  // The sound's volume and mute for the menu: read as it opens, a choice handed back.
+  void setSoundControls(std::function<int()> volume, std::function<bool()> muted,
+                        std::function<void(int)> setVolume) {
+    soundVolume_ = std::move(volume);
+    soundMuted_ = std::move(muted);
+    setSoundVolume_ = std::move(setVolume);
+  }
   void setActions(ActionSink* sink, const KeyMap* keys) {
     sink_ = sink;
     keys_ = keys;
@@ -117,6 +125,9 @@ class GameWindow : public QWidget {
   double tooltipScale_ = 0.0;  // the scale the tooltips' face was last set for
   ScaleMode mode_ = ScaleMode::Fit;
   Settings* settings_ = nullptr;
+  std::function<int()> soundVolume_;
+  std::function<bool()> soundMuted_;
+  std::function<void(int)> setSoundVolume_;
   ActionSink* sink_ = nullptr;
   const KeyMap* keys_ = nullptr;
   bool fitDisplay_ = true;

@@ -13,7 +13,6 @@ namespace kaldren::ui {
 namespace {
 
 constexpr int kIdleIntervalMs = 500;
-constexpr int kStartDelayMs = 300;
 constexpr int kPlayIntervalMs = 16;
 // The stick leans past this to push a direction and comes back below the second to let
 // it go, so that a stick resting near the edge does not flicker.

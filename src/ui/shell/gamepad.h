@@ -34,6 +34,8 @@ class Gamepad : public QObject {
   // Reads what SDL has now (the timer calls it too).
   void poll();
 
+  // How long after the game starts the pads are first looked for.
+  static constexpr int kStartDelayMs = 300;
   // How long a held direction waits before it repeats, and then how often.
   static constexpr int kRepeatDelayMs = 400;
   static constexpr int kRepeatIntervalMs = 120;

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include "ui/kit/focus_chooser.h"
+#include "ui/kit/picture_box.h"
+#include "ui/kit/sound.h"
 #include "ui/shell/flow.h"
 #include "ui/shell/key_list.h"
 #include "ui/shell/screen.h"
@@ -20,6 +22,15 @@ namespace {
 bool movesFocusOnly(Action action) {
   return isMove(action) || action == Action::FocusNext || action == Action::FocusPrevious ||
          action == Action::PreviousTechnique || action == Action::NextTechnique;
+}
+
+// The effect an action handled by a screen makes: a press, the way back, the focus moved.
+std::optional<Sound> soundOf(Action action, bool focusMoved) {
+  if (movesFocusOnly(action))
+    return focusMoved ? std::optional(Sound::Focus) : std::nullopt;
+  if (action == Action::Back)
+    return Sound::Cancel;
+  return Sound::Press;
 }
 
 }  // namespace
@@ -41,6 +52,11 @@ void Input::perform(Action action, bool repeated) {
   if (screen) {
     QPointer<QWidget> acted = QApplication::focusWidget();
     handled = screen->act(action);
+    // What the press led to (a hit, a victory) the screen asked for itself; both play at once.
+    if (handled) {
+      if (const auto sound = soundOf(action, QApplication::focusWidget() != acted))
+        playSound(*sound);
+    }
     // Every command that presses something (Return, Escape, a target's number, an emptied
     // slot) hands the focus on; those that only move it leave it where they put it.
     if (handled && !movesFocusOnly(action) && screen && flow_.active() == screen && screen->page())
@@ -136,6 +152,11 @@ void Input::clicked(QWidget* control) {
   Screen* screen = flow_.active();
   if (stopped_ || !screen || !screen->page() || !screen->page()->isAncestorOf(control))
     return;
+  // Heard as the button gives way, before its handler runs (this comes first).
+  if (control->isEnabled() &&
+      (qobject_cast<QAbstractButton*>(control) ||
+       (qobject_cast<PictureBox*>(control) && control->focusPolicy() != Qt::NoFocus)))
+    playSound(Sound::Press);
   // After a click the control a keyboard player needs next takes the focus where the
   // clicked one went away. The click's own handler runs after this, on the release itself.
   QPointer<QWidget> target = control;

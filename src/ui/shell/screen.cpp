@@ -17,6 +17,7 @@
 #include "ui/kit/language.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/scaling.h"
+#include "ui/kit/sound.h"
 #include "ui/shell/dialogs.h"
 #include "ui/shell/focus_table.h"
 
@@ -329,6 +330,9 @@ bool Screen::saveRecord() {
     game.dialogs().warn(QString::fromStdString(error.message));
     return false;
   }
+  // Heard only when progress was stored, not for a write that changed nothing.
+  if (record.CharacterData != saved_.CharacterData)
+    playSound(Sound::Save);
   saved_ = record;
   return true;
 }

@@ -98,6 +98,32 @@ TEST(GameSettings, OnlyARegularFileIsReadOrReplaced) {
 }
 
 // A game told to stop writing (one that ends before it plays) changes nothing on disk.
+// The volume and mute come back from the file; a volume edited out of range is taken at the
+// nearest end, one that is no number as the default.
+TEST(GameSettings, SoundVolumeAndMuteAreKept) {
+  TempFolder folder;
+  const QString path = QString::fromStdString((folder.path() / "kaldren.conf").string());
+  {
+    Settings settings(path);
+    EXPECT_EQ(settings.soundVolume(), Settings::kDefaultVolume);
+    EXPECT_FALSE(settings.soundMuted());
+    settings.setSoundVolume(40);
+    settings.setSoundMuted(true);
+  }
+  {
+    Settings settings(path);
+    EXPECT_EQ(settings.soundVolume(), 40);
+    EXPECT_TRUE(settings.soundMuted());
+    settings.setSoundMuted(false);
+  }
+  EXPECT_FALSE(Settings(path).soundMuted());
+  for (const auto& [text, volume] :
+       {std::pair{"250", 100}, std::pair{"-5", 0}, std::pair{"loud", Settings::kDefaultVolume}}) {
+    writeIni(path, QStringLiteral("[sound]\nvolume=%1\n").arg(QString::fromUtf8(text)));
+    EXPECT_EQ(Settings(path).soundVolume(), volume) << text;
+  }
+}
+
 TEST(GameSettings, StoppedWritingWritesNothing) {
   TempFolder folder;
   const QString file = QString::fromStdString((folder.path() / "kaldren.conf").string());
