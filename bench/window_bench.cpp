@@ -17,6 +17,13 @@ namespace {
 
 constexpr int kSweepSteps = 48;
 
+// Steps timed: four sweeps, or KALDREN_BENCH_SWEEPS of them (one is enough under an
+// instruction-counting profiler, where a step takes a second).
+int sweepIterations() {
+  const int sweeps = qEnvironmentVariableIntValue("KALDREN_BENCH_SWEEPS");
+  return (sweeps > 0 ? sweeps : 4) * 2 * kSweepSteps;
+}
+
 // Up from the stage to the largest size and back down, without repeating the ends.
 std::vector<QSize> sweep(QSize from, QSize to) {
   std::vector<QSize> sizes;
@@ -81,10 +88,10 @@ void BM_ResizeStep(benchmark::State& state, QSize largest) {
 }
 BENCHMARK_CAPTURE(BM_ResizeStep, 1920x1080, kFullHd)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(4 * 2 * kSweepSteps);
+    ->Iterations(sweepIterations());
 BENCHMARK_CAPTURE(BM_ResizeStep, 3840x2160, k4k)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(4 * 2 * kSweepSteps);
+    ->Iterations(sweepIterations());
 
 // Baseline: the same pictures as bare widgets drawn from their SVG at every paint, placed at
 // the scale that fits at every step.
@@ -122,10 +129,10 @@ void BM_BareResizeStep(benchmark::State& state, QSize largest) {
 }
 BENCHMARK_CAPTURE(BM_BareResizeStep, 1920x1080, kFullHd)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(4 * 2 * kSweepSteps);
+    ->Iterations(sweepIterations());
 BENCHMARK_CAPTURE(BM_BareResizeStep, 3840x2160, k4k)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(4 * 2 * kSweepSteps);
+    ->Iterations(sweepIterations());
 
 // One iteration: 100 resize steps of the sweep, ending back at the stage's size; the counters
 // are the resident memory before and after, and the growth.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -114,7 +115,8 @@ class GameWindow : public QWidget {
 
   QSize stage_;
   double scale_ = 1.0;
-  double tooltipScale_ = 0.0;  // the scale the tooltips' face was last set for
+  QElapsedTimer sinceScaleChange_;  // invalid until the scale first changes
+  double tooltipScale_ = 0.0;       // the scale the tooltips' face was last set for
   ScaleMode mode_ = ScaleMode::Fit;
   Settings* settings_ = nullptr;
   ActionSink* sink_ = nullptr;
