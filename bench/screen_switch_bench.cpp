@@ -6,8 +6,10 @@
 // As the game plays, the work it does while the player only looks (the next page built
 // ahead, the old one deleted) runs between the timed switches, as the bare widget's old page
 // is deleted between its own. "back_to_back" times that work too: switches with no pause
-// between them. "cold" also empties the picture cache before every switch: the first visit
-// of a screen at a new size. The memory case is what the pages built ahead hold while the
+// between them. "cold" is a first visit: the picture cache emptied (a new size, a new run),
+// the player on the dungeon for a while (the idle work done there), then into the battle.
+// "cold_at_once" empties the cache and builds nothing ahead: a press that comes before any
+// idle moment at all. The memory case is what the pages built ahead hold while the
 // player goes round the town's screens, against the same round with nothing built ahead.
 #include <benchmark/benchmark.h>
 
@@ -25,7 +27,7 @@ void switchAndPaint(Driver& driver, ScreenId id) {
   QCoreApplication::processEvents();
 }
 
-enum class Pace { Played, BackToBack, Cold };
+enum class Pace { Played, BackToBack, Cold, ColdAtOnce };
 
 void BM_SwitchScreen(benchmark::State& state, ScreenId id, QSize window, Pace pace) {
   const Route route = routeTo(id);
@@ -36,12 +38,22 @@ void BM_SwitchScreen(benchmark::State& state, ScreenId id, QSize window, Pace pa
     return;
   }
   ui::Flow& flow = driver.game().flow();
-  flow.setBuildAhead(pace == Pace::Played);
+  flow.setBuildAhead(pace == Pace::Played || pace == Pace::Cold);
   switchAndPaint(driver, id);
   flow.buildAheadNow();
   PaintCounter counter;
   for (auto _ : state) {
-    if (pace == Pace::Cold)
+    if (pace == Pace::Cold) {
+      state.PauseTiming();
+      flow.close(id);
+      flow.open(ScreenId::Dungeon);
+      QCoreApplication::processEvents();
+      ui::forgetDrawnPictures();
+      flow.buildAheadNow();
+      flow.close(ScreenId::Dungeon);
+      state.ResumeTiming();
+    }
+    if (pace == Pace::ColdAtOnce)
       ui::forgetDrawnPictures();  // the next paint draws every picture anew
     switchAndPaint(driver, id);
     if (pace == Pace::Played) {
@@ -70,6 +82,9 @@ BENCHMARK_CAPTURE(BM_SwitchScreen, battle_1920x1080_back_to_back, ScreenId::Batt
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchScreen, battle_1920x1080_cold, ScreenId::Battle, kFullHd, Pace::Cold)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchScreen, battle_1920x1080_cold_at_once, ScreenId::Battle, kFullHd,
+                  Pace::ColdAtOnce)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchScreen, battle_3840x2160, ScreenId::Battle, k4k, Pace::Played)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchScreen, town_3840x2160, ScreenId::Town, k4k, Pace::Played)
@@ -80,6 +95,9 @@ BENCHMARK_CAPTURE(BM_SwitchScreen, battle_3840x2160_back_to_back, ScreenId::Batt
                   Pace::BackToBack)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchScreen, battle_3840x2160_cold, ScreenId::Battle, k4k, Pace::Cold)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchScreen, battle_3840x2160_cold_at_once, ScreenId::Battle, k4k,
+                  Pace::ColdAtOnce)
     ->Unit(benchmark::kMillisecond);
 
 // One iteration: the town and the character's four screens visited in turn, twice, at the

@@ -30,6 +30,10 @@ class PictureBox : public QWidget {
   bool stretch() const { return stretch_; }
   void setStretch(bool on);
 
+  // Draws the picture as the next paint will want it, into the kept pictures (a page built
+  // ahead, while the player only looks). False when there was nothing left to draw.
+  bool drawAhead() const;
+
   // A player's click: nothing happens while the control is hidden or disabled.
   void click();
 
