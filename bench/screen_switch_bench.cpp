@@ -102,7 +102,7 @@ BENCHMARK_CAPTURE(BM_SwitchScreen, battle_3840x2160_cold_at_once, ScreenId::Batt
 
 // One iteration: the town and the character's four screens visited in turn, twice, at the
 // window's size as a player goes round them, the idle work done after each; the counters are
-// the resident memory before the round and after it.
+// the resident memory before the round and after it, and what the kept pictures weigh.
 void BM_PagesHeldWhilePlaying(benchmark::State& state, bool ahead, QSize window) {
   Stage stage(routeTo(ScreenId::Town), window);
   Driver& driver = *stage.driver;
@@ -125,6 +125,7 @@ void BM_PagesHeldWhilePlaying(benchmark::State& state, bool ahead, QSize window)
   state.counters["before_MiB"] = before;
   state.counters["after_MiB"] = after;
   state.counters["growth_MiB"] = after - before;
+  state.counters["pictures_MiB"] = double(ui::drawnPictureBytes()) / (1024 * 1024);
 }
 BENCHMARK_CAPTURE(BM_PagesHeldWhilePlaying, built_ahead, true, kFullHd)
     ->Unit(benchmark::kMillisecond)
