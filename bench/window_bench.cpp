@@ -73,6 +73,8 @@ void BM_ResizeStep(benchmark::State& state, QSize largest) {
     state.SkipWithError("the route did not reach the battle");
     return;
   }
+  // As the game does: the steps of a drag are scaled quickly until the window is still.
+  driver.window().setScalesQuicklyWhileDragged(true);
   const std::vector<QSize> sizes = sweep(driver.window().size(), largest);
   size_t next = 0;
   PaintCounter counter;

@@ -426,6 +426,11 @@ ScaledFonts& scaledFonts() {
 
 void forgetScaledFonts() {
   scaledFonts() = ScaledFonts();
+  // A drag in progress ends with them: what it scaled goes with its window.
+  quick().on = false;
+  if (quick().timer)
+    quick().timer->stop();
+  noted().quick.clear();
 }
 
 bool scalingQuickly() {

@@ -238,7 +238,8 @@ void GameWindow::relayout() {
   if (scale != scale_) {
     // A second change hard on the first: the window is being dragged to a new size. One
     // change alone (full screen, a size from the menu) is scaled exactly at once.
-    if (sinceScaleChange_.isValid() && sinceScaleChange_.elapsed() < kDraggedWithinMs)
+    if (quickWhileDragged_ && sinceScaleChange_.isValid() &&
+        sinceScaleChange_.elapsed() < kDraggedWithinMs)
       scaleQuicklyForAMoment();
     sinceScaleChange_.start();
   }
