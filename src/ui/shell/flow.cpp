@@ -84,6 +84,7 @@ void Flow::setBuildAhead(bool on) {
       ahead_->setInterval(kAheadDelayMs);
     }
   });
+  ahead_->start();  // for the screen on show now
 }
 
 int Flow::buildAheadNow() {
