@@ -446,11 +446,13 @@ void scaleQuicklyForAMoment() {
     state.timer->setInterval(kQuickForMs);
     QObject::connect(state.timer, &QTimer::timeout, [] {
       quick().on = false;
-      const auto pages = std::exchange(noted().quick, {});
+      // applyScale() takes each page off the list as it scales it exactly.
+      const auto pages = noted().quick;
       for (const QPointer<QWidget>& page : pages) {
         if (page)
           applyScale(page, appliedScale(page));
       }
+      noted().quick.clear();
     });
   }
   state.timer->start();
@@ -483,14 +485,6 @@ QFont scaledFont(const QFont& given, double scale) {
   double factor = scale;
   QFont font = sizedFont(design, factor);
   double width = QFontMetricsF(font).horizontalAdvance(sample);
-  // Every size measured loads a face of its own, the better part of a resize step at 4K: the
-  // first step down goes straight to the size the overshoot points at, which nearly always
-  // fits; small steps finish the rare rest.
-  if (width > widest) {
-    factor *= widest / width;
-    font = sizedFont(design, factor);
-    width = QFontMetricsF(font).horizontalAdvance(sample);
-  }
   for (int step = 0; step < 10 && width > widest; ++step) {
     factor *= 0.99;
     font = sizedFont(design, factor);
