@@ -68,6 +68,7 @@ inline Route routeTo(ScreenId screen) {
 }
 
 inline const QSize kFullHd(1920, 1080);
+inline const QSize k4k(3840, 2160);
 
 // The process's resident memory in MiB, after handing freed memory back to the system.
 inline double residentMiB() {

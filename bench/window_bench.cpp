@@ -1,5 +1,6 @@
 // Resizing the window on the battle, one step at a time along the sweep a player makes by
-// dragging its corner (the stage's size to 1920x1080 in 48 steps and back), beside a bare
+// dragging its corner (the stage's size to 1920x1080, or to a 4K display's 3840x2160, in 48
+// steps and back), beside a bare
 // widget that places and paints the same pictures at the same scale; and the memory the
 // game holds after 100 such steps, against before them.
 #include <benchmark/benchmark.h>
@@ -16,7 +17,14 @@ namespace {
 
 constexpr int kSweepSteps = 48;
 
-// Up from the stage to 1920x1080 and back down, without repeating the ends.
+// Steps timed: four sweeps, or KALDREN_BENCH_SWEEPS of them (one is enough under an
+// instruction-counting profiler, where a step takes a second).
+int sweepIterations() {
+  const int sweeps = qEnvironmentVariableIntValue("KALDREN_BENCH_SWEEPS");
+  return (sweeps > 0 ? sweeps : 4) * 2 * kSweepSteps;
+}
+
+// Up from the stage to the largest size and back down, without repeating the ends.
 std::vector<QSize> sweep(QSize from, QSize to) {
   std::vector<QSize> sizes;
   for (int i = 0; i <= kSweepSteps; ++i) {
@@ -58,14 +66,16 @@ struct StepTimes {
   }
 };
 
-void BM_ResizeStep(benchmark::State& state) {
+void BM_ResizeStep(benchmark::State& state, QSize largest) {
   Stage stage(routeTo(ScreenId::Battle), QSize());
   Driver& driver = *stage.driver;
   if (driver.activeScreen() == nullptr || driver.activeScreen()->id() != ScreenId::Battle) {
     state.SkipWithError("the route did not reach the battle");
     return;
   }
-  const std::vector<QSize> sizes = sweep(driver.window().size(), kFullHd);
+  // As the game does: the steps of a drag are scaled quickly until the window is still.
+  driver.window().setScalesQuicklyWhileDragged(true);
+  const std::vector<QSize> sizes = sweep(driver.window().size(), largest);
   size_t next = 0;
   PaintCounter counter;
   StepTimes times;
@@ -78,11 +88,16 @@ void BM_ResizeStep(benchmark::State& state) {
   times.report(state);
   state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ResizeStep)->Unit(benchmark::kMillisecond)->Iterations(4 * 2 * kSweepSteps);
+BENCHMARK_CAPTURE(BM_ResizeStep, 1920x1080, kFullHd)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(sweepIterations());
+BENCHMARK_CAPTURE(BM_ResizeStep, 3840x2160, k4k)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(sweepIterations());
 
 // Baseline: the same pictures as bare widgets drawn from their SVG at every paint, placed at
 // the scale that fits at every step.
-void BM_BareResizeStep(benchmark::State& state) {
+void BM_BareResizeStep(benchmark::State& state, QSize largest) {
   const PictureLayout layout = pictureLayout(ScreenId::Battle, QSize());
   const QSize design = layout.window;
   QWidget bare;
@@ -93,7 +108,7 @@ void BM_BareResizeStep(benchmark::State& state) {
     pictures.emplace_back(new BarePicture(place.name, page), place.geometry);
   bare.show();
   settle();
-  const std::vector<QSize> sizes = sweep(design, kFullHd);
+  const std::vector<QSize> sizes = sweep(design, largest);
   size_t next = 0;
   PaintCounter counter;
   StepTimes times;
@@ -114,7 +129,12 @@ void BM_BareResizeStep(benchmark::State& state) {
   times.report(state);
   state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BareResizeStep)->Unit(benchmark::kMillisecond)->Iterations(4 * 2 * kSweepSteps);
+BENCHMARK_CAPTURE(BM_BareResizeStep, 1920x1080, kFullHd)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(sweepIterations());
+BENCHMARK_CAPTURE(BM_BareResizeStep, 3840x2160, k4k)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(sweepIterations());
 
 // One iteration: 100 resize steps of the sweep, ending back at the stage's size; the counters
 // are the resident memory before and after, and the growth.

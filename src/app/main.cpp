@@ -41,6 +41,28 @@ class QuitAfterFirstFrame : public QObject {
   }
 };
 
+// Turns on the work done ahead once the window's first frame is drawn: never before it, however
+// late a busy machine draws it.
+class BuildAheadAfterFirstFrame : public QObject {
+ public:
+  BuildAheadAfterFirstFrame(QWidget* window, kaldren::ui::Flow& flow)
+      : QObject(window), flow_(flow) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      flow_.setBuildAhead(true);
+    }
+    return false;
+  }
+
+ private:
+  kaldren::ui::Flow& flow_;
+};
+
 // Checks the window a moment after every paint and prints what it found on the standard
 // error: one line with the scale and language, then one line per fault (KALDREN_CHECK_WINDOW=1,
 // used by the real-window tests, where only the game itself can see which file a picture was
@@ -128,7 +150,7 @@ int main(int argc, char** argv) {
     return 1;
   game.startSound(line.options.mute);
   // The next visit of a screen is built while the player looks at this one.
-  game.flow().setBuildAhead(true);
+  new BuildAheadAfterFirstFrame(&game.window(), game.flow());
   game.flow().open(kaldren::ui::ScreenId::Title);
   if (qEnvironmentVariableIsSet("KALDREN_QUIT_AFTER_FIRST_FRAME"))
     new QuitAfterFirstFrame(&game.window());

@@ -212,6 +212,8 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
   game_.setScreenshotFolder(QString::fromStdString((folder_ / "pictures").string()));
   ui::applyLanguage(language.value_or(
       ui::languageFromCode(game_.settings().language()).value_or(ui::Language::Japanese)));
+  // A script's sizes come as fast as it runs, not from a drag: each is scaled exactly.
+  game_.window().setScalesQuicklyWhileDragged(false);
   game_.window().start({window.scale.value_or(1.0), window.fullScreen, false});
   if (game_.claimSaveFolder())
     game_.flow().open(ScreenId::Title);

@@ -9,6 +9,7 @@ screenshot and the game's output in its work folder.
 
 import argparse
 import array
+import math
 import os
 import re
 import shutil
@@ -26,7 +27,8 @@ from save_file import change_slots, load_slot_names, read_slots, slot  # noqa: E
 SCENARIOS = {}
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE for these scenarios
 # Displays other than 1920x1080: a 4K one, where the window can be shown at 2x and 2.5x.
-SIZES = {"key_seams": (3840, 2160), "handheld_start": (1280, 800)}
+SIZES = {"key_seams": (3840, 2160), "handheld_start": (1280, 800),
+         "sizes_and_languages_4k": (3840, 2160)}
 
 
 def scenario(function):
@@ -991,7 +993,8 @@ def sizes_and_languages(run):
     full = seen_at()
     check(full > first_scale, f"full screen at {full}")
     window_menu(run, game, "steps")
-    check(seen_at() == 1.5, "whole steps at 1080p: 1.5x")
+    whole = seen_at()
+    check(whole == math.floor(full * 2) / 2, f"whole steps at {full} full screen: {whole}x")
     run.key("F11")
     wait_for("the window back", lambda: window_size(run) == one_x)
     seen_at(1.0)
@@ -1021,6 +1024,13 @@ def sizes_and_languages(run):
     check(window_size(run) == one_x, f"the window is {window_size(run)}, was {one_x}")
     run.key("alt+F4")
     check(game.exit_code() == 0, "the title closed by Alt+F4")
+
+
+@scenario
+def sizes_and_languages_4k(run):
+    """The same on a 4K display: the window's first scale, 1x, full screen and its whole steps
+    (3.5x) drawn as their scale and language want them."""
+    sizes_and_languages(run)
 
 
 def shift_tab(run, game, shift_first):

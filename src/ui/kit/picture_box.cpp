@@ -110,6 +110,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
   drawnSize_ = size() * devicePixelRatioF();
 }
 
+bool PictureBox::drawAhead() const {
+  return keepPictureAhead(picture_, size(), devicePixelRatioF(), stretch_, !isEnabled());
+}
+
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton)
     return;

@@ -35,6 +35,10 @@ class PictureBox : public QWidget {
   QString words() const { return words_; }
   void setWords(const QString& words);
 
+  // Draws the picture as the next paint will want it, into the kept pictures (a page built
+  // ahead, while the player only looks). False when there was nothing left to draw.
+  bool drawAhead() const;
+
   // A player's click: nothing happens while the control is hidden or disabled.
   void click();
 

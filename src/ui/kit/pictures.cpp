@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QtDebug>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -72,6 +73,14 @@ DrawnPictures& drawn() {
 // Every picture of every screen at full-screen size fits in this; going past it (a long
 // switch of languages, say) starts the cache afresh rather than growing on.
 constexpr qint64 kDrawnLimit = 96 * 1024 * 1024;
+// Drawing ahead stops well short of that: it must never start the cache afresh (it would
+// draw the same pictures again at every idle moment), and what it keeps is memory held for a
+// visit that may not come.
+constexpr qint64 kAheadLimit = 24 * 1024 * 1024;
+
+qint64 pixmapBytes(QSize size, qreal ratio) {
+  return qint64(std::lround(size.width() * ratio)) * std::lround(size.height() * ratio) * 4;
+}
 
 QStringList& missing() {
   static QStringList names;
@@ -238,6 +247,22 @@ bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal 
   render(*renderer, painter, box);
   painter.restore();
   Keeper::instance().ask(key, box);
+  return true;
+}
+
+bool keepPictureAhead(const QString& name, QSize size, qreal devicePixelRatio, bool stretch,
+                      bool dimmed) {
+  if (size.isEmpty() || drawn().resizing())
+    return false;  // a size the next step of a resize throws away
+  const Box box{name, size, devicePixelRatio, stretch, dimmed};
+  const QString key = box.key();
+  if (drawn().pixmaps.contains(key) ||
+      drawn().bytes + pixmapBytes(size, devicePixelRatio) > kAheadLimit)
+    return false;
+  QSvgRenderer* renderer = pictureRenderer(name);
+  if (!renderer)
+    return false;
+  keep(key, renderPixmap(*renderer, box));
   return true;
 }
 

@@ -31,6 +31,11 @@ QPixmap picturePixmap(const QString& name, QSize size, qreal devicePixelRatio = 
 // through. False when there is nothing to draw.
 bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal devicePixelRatio,
                       bool stretch, bool dimmed);
+// Draws the picture into the kept pictures now, as drawPictureInBox would at its next paint
+// (for pages built ahead, while the player only looks). False when it was kept already or
+// there is nothing to draw.
+bool keepPictureAhead(const QString& name, QSize size, qreal devicePixelRatio, bool stretch,
+                      bool dimmed);
 // The window's scale changed: the pictures kept for the old one are dropped.
 void usePictureScale(double scale);
 // What the kept pictures weigh, in bytes.

@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QHash>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -33,7 +35,23 @@ struct Design {
 struct Noted {
   QHash<const QObject*, QHash<const QObject*, Design>> pages;
   QHash<const QObject*, double> scales;
+  // Pages scaled quickly, to be scaled again exactly once the window is still.
+  QHash<const QObject*, QPointer<QWidget>> quick;
 };
+
+// How long the window must stay put before quick scaling ends. A little shorter than the
+// pictures' wait, so the exact fonts are set before the pictures are kept.
+constexpr int kQuickForMs = 200;
+
+struct Quick {
+  bool on = false;
+  QTimer* timer = nullptr;
+};
+
+Quick& quick() {
+  static Quick state;
+  return state;
+}
 
 Noted& noted() {
   static Noted tables;
@@ -192,7 +210,7 @@ QFont fontAtScale(const QWidget* widget, const QFont& design, double scale) {
 }
 
 void scaleWidget(QWidget* widget, const Design& design, double scale) {
-  if (!design.styleSheet.isEmpty()) {
+  if (!design.styleSheet.isEmpty() && !quick().on) {
     const QString sheet = scaledStyleSheet(design.styleSheet, scale);
     if (sheet != widget->styleSheet())
       widget->setStyleSheet(sheet);
@@ -289,6 +307,8 @@ class Watcher : public QObject {
     }
     for (const auto& [each, design] : added)
       scaleWidget(each, design, scale);
+    if (quick().on)
+      noted().quick.insert(root, root);
   }
 };
 
@@ -393,6 +413,8 @@ QFont withInstalledFamilies(const QFont& font, const QStringList& substitutes,
 struct ScaledFonts {
   QHash<QString, QFont> cache;
   double scale = 0.0;
+  // The step down last measured for each font (its factor over the scale), by font.
+  QHash<QString, double> stepDown;
 };
 
 ScaledFonts& scaledFonts() {
@@ -404,6 +426,36 @@ ScaledFonts& scaledFonts() {
 
 void forgetScaledFonts() {
   scaledFonts() = ScaledFonts();
+  // A drag in progress ends with them: what it scaled goes with its window.
+  quick().on = false;
+  if (quick().timer)
+    quick().timer->stop();
+  noted().quick.clear();
+}
+
+bool scalingQuickly() {
+  return quick().on;
+}
+
+void scaleQuicklyForAMoment() {
+  Quick& state = quick();
+  state.on = true;
+  if (!state.timer) {
+    state.timer = new QTimer;  // lives as long as the program's widgets
+    state.timer->setSingleShot(true);
+    state.timer->setInterval(kQuickForMs);
+    QObject::connect(state.timer, &QTimer::timeout, [] {
+      quick().on = false;
+      // applyScale() takes each page off the list as it scales it exactly.
+      const auto pages = noted().quick;
+      for (const QPointer<QWidget>& page : pages) {
+        if (page)
+          applyScale(page, appliedScale(page));
+      }
+      noted().quick.clear();
+    });
+  }
+  state.timer->start();
 }
 
 QFont scaledFont(const QFont& given, double scale) {
@@ -424,17 +476,22 @@ QFont scaledFont(const QFont& given, double scale) {
   if (auto it = cache.constFind(key); it != cache.constEnd())
     return *it;
   const QFont design = withInstalledFamilies(given, substitutes, faces);
+  if (quick().on)
+    return sizedFont(design, scale * fonts.stepDown.value(key, 1.0));
 
   // Full-width and half-width letters and figures: each rounds its advance on its own.
   const QString sample = QStringLiteral("漢かナＡ０：Aa0:");
   const double widest = QFontMetricsF(design).horizontalAdvance(sample) * scale + 0.01;
   double factor = scale;
   QFont font = sizedFont(design, factor);
-  for (int step = 0; step < 10 && QFontMetricsF(font).horizontalAdvance(sample) > widest; ++step) {
+  double width = QFontMetricsF(font).horizontalAdvance(sample);
+  for (int step = 0; step < 10 && width > widest; ++step) {
     factor *= 0.99;
     font = sizedFont(design, factor);
+    width = QFontMetricsF(font).horizontalAdvance(sample);
   }
   cache.insert(key, font);
+  fonts.stepDown.insert(key, factor / scale);
   return font;
 }
 
@@ -445,12 +502,17 @@ void applyScale(QWidget* root, double scale) {
     QObject::connect(root, &QObject::destroyed, [](QObject* gone) {
       noted().pages.remove(gone);
       noted().scales.remove(gone);
+      noted().quick.remove(gone);
     });
   }
   // A page at its design needs nothing noted yet: it is what its controls hold, and they
   // are noted from it when the scale first changes.
-  if (current == scale)
+  if (current == scale && (quick().on || !noted().quick.contains(root)))
     return;
+  if (quick().on)
+    noted().quick.insert(root, root);
+  else
+    noted().quick.remove(root);
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
   widgets.prepend(root);
   // All noted before any is changed: a parent's new font or style reaches its children.
@@ -497,6 +559,10 @@ void setDesignFont(QWidget* widget, const QFont& design) {
   noted->font = design;
   keepDesign(widget, *noted);
   widget->setFont(fontAtScale(widget, design, scaleOf(widget)));
+  if (quick().on) {
+    if (QWidget* root = scaledRoot(widget))
+      kaldren::ui::noted().quick.insert(root, root);
+  }
 }
 
 void setDesignStyleSheet(QWidget* widget, const QString& design) {
@@ -570,7 +636,7 @@ QStringList scaleMismatches(const QWidget* root) {
                        .arg(scale)
                        .arg(font.toString()));
     }
-    if (!design->styleSheet.isEmpty() &&
+    if (!design->styleSheet.isEmpty() && !quick().on &&
         widget->styleSheet() != scaledStyleSheet(design->styleSheet, scale)) {
       found.append(name + QStringLiteral(": style sheet not at the scale"));
     }

@@ -29,6 +29,15 @@ QFont scaledFont(const QFont& design, double scale);
 // Forgets the fonts worked out so far (the next ask works them out anew).
 void forgetScaledFonts();
 
+// For a window being dragged to a new size, a scale after scale: for a moment, fonts are
+// sized by the step down last measured for them rather than measured at every scale (each
+// size measured loads a face of its own), and style sheets keep their lengths (a new sheet
+// restyles every control of the page). Once the window has been still for that moment,
+// every page scaled meanwhile is scaled again exactly. Each call starts the moment afresh.
+void scaleQuicklyForAMoment();
+// Whether fonts and style sheets are being scaled quickly just now.
+bool scalingQuickly();
+
 // Design units are the one source of truth for a scaled page: every control's geometry,
 // size limits, font and style-sheet lengths are kept as designed, and what the control holds
 // is always the design value times the page's scale.

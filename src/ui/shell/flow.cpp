@@ -84,6 +84,7 @@ void Flow::setBuildAhead(bool on) {
       ahead_->setInterval(kAheadDelayMs);
     }
   });
+  ahead_->start();  // for the screen on show now
 }
 
 int Flow::buildAheadNow() {
@@ -105,6 +106,19 @@ bool Flow::aheadStep() {
     if (stopped_)
       return false;
     if (screen->prepareNextPage())
+      return true;
+  }
+  // Then the pictures of the screen on top and of the screens the player goes on to from it,
+  // whose pages are built first where they were never opened: their first visit, and the
+  // first after a change of size, find everything drawn.
+  Screen* top = active();
+  if (!top || stopped_)
+    return false;
+  if (top->drawNextPicturesAhead())
+    return true;
+  for (ScreenId next : screensAhead(top->id())) {
+    Screen* screen = obtain(next);
+    if (screen->prepareNextPage() || screen->drawNextPicturesAhead())
       return true;
   }
   return false;

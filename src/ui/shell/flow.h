@@ -35,10 +35,11 @@ class Flow {
   void stop();
 
   // Work for the moments when the player only looks: a while after a screen opens, the
-  // pages of the last visits are deleted and the screens seen so far get their next page
-  // built, one screen per turn of the event loop, so a key pressed meanwhile waits for one
-  // page at most. Off unless asked for: the game asks; the tests mostly leave it off, so
-  // that each step does only its own work.
+  // pages of the last visits are deleted, the screens seen so far get their next page
+  // built, and then the screens the player goes on to from the one on top (screensAhead)
+  // get theirs with their pictures drawn, one screen per turn of the event loop, so a key
+  // pressed meanwhile waits for one page at most. Off unless asked for: the game asks; the tests
+  // mostly leave it off, so that each step does only its own work.
   void setBuildAhead(bool on);
   bool buildsAhead() const { return ahead_ != nullptr; }
   // Does all of that work now, the old pages' deletion included (the benchmarks, between

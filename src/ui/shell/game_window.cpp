@@ -34,6 +34,9 @@ const QColor kFrameColour(7, 6, 11);
 // Leaves room for the window's frame, a task bar and some desktop around the window.
 constexpr double kComfortableShare = 0.9;
 
+// Scale changes closer together than this are one drag of the window's edge.
+constexpr qint64 kDraggedWithinMs = 250;
+
 double fitScale(QSize area, QSize stage) {
   if (stage.isEmpty())
     return 1.0;
@@ -232,6 +235,14 @@ void GameWindow::present(Screen* screen) {
 
 void GameWindow::relayout() {
   const double scale = contentScale(size(), stage_, mode_);
+  if (scale != scale_) {
+    // A second change hard on the first: the window is being dragged to a new size. One
+    // change alone (full screen, a size from the menu) is scaled exactly at once.
+    if (quickWhileDragged_ && sinceScaleChange_.isValid() &&
+        sinceScaleChange_.elapsed() < kDraggedWithinMs)
+      scaleQuicklyForAMoment();
+    sinceScaleChange_.start();
+  }
   usePictureScale(scale);
   scale_ = scale;
   for (Screen* screen : findChildren<Screen*>(Qt::FindDirectChildrenOnly)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -64,6 +65,9 @@ class GameWindow : public QWidget {
   void toggleFullScreen();
   // Sizes the window to show the stage at `scale` (leaving full screen or maximised).
   void resizeToScale(double scale);
+  // Whether changes of scale that come hard on each other (a drag of the window's edge) are
+  // scaled quickly until the window is still (scaleQuicklyForAMoment); on unless turned off.
+  void setScalesQuicklyWhileDragged(bool on) { quickWhileDragged_ = on; }
 
   // Where the window's place, size, scale mode and full screen are kept between runs; with
   // none (the driver, the tests) nothing is read or written. They are written shortly after
@@ -122,6 +126,8 @@ class GameWindow : public QWidget {
 
   QSize stage_;
   double scale_ = 1.0;
+  QElapsedTimer sinceScaleChange_;  // invalid until the scale first changes
+  bool quickWhileDragged_ = true;
   double tooltipScale_ = 0.0;  // the scale the tooltips' face was last set for
   ScaleMode mode_ = ScaleMode::Fit;
   Settings* settings_ = nullptr;

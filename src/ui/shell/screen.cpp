@@ -133,6 +133,19 @@ bool Screen::prepareNextPage() {
   return true;
 }
 
+bool Screen::drawNextPicturesAhead() {
+  if (!nextPageUsable())
+    return false;
+  // The window may have changed its scale since the page was built.
+  applyScale(nextPage_, game.scale());
+  bool drew = false;
+  for (const PictureBox* box : nextPage_->findChildren<PictureBox*>()) {
+    if (box->isVisibleTo(nextPage_))
+      drew = box->drawAhead() || drew;
+  }
+  return drew;
+}
+
 void Screen::dropOldPages() {
   // Through the event loop still: a box opened by the handler that closed a page runs its
   // own loop, and the page's button may still be on the stack below it.

@@ -34,4 +34,27 @@ QString screenName(ScreenId id) {
   return {};
 }
 
+std::vector<ScreenId> screensAhead(ScreenId from) {
+  switch (from) {
+    case ScreenId::Title:  // つづきから goes on where the save file left off
+      return {ScreenId::Town, ScreenId::Dungeon};
+    case ScreenId::Opening:
+      return {ScreenId::Town};
+    case ScreenId::Town:
+      return {ScreenId::Dungeon, ScreenId::Status};
+    case ScreenId::Dungeon:
+      return {ScreenId::Battle, ScreenId::Status, ScreenId::Town};
+    case ScreenId::Battle:
+      return {ScreenId::Dungeon};
+    case ScreenId::Status:
+      return {ScreenId::Items, ScreenId::SkillList, ScreenId::Spirit};
+    case ScreenId::Items:
+    case ScreenId::SkillList:
+    case ScreenId::Spirit:
+      return {ScreenId::Status};
+    default:
+      return {};
+  }
+}
+
 }  // namespace kaldren::ui

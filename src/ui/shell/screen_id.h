@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace kaldren::ui {
 
@@ -30,5 +31,11 @@ inline constexpr std::array<ScreenId, 13> kAllScreens = {
 
 // The screen's own name: タイトル, 魔都, 戦闘 ...
 QString screenName(ScreenId id);
+
+// The screens a player most often goes on to from this one, most likely first: their pages
+// are built and their pictures drawn while the player looks at it, so that even a first visit
+// opens at once. Rarer ways on (the version box, a game over) are left out: what is built
+// ahead stays in memory.
+std::vector<ScreenId> screensAhead(ScreenId from);
 
 }  // namespace kaldren::ui

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -217,6 +219,41 @@ TEST(ApplyScale, ChangesInDesignUnitsLastAndOthersAreFound) {
   // A hidden control is not on show and not checked.
   form.own->hide();
   EXPECT_EQ(scaleMismatches(&form.page).size(), 1);
+}
+
+// A window dragged to a new size: scale after scale, the sheet keeps its lengths and fonts
+// take their last step down without being measured; once the window is still, the page is as
+// exact as one scaled at that size alone, and a page built meanwhile too.
+TEST(ApplyScale, ADraggedWindowIsScaledExactlyOnceStill) {
+  Form exact;
+  applyScale(&exact.page, 2.5);
+  Form form;
+  form.page.show();
+  const QString sheetAt2 = QStringLiteral("QLabel { border: 2px solid #c8b070; padding: 4px; }");
+  applyScale(&form.page, 2.0);
+  ASSERT_EQ(form.page.styleSheet(), sheetAt2);
+  scaleQuicklyForAMoment();
+  ASSERT_TRUE(scalingQuickly());
+  applyScale(&form.page, 2.5);
+  Form built;  // a page built ahead while the window is dragged
+  applyScale(&built.page, 2.5);
+  EXPECT_EQ(form.page.styleSheet(), sheetAt2);
+  EXPECT_EQ(form.own->geometry(), exact.own->geometry());
+  EXPECT_NEAR(form.own->font().pointSizeF(), exact.own->font().pointSizeF(), 1.0);
+  EXPECT_TRUE(scaleMismatches(&form.page).isEmpty()) << "the check knows a drag";
+
+  QElapsedTimer waited;
+  waited.start();
+  while (scalingQuickly() && waited.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_FALSE(scalingQuickly());
+  for (const Form* still : {&form, &built}) {
+    EXPECT_EQ(still->page.styleSheet(), exact.page.styleSheet());
+    EXPECT_EQ(still->own->font(), exact.own->font());
+    EXPECT_EQ(still->inherited->font(), exact.inherited->font());
+    const QStringList faults = scaleMismatches(&still->page);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+  }
 }
 
 // Off a scaled page the design units are the values themselves.

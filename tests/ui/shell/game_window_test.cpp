@@ -31,6 +31,7 @@
 #include "support/test_folder.h"
 #include "ui/kit/focus_mark.h"
 #include "ui/kit/picture_box.h"
+#include "ui/kit/pictures.h"
 #include "ui/kit/settings.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/dialogs.h"
@@ -418,6 +419,37 @@ TEST(Flow, PagesBuiltAheadAreAsFreshAsPagesBuiltOnOpening) {
   flow.open(ScreenId::Battle);
   EXPECT_TRUE(battle->prepareNextPage());
   EXPECT_EQ(ahead->record().CharacterData, plain->record().CharacterData);
+}
+
+// While the player looks at the dungeon, the battle (never opened yet) gets its page built and
+// its pictures drawn, within the cache's share for drawing ahead; the first encounter finds
+// them there, and the idle work then ends rather than drawing again at every idle moment.
+TEST(Flow, AFirstVisitFindsItsPageAndPicturesReady) {
+  TempFolder folder;
+  auto driver = startAt(folder, inDungeon, {2.0, false});
+  driver->run("click ボタンcontinue");
+  ASSERT_EQ(driver->screen(), "魔都");
+  Flow& flow = driver->game().flow();
+  flow.setBuildAhead(true);
+  forgetDrawnPictures();
+  ASSERT_EQ(flow.find(ScreenId::Battle), nullptr);
+  EXPECT_GT(flow.buildAheadNow(), 0);
+  Screen* battle = flow.find(ScreenId::Battle);
+  ASSERT_NE(battle, nullptr);
+  EXPECT_FALSE(battle->prepareNextPage());
+  EXPECT_FALSE(battle->drawNextPicturesAhead()) << "all drawn already";
+  const qint64 drawn = drawnPictureBytes();
+  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(flow.buildAheadNow(), 0);
+  EXPECT_EQ(drawnPictureBytes(), drawn) << "nothing drawn twice";
+
+  driver->run("rolls 0");
+  driver->run("key RIGHT");
+  driver->run("click 決定ボタン");
+  ASSERT_EQ(driver->screen(), "戦闘");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(battle->page()->findChild<PictureBox*>(QStringLiteral("戦闘背景"))->isVisible());
+  driver->run("check");
 }
 
 // Clicks and keys through the window system's input path at 2x: the press lands on the
