@@ -1358,7 +1358,11 @@ def version_box(run):
                                      lambda v: chosen(v, "English") and not chosen(v, "日本語")))
     pad_to(live, "OK", button="RIGHT")
     live.send("pad press A")
-    live.read(lambda game: check_english(game.shows("Continue"), ()))
+    # The names reach the bus a moment after the title shows again: wait for the last of them.
+    live.read(lambda game: check_english(
+        game.wait("the title all in English",
+                  lambda v: v.has("Continue") and not any(JAPANESE.search(n.label) for n in v)),
+        ()))
     check(live.end() == 0, f"the driver with a pad:\n{live.game.output()}")
     with open(os.path.join(save, "kaldren.ini")) as f:
         settings = f.read()
