@@ -1,13 +1,11 @@
 #include "ui/shell/gamepad.h"
 
-#include <SDL.h>
-#include <dlfcn.h>
-
 #include <QCoreApplication>
 #include <QWidget>
 #include <cstdlib>
 
 #include "ui/shell/screenshot_key.h"
+#include "ui/shell/sdl_library.h"
 
 namespace kaldren::ui {
 namespace {
@@ -19,47 +17,26 @@ constexpr int kPlayIntervalMs = 16;
 constexpr int kStickPush = 16000;
 constexpr int kStickRelease = 10000;
 
-// SDL is loaded when the pads are first looked for, not with the program: its library
-// brings some thirty others (sound, Wayland, codecs) that would slow every start and every
-// symbol lookup of a game that never sees a pad. The functions the game uses, from the
-// library the package depends on.
-#define KALDREN_SDL_FUNCTIONS(F) \
-  F(SetHint)                     \
-  F(InitSubSystem)               \
-  F(QuitSubSystem)               \
-  F(GameControllerEventState)    \
-  F(GameControllerUpdate)        \
-  F(PeepEvents)                  \
-  F(FlushEvents)                 \
-  F(GameControllerOpen)          \
-  F(GameControllerClose)         \
-  F(GameControllerGetJoystick)   \
-  F(JoystickInstanceID)          \
-  F(GameControllerName)          \
+// The functions the pads use (SDL itself is loaded only when the pads are first looked for).
+#define KALDREN_SDL_PAD_FUNCTIONS(F) \
+  F(SetHint)                         \
+  F(InitSubSystem)                   \
+  F(QuitSubSystem)                   \
+  F(GameControllerEventState)        \
+  F(GameControllerUpdate)            \
+  F(PeepEvents)                      \
+  F(FlushEvents)                     \
+  F(GameControllerOpen)              \
+  F(GameControllerClose)             \
+  F(GameControllerGetJoystick)       \
+  F(JoystickInstanceID)              \
+  F(GameControllerName)              \
   F(GameControllerGetType)
-
-struct Sdl {
-#define KALDREN_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
-  KALDREN_SDL_FUNCTIONS(KALDREN_SDL_POINTER)
-#undef KALDREN_SDL_POINTER
-  bool loaded = false;
-};
+KALDREN_SDL_API(Sdl, KALDREN_SDL_PAD_FUNCTIONS)
 
 const Sdl& sdl() {
-  static const Sdl loaded = [] {
-    Sdl api;
-    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-      return api;
-    api.loaded = true;
-#define KALDREN_SDL_FIND(name)                                                   \
-  api.name = reinterpret_cast<decltype(api.name)>(dlsym(library, "SDL_" #name)); \
-  api.loaded = api.loaded && api.name != nullptr;
-    KALDREN_SDL_FUNCTIONS(KALDREN_SDL_FIND)
-#undef KALDREN_SDL_FIND
-    return api;  // the library stays loaded for the program's life
-  }();
-  return loaded;
+  static const Sdl api;
+  return api;
 }
 
 QString say(const char* text) {

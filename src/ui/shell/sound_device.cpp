@@ -1,15 +1,16 @@
 #include "ui/shell/sound_device.h"
 
-#include <SDL.h>
 #include <dlfcn.h>
 
 #include <chrono>
 #include <cstdio>
 
+#include "ui/shell/sdl_library.h"
+
 namespace kaldren::ui {
 namespace {
 
-// Loaded like the pads' part of SDL (see gamepad.cpp): only when sound is wanted.
+// The functions the sound uses (SDL itself is loaded only when sound is wanted).
 #define KALDREN_SDL_AUDIO_FUNCTIONS(F) \
   F(InitSubSystem)                     \
   F(QuitSubSystem)                     \
@@ -19,30 +20,10 @@ namespace {
   F(GetError)                          \
   F(CreateThread)                      \
   F(WaitThread)
-
-struct SdlAudio {
-#define KALDREN_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
-  KALDREN_SDL_AUDIO_FUNCTIONS(KALDREN_SDL_POINTER)
-#undef KALDREN_SDL_POINTER
-  bool loaded = false;
-};
-
-SdlAudio loadSdlAudio() {
-  SdlAudio api;
-  void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-  if (!library)
-    return api;
-  api.loaded = true;
-#define KALDREN_SDL_FIND(name)                                                   \
-  api.name = reinterpret_cast<decltype(api.name)>(dlsym(library, "SDL_" #name)); \
-  api.loaded = api.loaded && api.name != nullptr;
-  KALDREN_SDL_AUDIO_FUNCTIONS(KALDREN_SDL_FIND)
-#undef KALDREN_SDL_FIND
-  return api;  // the library stays loaded for the program's life
-}
+KALDREN_SDL_API(SdlAudio, KALDREN_SDL_AUDIO_FUNCTIONS)
 
 const SdlAudio& sdlAudio() {
-  static const SdlAudio api = loadSdlAudio();
+  static const SdlAudio api;
   return api;
 }
 
@@ -87,7 +68,7 @@ void SoundDevice::start() {
   if (state_ != State::Idle)
     return;
   if (!sdlAudio().loaded) {
-    say("SDL could not be loaded", dlerror());
+    say("SDL could not be loaded", sdlLoadError());
     state_ = State::Failed;
     return;
   }
