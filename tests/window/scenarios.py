@@ -711,18 +711,25 @@ def minimised(run, window):
     return "Iconic" in out
 
 
-@scenario
-def boxes(run):
-    """The game's boxes as a keyboard player meets them: the focused button of a question and
-    of the key list wears the game's focus ring (pixels that change 3:1 as the focus leaves);
-    a box minimised through the window manager comes back with the game behind it and still
-    takes its answer, which the save file shows."""
+def damaged_save_with_backup(run):
+    """A save folder whose save file is damaged and whose backup holds the sample character:
+    the folder, the save file's path and the backup's slots."""
     save = run.save_folder("qz_data")
     path = os.path.join(save, "qz_data")
     shutil.copyfile(path, path + ".bak")
     kept = read_slots(path + ".bak")
     with open(path, "wb") as f:
         f.write(b"1,2,3\r\n")
+    return save, path, kept
+
+
+@scenario
+def boxes(run):
+    """The game's boxes as a keyboard player meets them: the focused button of a question and
+    of the key list wears the game's focus ring (pixels that change 3:1 as the focus leaves);
+    a box minimised through the window manager comes back with the game behind it and still
+    takes its answer, which the save file shows."""
+    save, path, kept = damaged_save_with_backup(run)
     game = run.start(save)
     game.shows(TITLE_CONTINUE)
     wait_for("the game window active", lambda: "KALDREN" in run.desktop.active_window_title())
@@ -1136,12 +1143,7 @@ def key_seams(run):
 def save_guard(run):
     """A damaged save with its kept copy: つづきから offers the copy, Return takes it. A second
     game on the same folder says so and ends without writing."""
-    save = run.save_folder("qz_data")
-    path = os.path.join(save, "qz_data")
-    shutil.copyfile(path, path + ".bak")
-    kept = read_slots(path + ".bak")
-    with open(path, "wb") as f:
-        f.write(b"1,2,3\r\n")
+    save, path, kept = damaged_save_with_backup(run)
     game = run.start(save)
     game.shows(TITLE_CONTINUE)
     game.tab_to(TITLE_CONTINUE)
