@@ -562,6 +562,14 @@ def contrast(a, b):
     return (la + 0.05) / (lb + 0.05)
 
 
+def window_bytes(run):
+    """The active window's pixels, as they come."""
+    window = subprocess.run(["xdotool", "getactivewindow"], env=run.desktop.env,
+                            capture_output=True, text=True, check=True).stdout.strip()
+    return subprocess.run(["import", "-window", window, "-depth", "8", "rgb:-"],
+                          env=run.desktop.env, capture_output=True, check=True).stdout
+
+
 def pixels(run, box):
     """The screen's pixels in box (x, y, w, h), as rows of (r, g, b)."""
     x, y, w, h = box
@@ -995,6 +1003,17 @@ def sizes_and_languages(run):
     seen_at(1.0)
     one_x = window_size(run)
     check(one_x[0] < window_size_before[0], f"1x is not smaller: {one_x}")
+    # The corner dragged out and back, a size every few milliseconds: once the window is
+    # still, every pixel of it is as before the drag (the window manager may move it).
+    before_drag = window_bytes(run)
+    for factor in (1.1, 1.25, 1.4, 1.6, 1.45, 1.3, 1.15, 1.0):
+        run.desktop.xdotool("getactivewindow", "windowsize", str(round(one_x[0] * factor)),
+                            str(round(one_x[1] * factor)))
+    wait_for("the window back from the drag", lambda: window_size(run) == one_x)
+    seen_at(1.0)
+    # Pictures drawn during the drag are shown from their kept drawings a moment later.
+    wait_for("the battle after the drag to look as before it",
+             lambda: window_bytes(run) == before_drag, timeout=5)
     run.key("F11")
     wait_for("full screen", lambda: window_size(run) == run.desktop.size)
     full = seen_at()

@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QWidget>
 #include <QtDebug>
 #include <cmath>
 #include <memory>
@@ -194,12 +196,15 @@ class Keeper : public QObject {
     static auto* keeper = new Keeper;
     return *keeper;
   }
-  void ask(const QString& key, const Box& box) {
+  void ask(const QString& key, const Box& box, QPaintDevice* shownOn) {
     waiting_.insert(key, box);
+    if (shownOn && shownOn->devType() == QInternal::Widget)
+      shownOn_.insert(static_cast<QWidget*>(shownOn), static_cast<QWidget*>(shownOn));
     timer_.start();
   }
   void forget() {
     waiting_.clear();
+    shownOn_.clear();
     timer_.stop();
   }
 
@@ -215,11 +220,19 @@ class Keeper : public QObject {
         if (QSvgRenderer* renderer = pictureRenderer(it->name))
           keep(it.key(), renderPixmap(*renderer, *it));
       }
+      // Shown again from what was kept: drawn straight onto the screen, a picture's edges
+      // blend a little differently than from its own pixmap, and the still window must look
+      // as one never dragged.
+      for (const QPointer<QWidget>& widget : std::exchange(shownOn_, {})) {
+        if (widget)
+          widget->update();
+      }
     });
   }
 
   QTimer timer_;
   QHash<QString, Box> waiting_;
+  QHash<const QWidget*, QPointer<QWidget>> shownOn_;
 };
 
 }  // namespace
@@ -244,9 +257,10 @@ bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal 
     return true;
   }
   painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
   render(*renderer, painter, box);
   painter.restore();
-  Keeper::instance().ask(key, box);
+  Keeper::instance().ask(key, box, painter.device());
   return true;
 }
 

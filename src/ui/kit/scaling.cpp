@@ -203,10 +203,20 @@ bool setsNoText(const QWidget* widget) {
          kind == &PictureBox::staticMetaObject;
 }
 
+// While a window is dragged, fonts follow its scale in steps of this factor, rounded down
+// so that text still fits: most steps of a drag then set no font at all (a new font
+// re-lays out and repaints the control and its children), and a size a drag comes back
+// through finds its glyphs drawn already. Exact again once the window is still.
+constexpr double kQuickFontStep = 1.08;
+
+double quickFontScale(double scale) {
+  return std::pow(kQuickFontStep, std::floor(std::log(scale) / std::log(kQuickFontStep) + 1e-9));
+}
+
 QFont fontAtScale(const QWidget* widget, const QFont& design, double scale) {
   if (scale == 1.0 || !setsNoText(widget))
     return scaledFont(design, scale);
-  return sizedFont(design, scale);
+  return sizedFont(design, quick().on ? quickFontScale(scale) : scale);
 }
 
 void scaleWidget(QWidget* widget, const Design& design, double scale) {
@@ -477,7 +487,7 @@ QFont scaledFont(const QFont& given, double scale) {
     return *it;
   const QFont design = withInstalledFamilies(given, substitutes, faces);
   if (quick().on)
-    return sizedFont(design, scale * fonts.stepDown.value(key, 1.0));
+    return sizedFont(design, quickFontScale(scale) * fonts.stepDown.value(key, 1.0));
 
   // Full-width and half-width letters and figures: each rounds its advance on its own.
   const QString sample = QStringLiteral("漢かナＡ０：Aa0:");

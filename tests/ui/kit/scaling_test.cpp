@@ -239,7 +239,14 @@ TEST(ApplyScale, ADraggedWindowIsScaledExactlyOnceStill) {
   applyScale(&built.page, 2.5);
   EXPECT_EQ(form.page.styleSheet(), sheetAt2);
   EXPECT_EQ(form.own->geometry(), exact.own->geometry());
-  EXPECT_NEAR(form.own->font().pointSizeF(), exact.own->font().pointSizeF(), 1.0);
+  // A drag's fonts come in coarse steps, never larger than exact (the text still fits), and
+  // the drag's next step, close to this one, sets no font anew.
+  const QFont dragged = form.own->font();
+  EXPECT_LE(dragged.pointSizeF(), exact.own->font().pointSizeF() + 0.01);
+  EXPECT_GE(dragged.pointSizeF(), exact.own->font().pointSizeF() * 0.85);
+  applyScale(&form.page, 2.51);
+  EXPECT_EQ(form.own->font(), dragged);
+  applyScale(&form.page, 2.5);
   EXPECT_TRUE(scaleMismatches(&form.page).isEmpty()) << "the check knows a drag";
 
   QElapsedTimer waited;
