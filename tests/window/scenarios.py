@@ -21,7 +21,7 @@ import traceback
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Events, Failure, Game, wait_for  # noqa: E402
+from desktop import Desktop, Events, Failure, Game, Node, View, wait_for  # noqa: E402
 from save_file import change_slots, load_slot_names, read_slots, slot  # noqa: E402
 
 SCENARIOS = {}
@@ -1693,6 +1693,42 @@ GENERIC_NAME = re.compile(r"^(button|push button|picture|image|icon|label|ok but
                           r"(image|picture|command|label|button|ボタン)\s*\d*)$", re.I)
 
 
+def light_view(game):
+    """The game's showing controls as Game.view() reads them, but asking each node only what
+    the audit needs (a label's words by its name, a box only for controls and pictures): a
+    whole read of a busy screen takes seconds."""
+    atspi = game.atspi
+    app = wait_for("the game on the accessibility bus", game.application)
+    names = {atspi.STATE_FOCUSED: "focused", atspi.STATE_ENABLED: "enabled",
+             atspi.STATE_CHECKED: "checked"}
+    nodes = View()
+
+    def walk(acc, depth):
+        try:
+            state = acc.getState()
+            if depth > 1 and not state.contains(atspi.STATE_SHOWING):
+                return
+            role = acc.getRoleName()
+            box = (0, 0, 0, 0)
+            if role in CONTROL_ROLES or role in ("image", "icon") or depth == 1:
+                e = acc.queryComponent().getExtents(atspi.DESKTOP_COORDS)
+                box = (e.x, e.y, e.width, e.height)
+            flags = {word for flag, word in names.items() if state.contains(flag)}
+            nodes.append(Node(role, acc.name or "", "", flags, box, ""))
+            for i in range(acc.childCount):
+                child = acc.getChildAtIndex(i)
+                if child is not None:
+                    walk(child, depth + 1)
+        except Exception:
+            return
+
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if window is not None:
+            walk(window, 1)
+    return nodes
+
+
 class FocusTrail:
     """The focus as a screen reader follows it: each focus event's control (name, role, box),
     in order. Events arrive while pump() runs."""
@@ -1848,8 +1884,10 @@ class Audit:
 
     def screen(self, screen):
         started = time.monotonic()
-        view = self.live.read(lambda game: game.wait(
-            f"{screen} with the focus", lambda v: v.focused() and self.controls(v)))
+        view = self.live.read(lambda game: wait_for(
+            f"{screen} with the focus",
+            lambda: (lambda v: v if v.focused() and self.controls(v) else None)(
+                light_view(game))))
         controls = self.controls(view)
         self.names(screen, view, controls)
         wanted = {(n.name, n.box) for n in controls}
