@@ -1816,10 +1816,11 @@ class Audit:
     - the focus ring differs from what lies under it by at least 3:1 on at least two pixels
       beside each control Tab reaches (measured as the screen shows it with and without the
       focus there);
-    - nothing is told by colour alone: a state a sighted player tells by the look (the focus,
-      a choice made, a control that does nothing now) is also in the control's accessible
-      state (focused, checked, not enabled), and the focus by the ring's lightness, not its
-      hue (the 3:1 above is of luminance). Among radio buttons one is checked.
+    - nothing is told by colour alone: the focus is told by the ring's lightness, not its
+      hue (the 3:1 above is of luminance); a choice made by a radio button's dot (a shape)
+      and its checked state, exactly one of those on show checked; a control that does
+      nothing now (the title's buttons behind the version box, drawn greyed) by its state,
+      not enabled to the reader either.
     Every fault is collected; the scenario fails listing them all."""
 
     def __init__(self, run, live, language, own_name):
@@ -1827,6 +1828,7 @@ class Audit:
         self.trail = FocusTrail(live.game)
         self.faults = []
         self.seen = []
+        self.shown = {}  # each screen's enabled controls
 
     def fault(self, screen, text):
         self.faults.append(f"{self.language} {screen}: {text}")
@@ -1857,8 +1859,9 @@ class Audit:
                 if JAPANESE.search(words):
                     self.fault(screen, f"Japanese in the English edition: {node!r}")
         radios = [n for n in view if n.role == "radio button"]
-        if radios and not any("checked" in n.states for n in radios):
-            self.fault(screen, "radio buttons with none checked in their state")
+        checked = [n.name for n in radios if "checked" in n.states]
+        if radios and len(checked) != 1:
+            self.fault(screen, f"radio buttons with {checked} checked in their state")
 
     def tab_round(self, controls):
         """Tab once more than there are controls; at each stop the strips beside every
@@ -1882,7 +1885,8 @@ class Audit:
             count + len(controls), 0.1) or None, timeout=8)
         return {(name, box) for name, _, box in self.trail.moves[count:]}
 
-    def screen(self, screen):
+    def screen(self, screen, behind=None):
+        """Audits the screen on show; behind: the screen it covers, whose controls it stops."""
         started = time.monotonic()
         view = self.live.read(lambda game: wait_for(
             f"{screen} with the focus",
@@ -1890,6 +1894,12 @@ class Audit:
                 light_view(game))))
         controls = self.controls(view)
         self.names(screen, view, controls)
+        if behind is not None:
+            stopped = {(n.name, n.box) for n in self.shown[behind]}
+            for node in controls:
+                if (node.name, node.box) in stopped:
+                    self.fault(screen, f"{node.name!r} of the {behind} behind it is enabled")
+        self.shown[screen] = controls
         wanted = {(n.name, n.box) for n in controls}
         first = {(n.name, n.box) for n in view.focused()}
         if len(controls) == 1:
@@ -1965,7 +1975,7 @@ def audit_edition(run, language, size):
         live.send("pad attach")
         for screen, lines in screens:
             audit.go(*lines)
-            audit.screen(screen)
+            audit.screen(screen, behind="title" if screen == "version box" else None)
         audit.end()
         faults += audit.faults
         seen += audit.seen
