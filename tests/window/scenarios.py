@@ -21,14 +21,14 @@ import traceback
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Events, Failure, Game, wait_for  # noqa: E402
+from desktop import Desktop, Events, Failure, Game, Node, View, wait_for  # noqa: E402
 from save_file import change_slots, load_slot_names, read_slots, slot  # noqa: E402
 
 SCENARIOS = {}
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE for these scenarios
 # Displays other than 1920x1080: a 4K one, where the window can be shown at 2x and 2.5x.
 SIZES = {"key_seams": (3840, 2160), "handheld_start": (1280, 800),
-         "sizes_and_languages_4k": (3840, 2160)}
+         "sizes_and_languages_4k": (3840, 2160), "accessibility_audit_1280": (1280, 800)}
 
 
 def scenario(function):
@@ -1248,8 +1248,9 @@ class LiveDriver:
     read through AT-SPI the driver is told to wait with its event loop running: a driver
     blocked on its next line answers no screen reader."""
 
-    def __init__(self, run, folder, name, env=None):
-        self.game = Game(run.desktop, [driver_program(run)], folder, ("--seed", "1", "-"),
+    def __init__(self, run, folder, name, env=None, args=()):
+        self.game = Game(run.desktop, [driver_program(run)], folder,
+                         ("--seed", "1", *args, "-"),
                          env=env or {"QT_QPA_PLATFORM": "xcb"},
                          log=os.path.join(run.args.work, f"{name}.log"), stdin=subprocess.PIPE)
         self.lock = threading.Lock()
@@ -1701,6 +1702,327 @@ def heard_road(run):
     check(slot(end, "Exp") > slot(start, "Exp") or slot(end, "Level") > slot(start, "Level"),
           "the battle's experience is saved")
     check(slot(end, "Scene") == 11, "saved in the dungeon")
+
+# What a player can press or choose, as a screen reader names its role.
+CONTROL_ROLES = ("push button", "radio button", "check box", "toggle button", "combo box",
+                 "slider", "spin button", "page tab", "text")
+# Names that tell a screen-reader player nothing: a role read out again, or a control's
+# name in the form left in for a name.
+GENERIC_NAME = re.compile(r"^(button|push button|picture|image|icon|label|ok button|"
+                          r"(image|picture|command|label|button|ボタン)\s*\d*)$", re.I)
+
+
+def light_view(game):
+    """The game's showing controls as Game.view() reads them, but asking each node only what
+    the audit needs (a label's words by its name, a box only for controls and pictures): a
+    whole read of a busy screen takes seconds."""
+    atspi = game.atspi
+    app = wait_for("the game on the accessibility bus", game.application)
+    names = {atspi.STATE_FOCUSED: "focused", atspi.STATE_ENABLED: "enabled",
+             atspi.STATE_CHECKED: "checked"}
+    nodes = View()
+
+    def walk(acc, depth):
+        try:
+            state = acc.getState()
+            if depth > 1 and not state.contains(atspi.STATE_SHOWING):
+                return
+            role = acc.getRoleName()
+            box = (0, 0, 0, 0)
+            if role in CONTROL_ROLES or role in ("image", "icon") or depth == 1:
+                e = acc.queryComponent().getExtents(atspi.DESKTOP_COORDS)
+                box = (e.x, e.y, e.width, e.height)
+            flags = {word for flag, word in names.items() if state.contains(flag)}
+            nodes.append(Node(role, acc.name or "", "", flags, box, ""))
+            for i in range(acc.childCount):
+                child = acc.getChildAtIndex(i)
+                if child is not None:
+                    walk(child, depth + 1)
+        except Exception:
+            return
+
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if window is not None:
+            walk(window, 1)
+    return nodes
+
+
+class FocusTrail:
+    """The focus as a screen reader follows it: each focus event's control (name, role, box),
+    in order. Events arrive while pump() runs."""
+
+    def __init__(self, game):
+        import pyatspi
+        from gi.repository import GLib
+        self.game, self.atspi, self.context = game, pyatspi, GLib.MainContext.default()
+        self.moves = []
+        pyatspi.Registry.registerEventListener(self._event, "object:state-changed:focused")
+
+    def _event(self, event):
+        try:
+            if not event.detail1:
+                return
+            if event.host_application.get_process_id() not in Game.descendants(
+                    self.game.process.pid):
+                return
+            e = event.source.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+            self.moves.append((event.source.name or "", event.source.getRoleName(),
+                               (e.x, e.y, e.width, e.height)))
+        except Exception:
+            pass  # a source gone before it was asked about
+
+    def pump(self, seconds=0.0):
+        deadline = time.monotonic() + seconds
+        while True:
+            while self.context.iteration(False):
+                pass
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.02)
+
+    def moved_since(self, count, timeout):
+        """Waits for a focus event after the first `count`; False when none came."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.pump()
+            if len(self.moves) > count:
+                return True
+            time.sleep(0.02)
+        return False
+
+    def stop(self):
+        self.atspi.Registry.deregisterEventListener(self._event, "object:state-changed:focused")
+
+
+def ring_strip(box):
+    """The line through the control's middle from just left of it to just inside (where the
+    focus ring lies at every scale up to 3x), as the screen shows it now: (r, g, b) each.
+    Read through GDK, a tiny grab a control: a whole-screen `import` takes seconds."""
+    import gi
+    gi.require_version("Gdk", "3.0")
+    from gi.repository import Gdk
+    x, y, w, h = box
+    left = max(0, x - 12)
+    grab = Gdk.pixbuf_get_from_window(Gdk.get_default_root_window(), left, y + h // 2,
+                                      x + 4 - left, 1)
+    data, step = grab.get_pixels(), grab.get_n_channels()
+    return [tuple(data[i * step:i * step + 3]) for i in range(grab.get_width())]
+
+
+def ring_width(focused, plain):
+    """How many pixels of a strip differ by at least 3:1 between the picture with the focus
+    on the control and without it: the focus ring against what lies under it."""
+    return sum(1 for a, b in zip(focused, plain) if contrast(a, b) >= 3.0)
+
+
+def near(box, other, margin=16):
+    """Whether other's focus ring (drawn around it) could reach into box's strip."""
+    x, y, w, h = box
+    ox, oy, ow, oh = other
+    return (ox - margin < x + 4 and x - 12 < ox + ow + margin and oy - margin <= y + h // 2
+            < oy + oh + margin)
+
+
+class Audit:
+    """One edition's screens in the real window of a live driver, each audited as it shows:
+
+    - every enabled control (a role a player presses or chooses) has a name a screen reader
+      can say: not empty, not a role or a form's control name; in the English edition no
+      Japanese but the character's own name;
+    - Tab (real X keys) and the pad's next button (the driver's virtual pad) each reach every
+      enabled control;
+    - the focus ring differs from what lies under it by at least 3:1 on at least two pixels
+      beside each control Tab reaches (measured as the screen shows it with and without the
+      focus there);
+    - nothing is told by colour alone: the focus is told by the ring's lightness, not its
+      hue (the 3:1 above is of luminance); a choice made by a radio button's dot (a shape)
+      and its checked state, exactly one of those on show checked; a control that does
+      nothing now (the title's buttons behind the version box, drawn greyed) by its state,
+      not enabled to the reader either.
+    Every fault is collected; the scenario fails listing them all."""
+
+    def __init__(self, run, live, language, own_name):
+        self.run, self.live, self.language, self.own_name = run, live, language, own_name
+        self.trail = FocusTrail(live.game)
+        self.faults = []
+        self.seen = []
+        self.shown = {}  # each screen's enabled controls
+
+    def fault(self, screen, text):
+        self.faults.append(f"{self.language} {screen}: {text}")
+
+    def go(self, *lines):
+        """Plays the lines and waits until the driver has played them (its `show` printed)."""
+        shows = self.live.game.output().count("== show ==")
+        self.live.send(*lines, "show")
+        wait_for(f"the driver to play {lines}",
+                 lambda: self.live.game.output().count("== show ==") > shows, timeout=30)
+
+    def controls(self, view):
+        return [n for n in view if n.role in CONTROL_ROLES and "enabled" in n.states
+                and n.box[2] > 0 and n.box[3] > 0]
+
+    def names(self, screen, view, controls):
+        for node in controls:
+            if not node.name.strip() or GENERIC_NAME.match(node.name.strip()):
+                self.fault(screen, f"{node.role} at {node.box} named {node.name!r}")
+        for node in view:
+            if node.role in ("image", "icon") and not node.name.strip():
+                self.fault(screen, f"an unnamed picture at {node.box}")
+        if self.language == "en":
+            for node in view:
+                words = node.label.replace(self.own_name, "") if self.own_name else node.label
+                # Each language is offered under its own name, so a player finds theirs.
+                words = words.replace("日本語", "")
+                if JAPANESE.search(words):
+                    self.fault(screen, f"Japanese in the English edition: {node!r}")
+        radios = [n for n in view if n.role == "radio button"]
+        checked = [n.name for n in radios if "checked" in n.states]
+        if radios and len(checked) != 1:
+            self.fault(screen, f"radio buttons with {checked} checked in their state")
+
+    def tab_round(self, controls):
+        """Tab once more than there are controls; at each stop the strips beside every
+        control, as the screen shows them with the focus there."""
+        stops = []
+        for _ in range(len(controls) + 1):
+            count = len(self.trail.moves)
+            self.run.desktop.key("Tab", delay=0)
+            if not self.trail.moved_since(count, 1.5):
+                break  # one control alone keeps the focus
+            time.sleep(0.08)  # the ring painted
+            self.trail.pump()
+            stops.append((self.trail.moves[-1], {n.box: ring_strip(n.box) for n in controls}))
+        return stops
+
+    def pad_round(self, controls):
+        count = len(self.trail.moves)
+        for _ in range(len(controls) + 1):
+            self.live.send("pad press X", "wait 40")
+        wait_for("the pad to go round", lambda: self.trail.moved_since(
+            count + len(controls), 0.1) or None, timeout=8)
+        return {(name, box) for name, _, box in self.trail.moves[count:]}
+
+    def screen(self, screen, behind=None):
+        """Audits the screen on show; behind: the screen it covers, whose controls it stops."""
+        started = time.monotonic()
+        view = self.live.read(lambda game: wait_for(
+            f"{screen} with the focus",
+            lambda: (lambda v: v if v.focused() and self.controls(v) else None)(
+                light_view(game))))
+        controls = self.controls(view)
+        self.names(screen, view, controls)
+        if behind is not None:
+            stopped = {(n.name, n.box) for n in self.shown[behind]}
+            for node in controls:
+                if (node.name, node.box) in stopped:
+                    self.fault(screen, f"{node.name!r} of the {behind} behind it is enabled")
+        self.shown[screen] = controls
+        wanted = {(n.name, n.box) for n in controls}
+        first = {(n.name, n.box) for n in view.focused()}
+        if len(controls) == 1:
+            # The one control holds the focus, and no key moves it: nothing to go round.
+            self.seen.append(screen)
+            return
+        stops = self.live.read(lambda game: self.tab_round(controls))
+        tabbed = first | {(name, box) for (name, _, box), _ in stops}
+        for name, box in sorted(wanted - tabbed):
+            self.fault(screen, f"Tab never reaches {name!r} at {box}")
+        for (name, role, box), strips in stops:
+            if box not in strips:
+                continue  # focus on no control of the list: reported above if it matters
+            plain = [s[box] for (_, _, other), s in stops if not near(box, other)]
+            if not plain:
+                continue
+            width = ring_width(strips[box], plain[0])
+            if width < 2:
+                self.fault(screen, f"the focus ring beside {name!r} at {box} is {width} "
+                           "pixels at 3:1")
+        padded = first | self.live.read(lambda game: self.pad_round(controls))
+        for name, box in sorted(wanted - padded):
+            self.fault(screen, f"the pad never reaches {name!r} at {box}")
+        self.seen.append(screen)
+        print(f"{self.language} {screen}: {len(controls)} controls, {len(stops)} Tab stops, "
+              f"{time.monotonic() - started:.1f} s")
+
+    def end(self):
+        self.trail.stop()
+        check(self.live.end() == 0, f"the driver:\n{self.live.game.output()[-3000:]}")
+
+
+def audit_edition(run, language, size):
+    """Every screen of one edition, in three saves: a new arrival (title, its boxes, the
+    story, the town and its places, the status and its pages, the dungeon), a boss before
+    the character (the battle) and the ending (its screen and the password)."""
+    faults, seen = [], []
+    args = ("--language", language, "--fullscreen")
+    roads = (
+        ("qz_data", {}, (
+            ("title", ()),
+            ("version box", ("click ボタンabout",)),
+            ("staff", ("click Command1", "click ボタンstaff")),
+            ("opening", ("click Image1", "click ボタンcontinue")),
+            ("town", ("click next1",)),
+            ("shop", ("click Image5",)),
+            ("inn", ("click 戻るアイコン", "click Image4")),
+            ("temple", ("click 戻るアイコン", "click image8")),
+            ("status", ("click 戻るアイコン", "click Image2")),
+            ("items", ("click アイテムアイコン",)),
+            ("skill list", ("click 戻るアイコン", "click Image1")),
+            ("spirit", ("click 戻るアイコン", "click Image2")),
+            ("dungeon", ("click 戻るアイコン", "click 戻るアイコン", "click Image7")),
+        )),
+        ("qz_data_battle_canteen_guard", {}, (
+            ("battle", ("click ボタンcontinue", "key UP", "wait 500", "click ボス戦闘へ")),
+            ("target choice", ("click 普通攻撃",)),
+        )),
+        ("qz_data", {"Scene": 12}, (
+            ("scenario end", ("click ボタンcontinue",)),
+            ("password", ("click Image2",)),
+        )),
+    )
+    for example, changes, screens in roads:
+        save = run.save_folder(example, name=f"{language}-{example}-{len(seen)}")
+        path = os.path.join(save, "qz_data")
+        if changes:
+            change_slots(path, **changes)
+        with open(path, "rb") as f:
+            own_name = f.read().split(b"\r\n")[-2].decode("cp932").strip('"')
+        live = LiveDriver(run, save, f"{language}-{len(seen)}", args=args)
+        audit = Audit(run, live, language, own_name)
+        live.send("pad attach")
+        for screen, lines in screens:
+            audit.go(*lines)
+            audit.screen(screen, behind="title" if screen == "version box" else None)
+        audit.end()
+        faults += audit.faults
+        seen += audit.seen
+    return faults, seen
+
+
+def accessibility_audit_at(run):
+    started = time.monotonic()
+    faults = []
+    for language in ("ja", "en"):
+        found, seen = audit_edition(run, language, run.desktop.size)
+        faults += found
+        check(len(seen) == 17, f"{language}: audited {seen}")
+    print(f"audit at {run.desktop.size}: {time.monotonic() - started:.0f} s")
+    check(not faults, "accessibility faults:\n" + "\n".join(faults))
+
+
+@scenario
+def accessibility_audit(run):
+    """Every screen of both editions full screen on a 1920x1080 display, audited as Audit
+    says."""
+    accessibility_audit_at(run)
+
+
+@scenario
+def accessibility_audit_1280(run):
+    """The same audit full screen on a handheld's 1280x800 display."""
+    accessibility_audit_at(run)
 
 
 def main():

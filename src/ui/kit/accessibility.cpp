@@ -29,6 +29,16 @@ class PictureAccessible : public QAccessibleWidget {
     return clickable(picture()) ? QAccessible::Button : QAccessible::Graphic;
   }
 
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    // A picture that neither does anything nor has a name is decoration (a backdrop, a
+    // frame): left out of what a screen reader reads, as it is left out of the Tab order,
+    // rather than read as an unnamed "image" between the controls.
+    if (!clickable(picture()) && picture()->accessibleName().isEmpty())
+      state.invisible = true;
+    return state;
+  }
+
   QStringList actionNames() const override {
     if (!clickable(picture()))
       return QAccessibleWidget::actionNames();

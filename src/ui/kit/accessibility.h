@@ -9,7 +9,8 @@ namespace kaldren::ui {
 
 // How a screen reader sees the game's own controls: a picture that can be clicked is a
 // button (named by its tooltip, pressed by the reader's default action); one that cannot is
-// a picture. Installed once, before the first window.
+// a picture, and one of those without a name (a backdrop) is not shown to the reader at all.
+// Installed once, before the first window.
 void installAccessibility();
 
 // Tells a player who cannot see it a text that has just appeared (a battle line, a box, a
