@@ -7,6 +7,7 @@
 
 #include "core/save_file.h"
 #include "drive/driver.h"
+#include "dungeon/map_view_label.h"
 #include "support/test_folder.h"
 #include "ui/kit/language.h"
 #include "ui/shell/recorder.h"
@@ -82,6 +83,41 @@ TEST(Replay, ARecordingPlaysBackToItsSaveAndATamperedOneNamesTheSlot) {
                      std::to_string(first[Exp] + 1) + ", found " + std::to_string(first[Exp])),
             std::string::npos)
       << out;
+}
+
+TEST(Replay, AClickOnTheDungeonViewIsKeptAsItsPoint) {
+  // The view walks toward the cell clicked: a click there is kept by its point, not by the
+  // view's name (whose centre is the character's own cell).
+  TempFolder played;
+  std::filesystem::copy_file(kExamples / "qz_data_dungeon", played.saveFile());
+  const std::string start = readBytes(played.saveFile());
+  std::string script, viewName;
+  {
+    Driver driver(played.path(), 7);
+    ui::Recorder recorder(driver.game().flow(), [&driver] { return driver.window().scale(); });
+    recorder.setStart(ui::currentLanguage(), 1, false, start);
+    driver.game().setRecorder(&recorder);
+    driver.run("click ボタンcontinue");
+    QWidget* page = driver.activeScreen()->page();
+    auto* view = page->findChild<dungeon::MapViewLabel*>();
+    ASSERT_TRUE(view);
+    viewName = view->objectName().toStdString();
+    // Cells of the 5 x 5 view: the one left of the character, then the one above.
+    for (const auto& [column, row] : {std::pair{1, 2}, std::pair{2, 1}}) {
+      const QPoint cell = view->mapTo(
+          page, QPoint((2 * column + 1) * view->width() / 10, (2 * row + 1) * view->height() / 10));
+      driver.run("click at " + std::to_string(cell.x()) + " " + std::to_string(cell.y()));
+    }
+    driver.run("click Image2");
+    driver.game().setRecorder(nullptr);
+    script = recorder.script(played.saveFile());
+  }
+  EXPECT_NE(script.find("\nclick at "), std::string::npos) << script;
+  EXPECT_EQ(script.find("click " + viewName + "\n"), std::string::npos) << script;
+  TempFolder again;
+  std::string out;
+  EXPECT_TRUE(replay(script, again.path(), out)) << out << script;
+  EXPECT_EQ(readBytes(again.saveFile()), readBytes(played.saveFile()));
 }
 
 TEST(Replay, TheStartingSaveNeverReplacesAnother) {

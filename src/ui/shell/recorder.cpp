@@ -1,5 +1,6 @@
 #include "ui/shell/recorder.h"
 
+#include <QAbstractButton>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -217,19 +218,20 @@ void Recorder::released(QWidget* receiver, const QMouseEvent& event) {
   // A press let go away from its control is no click (a drag's end is kept as the drop).
   if (event.button() != Qt::LeftButton || !receiver->rect().contains(event.position().toPoint()))
     return;
-  // The nearest control a script can name, when a click at its centre reaches the same
-  // control as the player's did.
-  for (const QWidget* named = receiver; named; named = named->parentWidget()) {
-    const QString name = scriptName(named);
-    if (name.isEmpty())
-      continue;
-    QWidget* window = named->window();
-    const QWidget* atCentre = window->childAt(named->mapTo(window, named->rect().center()));
-    if (atCentre && (atCentre == receiver || receiver->isAncestorOf(atCentre))) {
+  // Buttons and pictures act alike wherever they are pressed: kept by name, when a click at
+  // the centre reaches the same control. Anything else (the dungeon's view, where the cell
+  // clicked matters) is kept as the point.
+  const QWidget* control = receiver;
+  while (control && !qobject_cast<const QAbstractButton*>(control) &&
+         !qobject_cast<const PictureBox*>(control))
+    control = control->parentWidget();
+  if (const QString name = control ? scriptName(control) : QString(); !name.isEmpty()) {
+    QWidget* window = control->window();
+    const QWidget* atCentre = window->childAt(control->mapTo(window, control->rect().center()));
+    if (atCentre && (atCentre == control || control->isAncestorOf(atCentre))) {
       add("click " + name.toStdString());
       return;
     }
-    break;
   }
   // Else the point itself, on the screen on top at its design size.
   Screen* active = flow_.active();
