@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/first_frame.h"
+#include "core/durable_file.h"
 #include "core/save_file.h"
 #include "screens/screen_list.h"
 #include "ui/kit/language.h"
@@ -16,6 +17,7 @@
 #include "ui/shell/flow.h"
 #include "ui/shell/game.h"
 #include "ui/shell/game_window.h"
+#include "ui/shell/recorder.h"
 #include "ui/shell/screen.h"
 
 namespace {
@@ -101,6 +103,45 @@ class WindowCheck : public QObject {
   QTimer timer_;
 };
 
+// Whether a recording may be made at path: a new file in a folder that exists. Asked before
+// the game starts, so a player never plays for a recording that cannot be kept.
+QString recordingProblem(const std::filesystem::path& path) {
+  std::error_code error;
+  const QString name = QString::fromStdString(path.string());
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+    return QStringLiteral(
+               "%1 はすでにあります。記録には新しいファイル名を指定してください。\n"
+               "%1 already exists; record in a new file.\n")
+        .arg(name);
+  }
+  if (!std::filesystem::is_directory(kaldren::folderOf(path), error)) {
+    return QStringLiteral("%1 のフォルダがありません。\nThe folder of %1 does not exist.\n")
+        .arg(name);
+  }
+  return {};
+}
+
+// Writes the recording as a new file: at path, or, when another program made a file of that
+// name meanwhile, beside it as path.2, path.3, ... Never over anything. Returns where.
+std::optional<std::filesystem::path> keepRecording(const std::filesystem::path& path,
+                                                   const std::string& text) {
+  for (int n = 1; n <= 9; ++n) {
+    std::filesystem::path where = path;
+    if (n > 1)
+      where += "." + std::to_string(n);
+    const kaldren::FileError error = kaldren::createFile(where, where.string(), text, 0644);
+    if (!error)
+      return where;
+    if (!error.taken) {
+      print(stderr, QStringLiteral("kaldren: %1\n").arg(QString::fromStdString(error.message)));
+      return std::nullopt;
+    }
+  }
+  print(stderr, QStringLiteral("kaldren: %1: the name is taken\n")
+                    .arg(QString::fromStdString(path.string())));
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +162,12 @@ int main(int argc, char** argv) {
   if (!folder) {
     print(stderr, QStringLiteral("kaldren: %1\n").arg(folder.error));
     return 1;
+  }
+  if (line.options.record) {
+    if (const QString problem = recordingProblem(*line.options.record); !problem.isEmpty()) {
+      print(stderr, QStringLiteral("kaldren: ") + problem);
+      return 1;
+    }
   }
   QApplication app(argc, argv);
   kaldren::ui::setUpApplication();
@@ -152,9 +199,30 @@ int main(int argc, char** argv) {
   // The next visit of a screen is built while the player looks at this one.
   new BuildAheadAfterFirstFrame(&game.window(), game.flow());
   game.flow().open(kaldren::ui::ScreenId::Title);
+  // Kept from the title on, where a replay starts too (whatever the title draws as it opens,
+  // the replay draws for itself). Let go by the game before it goes.
+  std::unique_ptr<kaldren::ui::Recorder> recorder;
+  if (line.options.record) {
+    recorder = std::make_unique<kaldren::ui::Recorder>(game.flow(),
+                                                       [&game] { return game.window().scale(); });
+    std::string bytes;
+    const bool saved = !kaldren::readSmallFile(game.savePath(), "qz_data", bytes) && !bytes.empty();
+    recorder->setStart(kaldren::ui::currentLanguage(), game.window().scale(),
+                       game.window().isFullScreen(), saved ? std::optional(bytes) : std::nullopt);
+    game.setRecorder(recorder.get());
+  }
   if (qEnvironmentVariableIsSet("KALDREN_QUIT_AFTER_FIRST_FRAME"))
     new QuitAfterFirstFrame(&game.window());
   if (qEnvironmentVariableIsSet("KALDREN_CHECK_WINDOW"))
     new WindowCheck(&game.window());
-  return app.exec();
+  const int status = app.exec();
+  if (recorder) {
+    game.setRecorder(nullptr);
+    const auto where = keepRecording(*line.options.record, recorder->script(game.savePath()));
+    if (!where)
+      return 1;
+    print(stderr,
+          QStringLiteral("kaldren: recorded in %1\n").arg(QString::fromStdString(where->string())));
+  }
+  return status;
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <sstream>
 
+#include "core/durable_file.h"
 #include "core/name_codec.h"
 #include "core/save_file.h"
 #include "screens/screen_list.h"
@@ -86,6 +87,8 @@ const KeyName kNamedKeys[] = {
     {"RIGHT", Qt::Key_Right, Qt::NoModifier},
     {"DOWN", Qt::Key_Down, Qt::NoModifier},
     {"BACKSPACE", Qt::Key_Backspace, Qt::NoModifier},
+    {"PAGEUP", Qt::Key_PageUp, Qt::NoModifier},
+    {"PAGEDOWN", Qt::Key_PageDown, Qt::NoModifier},
 };
 
 std::optional<KeyName> keyByName(const QString& name) {
@@ -151,6 +154,11 @@ int ScriptedDialogs::choose(const QString& text, const QStringList& buttons) {
   shown_.append(text);
   if (answers_.empty() && others_)
     return -1;
+  // The box closed without a button.
+  if (!answers_.empty() && answers_.front() == "-") {
+    answers_.pop_front();
+    return -1;
+  }
   bool number = false;
   const int pressed = answers_.empty() ? 0 : answers_.front().toInt(&number);
   if (!number || pressed < 1 || pressed > buttons.size()) {
@@ -435,6 +443,25 @@ int number(const std::string& word, int low, int high, const std::string& proble
 const std::vector<DriverCommand>& Driver::commands() {
   using Args = std::vector<std::string>;
   static const std::vector<DriverCommand> table = {
+      {"click at", "X Y", 2, 2,
+       [](Driver& d, const Args& args) {
+         // A point of the screen on top, in its design's pixels: where a recording keeps a
+         // click on no control a script can name.
+         Screen* screen = d.activeScreen();
+         if (!screen || !screen->page())
+           throw DriverError("no screen to click on");
+         const std::string problem = "click at takes a point of the screen on top, 0 to 4096";
+         const double scale = d.game_.window().scale();
+         const QPoint at(qRound(number(args[0], 0, 4096, problem) * scale),
+                         qRound(number(args[1], 0, 4096, problem) * scale));
+         QWidget* page = screen->page();
+         if (!page->rect().contains(at))
+           throw DriverError("the point lies outside the screen on top");
+         d.clickAt(page->window(), page->mapTo(page->window(), at));
+         return std::string();
+       },
+       "presses and releases the left button at X, Y of the screen on top, counted in its "
+       "pixels at 1× (what lies on top there gets the click)"},
       {"click", "NAME", 1, 1,
        [](Driver& d, const Args& args) {
          QWidget* control = d.requireVisible(QString::fromStdString(args[0]));
@@ -451,7 +478,7 @@ const std::vector<DriverCommand>& Driver::commands() {
        },
        "a key press and release to the active window's focused widget; KEY is `SPACE`, "
        "`RETURN`, `ENTER` (keypad), `ESCAPE`, `TAB`, `BACKTAB` (Shift+Tab), `BACKSPACE`, "
-       "`LEFT`, `UP`, `RIGHT`, `DOWN`, `F1`..`F12`, a digit or a letter"},
+       "`LEFT`, `UP`, `RIGHT`, `DOWN`, `PAGEUP`, `PAGEDOWN`, `F1`..`F12`, a digit or a letter"},
       {"drag", "SOURCE TARGET", 2, 2,
        [](Driver& d, const Args& args) {
          QWidget* source = d.requireVisible(QString::fromStdString(args[0]));
@@ -464,17 +491,19 @@ const std::vector<DriverCommand>& Driver::commands() {
        "presses the mouse on picture SOURCE, moves it past the drag distance (a drag starts "
        "only then; a press released in place is a click), moves to picture TARGET and releases "
        "it there"},
-      {"answer", "yes|no|N", 1, 1,
+      {"answer", "yes|no|N|-", 1, 1,
        [](Driver& d, const Args& args) {
          bool isNumber = false;
          const int button = QString::fromStdString(args[0]).toInt(&isNumber);
-         if (args[0] != "yes" && args[0] != "no" && !(isNumber && button >= 1))
-           throw DriverError("answer yes, answer no, or answer N for the N-th button of a choice");
+         if (args[0] != "yes" && args[0] != "no" && args[0] != "-" && !(isNumber && button >= 1))
+           throw DriverError(
+               "answer yes, answer no, answer N for the N-th button of a choice, "
+               "or answer - for a choice closed without one");
          d.dialogs_.queueAnswer(QString::fromStdString(args[0]));
          return std::string();
        },
-       "the answer to the next Yes/No question, or N for the N-th button of the next choice (a "
-       "question without one is an error)"},
+       "the answer to the next Yes/No question, or N for the N-th button of the next choice, "
+       "or `-` for a choice closed without a button (a question without one is an error)"},
       {"file", "PATH|-", 1, 1,
        [](Driver& d, const Args& args) {
          d.dialogs_.queueFile(args[0] == "-" ? QString() : QString::fromStdString(args[0]));
@@ -597,6 +626,48 @@ const std::vector<DriverCommand>& Driver::commands() {
        },
        "the game left alone for MS milliseconds with its event loop running (timers, the window "
        "system, a screen reader reading the window)"},
+      {"language", "ja|en", 1, 1,
+       [](Driver& d, const Args& args) {
+         const auto language = ui::languageFromCode(QString::fromStdString(args[0]));
+         if (!language)
+           throw DriverError("language takes ja or en, not " + args[0]);
+         // As the version box switches it, for this run only.
+         ui::applyLanguage(*language);
+         d.settle();
+         return std::string();
+       },
+       "switches the edition to Japanese or English, as the version box does: the screens "
+       "opened from then on are in it (for this run only: the choice is not remembered; "
+       "kaldren-drive starts a recording in its edition)"},
+      {"scale", "N", 1, 1,
+       [](Driver& d, const Args& args) {
+         bool ok = false;
+         const double scale = QString::fromStdString(args[0]).toDouble(&ok);
+         if (!ok || !(scale >= 0.5 && scale <= 8.0))
+           throw DriverError("scale takes a number from 0.5 to 8, not " + args[0]);
+         d.game_.window().resizeToScale(scale);
+         d.settle();
+         return std::string();
+       },
+       "the window sized to show the screens at N times their size, as the window menu's sizes "
+       "do (out of full screen first)"},
+      {"start-save", "BASE64|none", 1, 1,
+       [](Driver& d, const Args& args) {
+         d.startSave(args[0]);
+         return std::string();
+       },
+       "the save file the game starts from: its bytes in Base64, or `none` for none; never "
+       "over another save file (an error where the folder holds a different one, so replay "
+       "in an empty folder)"},
+      {"expect-save", "SLOT VALUE|none|unreadable", 1, 2,
+       [](Driver& d, const Args& args) {
+         d.expectSave(args);
+         return std::string();
+       },
+       "an error unless the save file holds VALUE in the slot named SLOT (the names `saved` "
+       "prints), or there is `none`, or it is `unreadable`; the error names the slot, the value "
+       "expected and the value found; works after the game has ended too",
+       true},
       {"check", "", 0, 0,
        [](Driver& d, const Args&) {
          d.settle();
@@ -814,6 +885,61 @@ std::string Driver::savedText() const {
   }
   text.pop_back();
   return text;
+}
+
+void Driver::startSave(const std::string& base64) {
+  const std::filesystem::path path = folder_ / kSaveFileName;
+  std::error_code error;
+  const bool there = std::filesystem::exists(std::filesystem::symlink_status(path, error));
+  const std::string refusal =
+      "the folder already holds another save file; replay in an empty folder (--save-dir)";
+  if (base64 == "none") {
+    if (there)
+      throw DriverError(refusal);
+    return;
+  }
+  const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(base64),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded)
+    throw DriverError("start-save takes the save file in Base64, or none");
+  const std::string bytes = decoded.decoded.toStdString();
+  if (there) {
+    // The same file again (a second replay in one folder) is no loss.
+    std::string found;
+    if (readSmallFile(path, saveFileLabel(path), found) || found != bytes)
+      throw DriverError(refusal);
+    return;
+  }
+  if (auto failed = createFile(path, saveFileLabel(path), bytes, 0600))
+    throw DriverError(failed.message);
+}
+
+void Driver::expectSave(const std::vector<std::string>& args) const {
+  Record saved;
+  const SaveFileError error = readSaveFile(folder_ / kSaveFileName, saved);
+  const std::string found = !error ? "a save file" : error.missing ? "none" : "unreadable";
+  if (args.size() == 1) {
+    if (args[0] != "none" && args[0] != "unreadable")
+      throw DriverError("expect-save takes SLOT VALUE, none or unreadable");
+    if (found != args[0])
+      throw DriverError("the save file differs: expected " + args[0] + ", found " + found);
+    return;
+  }
+  const auto* slot = std::find_if(std::begin(kSlotNames), std::end(kSlotNames),
+                                  [&](const char* name) { return args[0] == name; });
+  if (slot == std::end(kSlotNames))
+    throw DriverError("no slot named " + args[0] + " (kaldren-drive --slot-names lists them)");
+  bool ok = false;
+  const qlonglong expected = QString::fromStdString(args[1]).toLongLong(&ok);
+  if (!ok)
+    throw DriverError("expect-save " + args[0] + " takes a whole number, not " + args[1]);
+  if (error)
+    throw DriverError("the save file differs at " + args[0] + ": expected " + args[1] + ", found " +
+                      found);
+  const std::int32_t value = saved.CharacterData[static_cast<size_t>(slot - kSlotNames)];
+  if (value != expected)
+    throw DriverError("the save file first differs at " + args[0] + ": expected " + args[1] +
+                      ", found " + std::to_string(value));
 }
 
 Record Driver::record() const {

@@ -126,6 +126,11 @@ class Driver {
   QStringList takeDialogs() { return dialogs_.takeShown(); }
   // The save file as it is on disk now (throws if it cannot be read).
   Record record() const;
+  // `start-save`: the save file to start from, in Base64 ("none": no file). Never over a
+  // different save file already in the folder.
+  void startSave(const std::string& base64);
+  // `expect-save`: throws, naming the slot and both values, unless the save file agrees.
+  void expectSave(const std::vector<std::string>& args) const;
   // What `saved` prints: the save file's character decoded, one slot a line, or why there
   // is none.
   std::string savedText() const;

@@ -5,13 +5,17 @@
 // prints its script lines (as the documentation's table) or the record's slot names.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTemporaryDir>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "drive/driver.h"
 #include "ui/shell/application.h"
 #include "ui/shell/command_line.h"
+#include "ui/shell/recorder.h"
 
 namespace {
 
@@ -102,10 +106,37 @@ int main(int argc, char** argv) {
     }
     in = &file;
   }
+  std::stringstream text;
+  text << in->rdbuf();
+  // A player's recording brings its own save file: played, unless told where, in a folder
+  // of its own that goes afterwards, never over the save file of the folder it is run from.
+  std::optional<QTemporaryDir> scratch;
+  if (text.str().starts_with(kaldren::ui::kRecordingHeader) && !parser.isSet("save-dir") &&
+      !parser.isSet("dir")) {
+    scratch.emplace();
+    if (!scratch->isValid()) {
+      std::cout << "error: no temporary folder to replay in: "
+                << scratch->errorString().toStdString() << "\n";
+      return 2;
+    }
+    folder = scratch->path().toStdString();
+  }
+  // The title is on show before the first line runs: a recording's edition is taken at the
+  // start, as the game took it.
+  if (!language && text.str().starts_with(kaldren::ui::kRecordingHeader)) {
+    for (std::string line; std::getline(text, line);) {
+      if (line.starts_with("language ")) {
+        language = kaldren::ui::languageFromCode(QString::fromStdString(line.substr(9)).trimmed());
+        break;
+      }
+    }
+    text.clear();
+    text.seekg(0);
+  }
   kaldren::drive::Driver driver(folder, seed, language, {options.scale, options.fullscreen});
   if (parser.isSet(QStringLiteral("sound")) && !driver.recordSound(options.mute))
     std::cout << "note: no audio device; the effects are listed, not played\n";
-  const bool played = driver.runScript(*in, std::cout);
+  const bool played = driver.runScript(text, std::cout);
   if (parser.isSet(QStringLiteral("print-save")))
     std::cout << driver.savedText() << '\n';
   return played ? 0 : 1;

@@ -38,7 +38,18 @@ TEST(DriverCommands, LinesAreReadByTheTable) {
       {"wait 0", "wait takes a time in milliseconds, 1 to 600000"},
       {"rolls", "rolls takes V1 V2 ..."},
       {"rolls 1", "rolls takes numbers in [0, 1), not 1"},
-      {"answer maybe", "answer yes, answer no, or answer N for the N-th button of a choice"},
+      {"answer maybe",
+       "answer yes, answer no, answer N for the N-th button of a choice, or answer - for a "
+       "choice closed without one"},
+      {"language fr", "language takes ja or en, not fr"},
+      {"scale 9", "scale takes a number from 0.5 to 8, not 9"},
+      {"expect-save Level", "expect-save takes SLOT VALUE, none or unreadable"},
+      {"expect-save Nothing 1", "no slot named Nothing (kaldren-drive --slot-names lists them)"},
+      {"expect-save Level x", "expect-save Level takes a whole number, not x"},
+      {"expect-save unreadable", "the save file differs: expected unreadable, found none"},
+      {"expect-save Level 1", "the save file differs at Level: expected 1, found none"},
+      {"expect-save none", ""},
+      {"click at 5000 1", "click at takes a point of the screen on top, 0 to 4096"},
       // A two-word command met with a second word it does not know names every form.
       {"pad",
        "pad takes: pad attach [xbox|playstation|nintendo], pad press BUTTON, "

@@ -351,6 +351,64 @@ def road(run, keyboard):
           "the boss's experience is saved")
 
 
+def replay(run, recording, folder=None):
+    """kaldren-drive playing a recording offscreen, as a developer given one would."""
+    environment = dict(run.desktop.env)
+    environment["QT_QPA_PLATFORM"] = "offscreen"
+    command = [driver_program(run)] + (["--save-dir", folder] if folder else []) + [recording]
+    return subprocess.run(command, cwd=run.args.work, env=environment, capture_output=True,
+                          text=True, timeout=180)
+
+
+@scenario
+def recorded_battle(run):
+    """A boss fight recorded (--record) by real keys, clicks and drags, a quit question
+    answered いいえ, then 保存終了: the recording replays offscreen to the same save; with one
+    saved value altered the replay fails and names that slot."""
+    save = run.save_folder("qz_data_battle_lich")
+    path = os.path.join(save, "qz_data")
+    recording = os.path.join(run.args.work, "boss.drive")
+    game = run.start(save, "--record", recording)
+    player = Player(run, game, keyboard=True)
+    game.shows(TITLE_CONTINUE)
+    boss_battle(player, compose_by_drags)
+    game.shows(DUNGEON_MARK)
+    # A step back is not saved yet: the window's close asks first; Return answers いいえ.
+    run.key("Left")
+    run.key("alt+F4")
+    game.wait("the question before quitting", lambda v: v.containing("保存せずに終了しますか"))
+    run.key("Return")
+    view = game.wait("the question answered", lambda v: not v.dialogs() and v.has(DUNGEON_MARK))
+    if pressable(view, "決定"):  # the step met monsters
+        player.start_announced_battle()
+        player.attack_until_won()
+    game.click(DUNGEON_SAVE)
+    check(game.exit_code() == 0, f"exit status {game.process.returncode}")
+    check(os.path.exists(recording), f"no recording written\n{game.output()}")
+    with open(recording, encoding="utf-8") as f:
+        text = f.read()
+    for line in ("key RETURN", "drag フェイント Image1", "rolls ", "answer no\nclose\n",
+                 "expect-save Exp "):
+        check(line in text, f"the recording lacks {line!r}:\n{text}")
+
+    replay_folder = os.path.join(run.args.work, "replay")
+    os.makedirs(replay_folder)
+    played = replay(run, recording, replay_folder)
+    check(played.returncode == 0, f"the replay ended with {played.returncode}:\n"
+          f"{played.stdout}\n{played.stderr}")
+    check(read_slots(os.path.join(replay_folder, "qz_data")) == read_slots(path),
+          "the replay's save is not the recorded game's")
+
+    exp = slot(read_slots(path), "Exp")
+    tampered = os.path.join(run.args.work, "tampered.drive")
+    with open(tampered, "w", encoding="utf-8") as f:
+        f.write(text.replace(f"expect-save Exp {exp}\n", f"expect-save Exp {exp + 7}\n"))
+    played = replay(run, tampered)
+    check(played.returncode != 0, f"a tampered recording replayed:\n{played.stdout}")
+    check(f"first differs at Exp: expected {exp + 7}, found {exp}" in played.stdout,
+          f"the failure does not name the slot:\n{played.stdout}")
+
+
 @scenario
 def keyboard_road(run):
     """Title to 保存終了 by keys alone, through town, an announced battle and a boss fight."""

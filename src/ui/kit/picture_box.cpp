@@ -17,6 +17,10 @@ namespace kaldren::ui {
 namespace {
 const char* const kMimeType = "application/x-kaldren-picture";
 bool dragsInWindow = false;
+std::function<void(PictureBox*, PictureBox*)>& dropListener() {
+  static std::function<void(PictureBox*, PictureBox*)> listener;
+  return listener;
+}
 
 bool windowSystemCanDrag() {
   // A Wayland seat without a pointer gives Qt's drag no data device: QDrag::exec() would crash.
@@ -29,6 +33,10 @@ bool windowSystemCanDrag() {
 
 void PictureBox::keepDragsInWindow(bool on) {
   dragsInWindow = on;
+}
+
+void PictureBox::setDropListener(std::function<void(PictureBox*, PictureBox*)> listener) {
+  dropListener() = std::move(listener);
 }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
@@ -173,6 +181,8 @@ void PictureBox::dropInWindow(QPoint at) {
   auto* target = qobject_cast<PictureBox*>(under);
   if (!target || !target->dropTarget_ || !dragSource_ || !isVisible())
     return;
+  if (dropListener())
+    dropListener()(this, target);
   emit target->dropped(this);
 }
 
@@ -201,6 +211,8 @@ void PictureBox::dropEvent(QDropEvent* event) {
   if (!source)
     return;
   event->acceptProposedAction();
+  if (dropListener())
+    dropListener()(source, this);
   emit dropped(source);
 }
 

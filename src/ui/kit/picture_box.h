@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace kaldren::ui {
 
@@ -47,6 +48,9 @@ class PictureBox : public QWidget {
   // from the window system (the driver), and by itself where the window system has no
   // pointer to run a drag with (a Wayland compositor without a seat).
   static void keepDragsInWindow(bool on);
+  // Told of every drop a picture takes, before the target acts on it (a recording of the
+  // player's input keeps them); none by default.
+  static void setDropListener(std::function<void(PictureBox* source, PictureBox* target)> listener);
 
   // What the last paint drew: the picture's file (empty before the first paint) and its size
   // in real pixels, so a check can tell a picture left over from another language or scale.

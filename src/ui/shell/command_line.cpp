@@ -22,6 +22,7 @@ const QString kScale = QStringLiteral("scale");
 const QString kLanguage = QStringLiteral("language");
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
+const QString kRecord = QStringLiteral("record");
 
 // Every line a player reads comes in Japanese first, then in English.
 QString bilingual(const QString& japanese, const QString& english) {
@@ -177,6 +178,13 @@ CommandLine parseGameCommandLine(const QStringList& arguments) {
       {QStringLiteral("v"), kVersion},
       bilingual(QStringLiteral("バージョンを表示します。"), QStringLiteral("Show the version."))));
   addSharedOptions(parser);
+  parser.addOption(QCommandLineOption(
+      kRecord,
+      bilingual(QStringLiteral("遊んだ操作と最後のセーブを FILE に記録します（不具合の報告に添えて"
+                               "ください。kaldren-drive FILE で再生できます）。"),
+                QStringLiteral("Record what you do and the save at the end in FILE (attach it "
+                               "to a bug report; kaldren-drive FILE plays it again).")),
+      QStringLiteral("FILE")));
 
   if (!parser.parse(arguments))
     return failure(parseProblem(parser));
@@ -225,6 +233,14 @@ CommandLine parseGameCommandLine(const QStringList& arguments) {
                     QStringLiteral("--language needs ja or en: %1").arg(code)));
     }
   }
+  if (parser.isSet(kRecord)) {
+    const QString file = parser.value(kRecord);
+    if (file.isEmpty()) {
+      return failure(bilingual(QStringLiteral("--record には記録するファイルを指定します。"),
+                               QStringLiteral("--record needs a file to record in.")));
+    }
+    line.options.record = std::filesystem::path(file.toStdString());
+  }
   if (const QString mistake = readWindowOptions(parser, line.options); !mistake.isEmpty())
     return failure(mistake);
   return line;
@@ -241,7 +257,7 @@ CommandLine parseGameCommandLine(int argc, const char* const* argv) {
   // valid in a UTF-8 locale and would come back from the text as another name. Found the way
   // the parser finds it: the last --save-dir, options only before "--".
   const std::string option = "--save-dir";
-  const std::string withValue[] = {option, "--language", "--scale"};
+  const std::string withValue[] = {option, "--language", "--scale", "--record"};
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--")

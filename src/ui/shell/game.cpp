@@ -19,8 +19,8 @@ namespace kaldren::ui {
 
 Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, ScreenFactory screens,
            QSize stage, std::unique_ptr<Settings> settings, std::function<void()> onEnd)
-    : random_(random),
-      dialogs_(dialogs),
+    : recordedRandom_(random),
+      recordedDialogs_(dialogs),
       folder_(std::move(folder)),
       settings_(std::move(settings)),
       keyMap_(KeyMap::fromSettings(*settings_)),
@@ -144,7 +144,7 @@ bool Game::claimSaveFolder() {
     lock_.reset();
     // A game that does not play leaves every file as it found it, its settings included.
     settings_->stopWriting();
-    dialogs_.inform(message);
+    dialogs().inform(message);
     endProgram();
     return false;
   };
@@ -160,9 +160,9 @@ bool Game::claimSaveFolder() {
       // Some network mounts take no locks at all. Refusing would shut such a player out of
       // every folder there, the per-user one included; a second game is only a risk when the
       // player starts one, so the player is told and decides.
-      if (!dialogs_.askYesNo(QCoreApplication::translate("Game", kNoLockingQuestion)
-                                 .arg(QString::fromStdString(lock_->problem())),
-                             YesNoDefault::No)) {
+      if (!dialogs().askYesNo(QCoreApplication::translate("Game", kNoLockingQuestion)
+                                  .arg(QString::fromStdString(lock_->problem())),
+                              YesNoDefault::No)) {
         lock_.reset();
         settings_->stopWriting();
         endProgram();
@@ -176,6 +176,17 @@ bool Game::claimSaveFolder() {
   }
   removeLeftoverTempFiles(savePath());
   return true;
+}
+
+void Game::setRecorder(Recorder* recorder) {
+  recorder_ = recorder;
+  recordedRandom_.setRecorder(recorder);
+  recordedDialogs_.setRecorder(recorder);
+  input_->setRecorder(recorder);
+  if (router_)
+    router_->setRecorder(recorder);
+  if (recorder)
+    recorder->setPadStyle([this] { return pad_ ? pad_->style() : PadStyle::Xbox; });
 }
 
 void Game::endProgram() {
@@ -193,10 +204,12 @@ void Game::endProgram() {
 void Game::closeByPlayer() {
   if (ended_)
     return;
+  if (recorder_)
+    recorder_->closing();
   Screen* screen = flow_->active();
   if (screen && screen->hasUnsavedProgress() &&
-      !dialogs_.askYesNo(QCoreApplication::translate("Game", kQuitWithoutSavingQuestion),
-                         YesNoDefault::No)) {
+      !dialogs().askYesNo(QCoreApplication::translate("Game", kQuitWithoutSavingQuestion),
+                          YesNoDefault::No)) {
     return;
   }
   endProgram();

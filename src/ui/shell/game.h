@@ -10,6 +10,7 @@
 
 #include "ui/kit/sound.h"
 #include "ui/shell/actions.h"
+#include "ui/shell/recorder.h"
 #include "ui/shell/screen.h"
 
 namespace kaldren {
@@ -63,8 +64,8 @@ class Game : public ScreenHost {
   Game& operator=(const Game&) = delete;
 
   // What a screen asks of the game.
-  Random& random() override { return random_; }
-  Dialogs& dialogs() override { return dialogs_; }
+  Random& random() override { return recordedRandom_; }
+  Dialogs& dialogs() override { return recordedDialogs_; }
   Settings& settings() override { return *settings_; }
   std::filesystem::path savePath() const override;
   const std::optional<std::filesystem::path>& sampleCharacter() const override { return sample_; }
@@ -109,14 +110,18 @@ class Game : public ScreenHost {
   // then. Also clears temporary files an interrupted save left behind.
   bool claimSaveFolder();
 
+  // Keeps what the player does from now on, with the draws and the boxes' answers (none:
+  // nothing is kept). The recorder must outlive the game or be taken back first.
+  void setRecorder(Recorder* recorder);
+
   bool ended() const { return ended_; }
   // The player closed the window: the program ends, after a question when the screen on
   // top holds progress the save file does not; answered no, the game goes on.
   void closeByPlayer();
 
  private:
-  Random& random_;
-  Dialogs& dialogs_;
+  RecordedRandom recordedRandom_;
+  RecordedDialogs recordedDialogs_;
   std::filesystem::path folder_;
   std::optional<std::filesystem::path> sample_;
   std::unique_ptr<Settings> settings_;
@@ -134,6 +139,7 @@ class Game : public ScreenHost {
   std::function<void(Sound)> soundListener_;
   FocusMark* focusMark_ = nullptr;  // owned by the window
   std::unique_ptr<SaveFolderLock> lock_;
+  Recorder* recorder_ = nullptr;
   bool ended_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include "ui/kit/sound.h"
 #include "ui/shell/flow.h"
 #include "ui/shell/key_list.h"
+#include "ui/shell/recorder.h"
 #include "ui/shell/screen.h"
 
 namespace kaldren::ui {
@@ -75,6 +76,8 @@ void Input::perform(Action action, bool repeated) {
 void Input::key(QKeyCombination key, bool repeated) {
   if (stopped_)
     return;
+  if (recorder_)
+    recorder_->key(key, keys_.actionFor(key), repeated);
   if (const std::optional<Action> action = keys_.actionFor(key)) {
     perform(*action, repeated);
     return;
@@ -94,11 +97,14 @@ void Input::padButton(PadButton button, bool repeated) {
   const std::optional<Action> action = keys_.actionFor(button);
   if (!action)
     return;
+  // A box's own buttons pressed by the pad are kept as the box's answer, not as a press.
   if (QWidget* open = QApplication::activeModalWidget(); open && *action != Action::KeyList) {
     if (!repeated)
       pressInBox(open, *action);
     return;
   }
+  if (recorder_)
+    recorder_->padButton(action, repeated);
   perform(*action, repeated);
 }
 

@@ -11,6 +11,7 @@ class QWidget;
 namespace kaldren::ui {
 
 class Flow;
+class Recorder;
 
 // The game's one input pipeline. Keys and pad buttons become actions here, through the
 // player's key map. An action goes to the screen on top first; one it has no use for goes to
@@ -26,6 +27,8 @@ class Input : public QObject, public ActionSink, public InputSink {
   void setWindowAction(Action action, std::function<void()> run);
   // The program is ending: nothing acts any more.
   void stop() { stopped_ = true; }
+  // Told of every key and pad button that reaches the game (none: nothing is kept).
+  void setRecorder(Recorder* recorder) { recorder_ = recorder; }
 
   void perform(Action action, bool repeated = false) override;
   void key(QKeyCombination key, bool repeated) override;
@@ -40,6 +43,7 @@ class Input : public QObject, public ActionSink, public InputSink {
   const KeyMap& keys_;
   QHash<Action, std::function<void()>> windowActions_;
   bool stopped_ = false;
+  Recorder* recorder_ = nullptr;
 };
 
 }  // namespace kaldren::ui

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/shell/recorder.h"
+
 namespace kaldren::ui {
 namespace {
 
@@ -51,8 +53,13 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     return false;
   auto* widget = static_cast<QWidget*>(watched);
   if (type == QEvent::MouseButtonRelease) {
-    if (inGameWindow(widget) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (inGameWindow(widget) && mouse->button() == Qt::LeftButton) {
+      // Kept before the click acts: a box it opens is answered after it.
+      if (recorder_)
+        recorder_->released(widget, *mouse);
       sink_.clicked(widget);
+    }
     return false;
   }
   auto* key = static_cast<QKeyEvent*>(event);

@@ -10,6 +10,8 @@ class QKeyEvent;
 
 namespace kaldren::ui {
 
+class Recorder;
+
 // The one place keys are read. Every key pressed in the game window goes to the input sink,
 // marked when it is a held key repeating; widgets never see a key of their own. Clicks in
 // the window are told to the sink after their own handler. Message boxes keep their own
@@ -18,6 +20,8 @@ class KeyRouter : public QObject {
  public:
   KeyRouter(QWidget& window, InputSink& sink);
   ~KeyRouter() override;
+  // Told of every left button's release in the game window (none: nothing is kept).
+  void setRecorder(Recorder* recorder) { recorder_ = recorder; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +37,7 @@ class KeyRouter : public QObject {
 
   QWidget& window_;
   InputSink& sink_;
+  Recorder* recorder_ = nullptr;
   // When each key on the keyboard was last let go (see physicalKey in the source).
   QHash<quint32, quint64> releasedAt_;
   bool repeatPairsFromX_;

@@ -88,6 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"HelpNamesTheCommand", {"--help"}, Outcome::Help, {}, false, {}, " kaldren ["},
         ParseCase{"HelpSaveDir", {"--help"}, Outcome::Help, {}, false, {}, "--save-dir <DIR>"},
         ParseCase{"HelpFullscreen", {"--help"}, Outcome::Help, {}, false, {}, "--fullscreen"},
+        ParseCase{"HelpRecord", {"--help"}, Outcome::Help, {}, false, {}, "--record <FILE>"},
+        ParseCase{"RecordNeedsAFile",
+                  {"--record", ""},
+                  Outcome::Error,
+                  {},
+                  false,
+                  {},
+                  "--record needs a file to record in."},
         ParseCase{
             "HelpKeysInJapanese", {"--help"}, Outcome::Help, {}, false, {}, "Esc, パッド B: 戻る"},
         ParseCase{"HelpPadInEnglish",
@@ -348,6 +356,7 @@ TEST(ParseGameCommandLine, TheSaveFolderIsKeptAsTheBytesGiven) {
       {"joined value", {"--save-dir=" + sjis}, sjis},
       {"the last one counts", {"--save-dir", other, "--save-dir=" + sjis}, sjis},
       {"after another option's value", {"--language", "en", "--save-dir", sjis}, sjis},
+      {"after a recording's odd name", {"--record", "--save-dir", "--save-dir", sjis}, sjis},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
