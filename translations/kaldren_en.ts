@@ -2399,6 +2399,10 @@ A copy of the save data from %2 has been kept. Continue from this copy?</transla
         <source>%1&#x3000;%2：%3</source>
         <translation>%1, %2: %3</translation>
     </message>
+    <message>
+        <source>所持数 %1</source>
+        <translation>You have %1</translation>
+    </message>
 </context>
 <context>
     <name>TownForm</name>
