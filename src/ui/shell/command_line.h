@@ -19,6 +19,7 @@ struct GameOptions {
   std::optional<double> scale;                   // --scale
   std::optional<Language> language;              // --language, for this run only
   bool mute = false;                             // --mute, for this run only
+  bool speak = false;                            // --speak, for this run only
 };
 
 // The command line read: either play with the options, or print text and stop.
