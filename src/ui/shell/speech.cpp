@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "ui/kit/language.h"
 #include "ui/kit/settings.h"
@@ -33,8 +34,9 @@ void quietOnSpeechThread(QtMsgType type, const QMessageLogContext& context, cons
 
 constexpr int kEndWaitMs = 2000;
 
-struct Line {
-  QString text;
+// The texts of one moment (one press, one opening), as they go to the engine.
+struct Lines {
+  QStringList texts;
   bool interrupt = false;
   int rate = 0;
   int volume = 100;
@@ -57,15 +59,15 @@ class SpeechEngine : public QObject {
     });
   }
 
-  void speak(const Line& line) {
+  void speak(const Lines& lines) {
     if (failed_)
       return;
     if (!tts_ && !make())
       return;
-    if (line.interrupt)
+    if (lines.interrupt)
       stop();
-    line_ = line;
-    waiting_.append(line.text);
+    voice_ = lines;
+    waiting_ += lines.texts;
     next();
   }
 
@@ -112,18 +114,18 @@ class SpeechEngine : public QObject {
     if (busy_ || waiting_.isEmpty())
       return;
     // The voice as the player last chose it, in the edition's language.
-    if (line_.language != language_) {
-      language_ = line_.language;
+    if (voice_.language != language_) {
+      language_ = voice_.language;
       tts_->setLocale(language_ == Language::English
                           ? QLocale(QLocale::English, QLocale::UnitedStates)
                           : QLocale(QLocale::Japanese, QLocale::Japan));
     }
-    if (line_.rate != rate_) {
-      rate_ = line_.rate;
+    if (voice_.rate != rate_) {
+      rate_ = voice_.rate;
       tts_->setRate(rate_ / 100.0);
     }
-    if (line_.volume != volume_) {
-      volume_ = line_.volume;
+    if (voice_.volume != volume_) {
+      volume_ = voice_.volume;
       tts_->setVolume(volume_ / 100.0);
     }
     busy_ = true;
@@ -138,14 +140,18 @@ class SpeechEngine : public QObject {
   bool busy_ = false;
   QElapsedTimer since_;
   QTimer watch_{this};
-  Line line_;
+  Lines voice_;  // the last lines given: the voice they asked for
   // As the engine was last set; none at first, so the first line sets all three.
   std::optional<Language> language_;
   int rate_ = 0;
   int volume_ = -1;
 };
 
-Speech::Speech(Settings& settings) : settings_(settings), on_(settings.speechOn()) {}
+Speech::Speech(Settings& settings) : settings_(settings), on_(settings.speechOn()) {
+  moment_.setSingleShot(true);
+  moment_.setInterval(0);
+  QObject::connect(&moment_, &QTimer::timeout, &moment_, [this] { sendMoment(); });
+}
 
 Speech::~Speech() {
   if (!thread_)
@@ -190,10 +196,22 @@ void Speech::say(const QString& text, bool interrupt) {
     listener_(text, interrupt);
   if (!engineAllowed_)
     return;
+  // The texts of one moment go together once control is back in the event loop: a new
+  // turn cuts off what came before it, never the lines that come with it (the gold and
+  // experience of a victory, then the item found).
+  momentTexts_.append(text);
+  momentCuts_ = momentCuts_ || interrupt;
+  moment_.start();
+}
+
+void Speech::sendMoment() {
+  if (momentTexts_.isEmpty() || !on_)
+    return;
   if (!thread_)
     makeEngine();
-  const Line line{text, interrupt, rate(), volume(), currentLanguage()};
-  QMetaObject::invokeMethod(engine_, [engine = engine_, line] { engine->speak(line); });
+  const Lines lines{std::exchange(momentTexts_, {}), std::exchange(momentCuts_, false), rate(),
+                    volume(), currentLanguage()};
+  QMetaObject::invokeMethod(engine_, [engine = engine_, lines] { engine->speak(lines); });
 }
 
 void Speech::makeEngine() {
@@ -205,6 +223,8 @@ void Speech::makeEngine() {
 }
 
 void Speech::stopSpeaking() {
+  momentTexts_.clear();
+  momentCuts_ = false;
   if (engine_)
     QMetaObject::invokeMethod(engine_, [engine = engine_] { engine->stop(); });
 }

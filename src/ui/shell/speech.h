@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <functional>
 
 class QThread;
@@ -45,8 +47,8 @@ class Speech {
   bool engineMade() const { return thread_ != nullptr; }
 
   // The one way a text reaches the voice, while speech is on: interrupt (a new turn or
-  // screen) stops the line being spoken and drops those waiting; otherwise the text waits
-  // for the lines before it.
+  // screen) stops the line being spoken and drops those waiting from earlier moments;
+  // otherwise the text waits for the lines before it.
   void say(const QString& text, bool interrupt);
 
   // Told of every line say() passes on (the driver prints them).
@@ -56,12 +58,16 @@ class Speech {
 
  private:
   void makeEngine();
+  void sendMoment();
   void stopSpeaking();
 
   Settings& settings_;
   bool on_;
   bool engineAllowed_ = false;
   std::function<void(const QString&, bool)> listener_;
+  QTimer moment_;  // runs while the texts of one moment gather
+  QStringList momentTexts_;
+  bool momentCuts_ = false;
   QThread* thread_ = nullptr;
   SpeechEngine* engine_ = nullptr;  // lives on thread_
 };
