@@ -17,9 +17,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The font names the screens ask for are mapped to the IPA faces at start-up; SDL reads the
-# gamepads.
+# gamepads; Qt's speech-dispatcher engine speaks the messages when the player turns them on
+# (libqt6texttospeech6 itself is found by dpkg-shlibdeps). The daemon is only recommended:
+# the spoken messages are off unless chosen, and without it the game stays silent.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-mincho, fonts-ipafont-gothic, fonts-linuxlibertine, qt6-translations-l10n, libsdl2-2.0-0")
+    "fonts-ipafont-mincho, fonts-ipafont-gothic, fonts-linuxlibertine, qt6-translations-l10n, libsdl2-2.0-0, qt6-speech-speechd-plugin")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Debian wants the changelog beside the copyright file, compressed; it and the lintian

@@ -748,6 +748,30 @@ Do not play one character in two games at once. Go on anyway?</translation>
         <source>消音</source>
         <translation>Mute</translation>
     </message>
+    <message>
+        <source>読み上げ</source>
+        <translation>Spoken messages</translation>
+    </message>
+    <message>
+        <source>メッセージを読み上げる</source>
+        <translation>Speak the messages</translation>
+    </message>
+    <message>
+        <source>速さ：ゆっくり</source>
+        <translation>Speed: slow</translation>
+    </message>
+    <message>
+        <source>速さ：ふつう</source>
+        <translation>Speed: normal</translation>
+    </message>
+    <message>
+        <source>速さ：速い</source>
+        <translation>Speed: fast</translation>
+    </message>
+    <message>
+        <source>速さ：とても速い</source>
+        <translation>Speed: very fast</translation>
+    </message>
 </context>
 <context>
     <name>Gamepad</name>
@@ -2398,6 +2422,10 @@ A copy of the save data from %2 has been kept. Continue from this copy?</transla
     <message>
         <source>%1&#x3000;%2：%3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>所持数 %1</source>
+        <translation>You have %1</translation>
     </message>
 </context>
 <context>

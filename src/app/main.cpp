@@ -196,6 +196,7 @@ int main(int argc, char** argv) {
   if (!game.claimSaveFolder())
     return 1;
   game.startSound(line.options.mute);
+  game.startSpeech(line.options.speak);
   // The next visit of a screen is built while the player looks at this one.
   new BuildAheadAfterFirstFrame(&game.window(), game.flow());
   game.flow().open(kaldren::ui::ScreenId::Title);

@@ -6,6 +6,7 @@
 #include "character/character_sheet.h"
 #include "character/event_items.h"
 #include "character/ranks.h"
+#include "ui/kit/accessibility.h"
 
 namespace kaldren::character {
 
@@ -36,6 +37,13 @@ void PasswordScreen::Form_Load() {
   SkillCount = static_cast<std::int16_t>(skillSlotCount(record));
   ui->スキルランク->setText(QString::fromStdString(skillRank(SkillCount)));
   // パスワード表示 keeps its fixed caption: the password is the same for every character.
+  // The password first, then the two ranks, each under its caption as the sheet shows them.
+  ui::announce(ui->パスワード表示, ui->パスワード表示->text(), false);
+  ui::announce(ui->アイテム回収ランク,
+               ui->Label1->text() + ui->Label4->text() + u' ' + ui->アイテム回収ランク->text(),
+               false);
+  ui::announce(ui->スキルランク,
+               ui->Label2->text() + ui->Label3->text() + u' ' + ui->スキルランク->text(), false);
 }
 
 }  // namespace kaldren::character

@@ -28,12 +28,19 @@
 #include "ui/shell/screen.h"
 #include "ui/shell/screenshot_key.h"
 #include "ui/shell/sound_device.h"
+#include "ui/shell/speech.h"
 
 namespace kaldren::drive {
 
 using ui::PictureBox;
 using ui::ScreenId;
 namespace {
+
+// An announcement as `heard` and `spoken` print it: whether it cuts in, and on one line.
+QString markedLine(QString text, bool interrupt) {
+  text.replace(u'\n', QStringLiteral("\\n"));
+  return (interrupt ? QStringLiteral("new: ") : QStringLiteral("then: ")) + text;
+}
 
 // A text as a quoted JSON string, so that line breaks and spaces show.
 std::string quoted(const QString& text) {
@@ -207,11 +214,12 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
   // A driver starts as a new game does, whatever ran before it in this process.
   ui::forgetKitCaches();
   // What a screen reader would be told, for `heard`; from the title's opening on.
-  ui::setAnnouncementListener([this](const QString& text, bool interrupt) {
-    QString line = text;
-    line.replace(u'\n', QStringLiteral("\\n"));
-    heard_.append((interrupt ? QStringLiteral("new: ") : QStringLiteral("then: ")) + line);
-  });
+  heardHandle_ = ui::addAnnouncementListener(
+      [this](const QString& text, bool interrupt) { heard_.append(markedLine(text, interrupt)); });
+  // The spoken messages never reach a speech engine here: what they were asked to say is
+  // kept for `spoken`.
+  game_.speech().setListener(
+      [this](const QString& text, bool interrupt) { spoken_.append(markedLine(text, interrupt)); });
   // The driver's input never passes the window system, so no window-system drag could see it.
   ui::PictureBox::keepDragsInWindow(true);
   // The sample character of the source tree, as the game finds it when run from a build.
@@ -229,7 +237,7 @@ Driver::Driver(std::filesystem::path folder, std::optional<std::uint64_t> seed,
 }
 
 Driver::~Driver() {
-  ui::setAnnouncementListener({});
+  ui::removeAnnouncementListener(heardHandle_);
   if (pad_)
     detachPad();
   game_.flow().hideAll();
@@ -694,6 +702,26 @@ const std::vector<DriverCommand>& Driver::commands() {
        "line, a box's text, a purchase's gold), one a line in order: `new: TEXT` where it cuts in "
        "on what went before (a new screen or turn), `then: TEXT` where it follows; a line break "
        "in TEXT prints as `\\n`"},
+      {"speech", "on|off", 1, 1,
+       [](Driver& d, const Args& args) {
+         if (args[0] != "on" && args[0] != "off")
+           throw DriverError("speech takes on or off, not " + args[0]);
+         d.game_.speech().setOn(args[0] == "on");
+         return std::string();
+       },
+       "the spoken messages on or off, as the window's menu turns them (remembered in the "
+       "driver's own settings)"},
+      {"spoken", "", 0, 0,
+       [](Driver& d, const Args&) {
+         d.settle();
+         std::string output = "== spoken ==";
+         for (const QString& line : std::exchange(d.spoken_, {}))
+           output += "\n" + line.toStdString();
+         return output;
+       },
+       "prints `== spoken ==`, then each line the spoken messages were asked to say since the "
+       "last `spoken`, marked as `heard` marks them (`new:` stops the line being spoken); "
+       "nothing while they are off. The driver hands them to no speech engine"},
   };
   return table;
 }

@@ -179,8 +179,11 @@ class Driver {
   bool recordingSound_ = false;
   std::vector<ui::Sound> sounds_;
   ScriptedDialogs dialogs_;
-  // Announcements since the last `heard`, a line each.
+  // Announcements since the last `heard`, a line each, and its place among their listeners.
   QStringList heard_;
+  int heardHandle_ = 0;
+  // What the spoken messages were asked to say since the last `spoken`, a line each.
+  QStringList spoken_;
   Game game_;
   void* pad_ = nullptr;  // the virtual pad's SDL_Joystick while attached
 };

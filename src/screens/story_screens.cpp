@@ -66,6 +66,7 @@ void ScenarioEndScreen::Form_Load() {
     return;
   // Only in memory: ending the program here leaves the file as it was.
   record[Scene] = kSceneTown;
+  ui::announce(ui->Label2, ui->Label2->text(), false);
 }
 
 void ScenarioEndScreen::Image2_Click() {

@@ -173,6 +173,10 @@ void TownScreen::buy(Potion potion) {
   if (!buyPotion(record, potion))
     return;
   potionCountLabel(potion)->setNum(record[potionCountSlot(potion)]);
+  // The count beside the potion pressed, then the gold left.
+  ui::announce(
+      potionCountLabel(potion),
+      QCoreApplication::translate("Town", "所持数 %1").arg(record[potionCountSlot(potion)]), false);
   showGoldAfterPayment();
 }
 

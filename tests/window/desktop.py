@@ -126,6 +126,12 @@ class Desktop:
             return None
         return ScreenReader(self)
 
+    def speech_dispatcher(self, voice=False):
+        """speech-dispatcher alone, speaking into a file; None when it is not installed."""
+        if not shutil.which("speech-dispatcher"):
+            return None
+        return SpeechDispatcher(self, voice)
+
     def start(self, command, **options):
         process = subprocess.Popen(command, env=options.pop("env", self.env),
                                    stdout=options.pop("stdout", subprocess.DEVNULL),
@@ -433,18 +439,16 @@ class Game:
             return f.read()
 
 
-class ScreenReader:
-    """Orca with its speech going through speech-dispatcher into a file instead of a sound
-    card (Xvfb has none: a synthesiser waiting for one blocks the daemon, then Orca, then
-    every key, which Qt hands to Orca first). Orca's debug log is the witness of what it
-    speaks: each utterance is a line `SPEECH OUTPUT: '...'`; Orca writes it in blocks, so
-    the log is whole once stop() has let Orca end."""
+class SpeechDispatcher:
+    """speech-dispatcher of the desktop's own (its config folder, its socket where clients
+    look for it), speaking into a file instead of a sound card (Xvfb has none: a synthesiser
+    waiting for one blocks the daemon, and every client with it): each utterance is written
+    there as one line."""
 
-    def __init__(self, desktop):
-        self.desktop = desktop
+    def __init__(self, desktop, voice=False):
+        """voice: each line is written as `RATE|VOLUME|TEXT`, as the module was told them."""
         work = desktop.work
         self.spoken = os.path.join(work, "spoken.txt")
-        self.log = os.path.join(work, "orca.log")
         config = os.path.join(desktop.env["XDG_CONFIG_HOME"], "speech-dispatcher")
         os.makedirs(os.path.join(config, "modules"), exist_ok=True)
         with open(os.path.join(config, "speechd.conf"), "w") as f:
@@ -459,7 +463,8 @@ class ScreenReader:
         with open(os.path.join(desktop.env["HOME"], ".libao"), "w") as f:
             f.write("default_driver=null\n")
         with open(os.path.join(config, "modules", "file.conf"), "w") as f:
-            f.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \'$DATA\' >> {self.spoken}"\n'
+            line = "'$RATE|$VOLUME|$DATA'" if voice else "'$DATA'"
+            f.write(f'GenericExecuteSynth "printf \'%s\\\\n\' {line} >> {self.spoken}"\n'
                     'GenericLanguage "en" "en" "utf-8"\n'
                     'GenericLanguage "ja" "ja" "utf-8"\n'
                     'AddVoice "en" "MALE1" "en"\n'
@@ -472,14 +477,24 @@ class ScreenReader:
                                       "--communication-method", "unix_socket",
                                       "--socket-path", socket, "--config-dir", config])
         wait_for("speech-dispatcher", lambda: os.path.exists(socket))
-        self.orca = desktop.start(["orca", "--replace", "--disable", "braille",
-                                   "--disable", "main-window", "--debug-file", self.log])
-        wait_for("Orca speaking", lambda: "Screen reader on" in self.heard(), timeout=30)
 
     def heard(self):
         """What has been spoken so far, as speech-dispatcher was given it."""
         with open(self.spoken, errors="replace") as f:
             return f.read()
+
+
+class ScreenReader(SpeechDispatcher):
+    """Orca with its speech going through speech-dispatcher into a file. Orca's debug log is
+    the witness of what it speaks: each utterance is a line `SPEECH OUTPUT: '...'`; Orca
+    writes it in blocks, so the log is whole once stop() has let Orca end."""
+
+    def __init__(self, desktop):
+        super().__init__(desktop)
+        self.log = os.path.join(desktop.work, "orca.log")
+        self.orca = desktop.start(["orca", "--replace", "--disable", "braille",
+                                   "--disable", "main-window", "--debug-file", self.log])
+        wait_for("Orca speaking", lambda: "Screen reader on" in self.heard(), timeout=30)
 
     def stop(self):
         """Lets Orca end (it writes out its log then) and returns what it said it spoke."""

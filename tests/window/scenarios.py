@@ -2083,6 +2083,88 @@ def accessibility_audit_1280(run):
     accessibility_audit_at(run)
 
 
+def open_speech_menu(run, game):
+    """The window's menu, its 読み上げ (after 効果音) opened by keys: on or off comes first,
+    then the four speeds, then the volumes."""
+    window_menu_open(run, game)
+    run.key(*["Down"] * (len(MENU) + 2), "Right")
+
+
+def speech_settings(run):
+    found = re.search(r"^\[speech\]\n((?:[^\[\n].*\n?)*)", settings_of(run), re.M)
+    return dict(line.split("=", 1) for line in found.group(1).split()) if found else {}
+
+
+@scenario
+def spoken_battle(run):
+    """The game's own voice with speech-dispatcher running (its speech into a file): turned
+    on in the window's menu by keys on the title, nothing spoken before; in the dungeon made
+    faster and 60 % loud in the same menu, then through the canteen guard's battle by keys.
+    Every line a screen reader is told in the battle reaches the daemon, in order, faster and
+    quieter than the dungeon's name was; the choices are kept in the settings file."""
+    speech = run.desktop.speech_dispatcher(voice=True)
+    if speech is None:
+        print("skipped: speech-dispatcher is not installed (scripts/install-deps test)")
+        sys.exit(SKIPPED)
+    save = run.save_folder("qz_data_battle_canteen_guard")
+    path = os.path.join(save, "qz_data")
+    start = read_slots(path)
+    game = run.start(save)
+    player = Listener(run, game)
+    events = player.events
+    events.wait("the title's focus", lambda: events.focus()[0] == TITLE_CONTINUE, timeout=60)
+    open_speech_menu(run, game)
+    run.key("Return")
+    wait_for("speech on in the settings", lambda: speech_settings(run).get("on") == "true")
+    check(speech.heard() == "", f"spoken while off: {speech.heard()!r}")
+    player.step("Return")
+    events.wait_said(DUNGEON_TITLE)
+    # speech-dispatcher is given the words with full-width letters made plain.
+    wait_for("the dungeon's name spoken", lambda: unicodedata.normalize(
+        "NFKC", DUNGEON_TITLE) in speech.heard())
+    first = speech.heard().splitlines()[0].split("|", 2)
+    # Faster and quieter for the battle.
+    open_speech_menu(run, game)
+    run.key("Down", "Down", "Down", "Return")  # 速さ：速い
+    wait_for("the speed in the settings", lambda: speech_settings(run).get("rate") == "50")
+    open_speech_menu(run, game)
+    run.key(*["Down"] * 7, "Return")  # past the speeds to 100 %, 80 %, 60 %
+    wait_for("the volume in the settings", lambda: speech_settings(run).get("volume") == "60")
+    spoken_before = len(speech.heard().splitlines())
+    mark = len(events.heard)
+    player.step("Up")
+    events.wait("the focus on 決定", lambda: events.focus()[0] == "決定")
+    player.step("space")
+    events.wait_said("戦闘")
+    player.battle()
+    player.choose(DUNGEON_SAVE)
+    check(game.exit_code() == 0, f"exit status {game.process.returncode}")
+    events.stop()
+    told = said_lines(item[1] for item in events.heard[mark:] if item[0] == "said")
+    wanted = [unicodedata.normalize("NFKC", line) for line in told if line.strip()]
+    last = wanted[-1]
+    wait_for("the last line spoken", lambda: last in unicodedata.normalize(
+        "NFKC", speech.heard()), timeout=30)
+    spoken = [line.split("|", 2) for line in speech.heard().splitlines()[spoken_before:]]
+    check(all(len(parts) == 3 for parts in spoken), f"not as the module writes: {spoken}")
+    texts = [unicodedata.normalize("NFKC", text) for _, _, text in spoken]
+    missing = in_order(wanted, texts)
+    check(missing is None, f"{missing!r} was not spoken in its place\nwanted: {wanted}\n"
+          f"spoken: {texts}")
+    for part in ("が現れた", "に攻撃!", "モンスターは全滅した", "経験値を得た"):
+        check(any(part in text for text in texts), f"no {part!r} spoken: {texts}")
+    voices = {(rate, volume) for rate, volume, _ in spoken}
+    check(len(voices) == 1, f"the voice changed on the way: {voices}")
+    (rate, volume), = voices
+    check(float(rate) > float(first[0]) and float(volume) < float(first[1]),
+          f"not faster and quieter: rate {first[0]} then {rate}, volume {first[1]} then {volume}")
+    end = read_slots(path)
+    check(slot(end, "Exp") > slot(start, "Exp") or slot(end, "Level") > slot(start, "Level"),
+          "the battle's experience is saved")
+    check(speech_settings(run) == {"on": "true", "rate": "50", "volume": "60"},
+          f"the choices were not kept: {speech_settings(run)}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("name", choices=sorted(SCENARIOS))

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <deque>
+#include <map>
 
 #include "ui/kit/picture_box.h"
 
@@ -109,7 +110,9 @@ class Announcer : public QObject {
     }
   }
 
-  std::function<void(const QString&, bool)> listener;
+  // By handle; a std::map keeps them in the order they were added.
+  std::map<int, AnnouncementListener> listeners;
+  int nextHandle = 1;
 
  private:
   explicit Announcer(QObject* parent) : QObject(parent) {}
@@ -188,8 +191,10 @@ void announce(QWidget* from, const QString& text, bool interrupt) {
   if (words.isEmpty())
     return;
   Announcer& announcer = Announcer::instance();
-  if (announcer.listener)
-    announcer.listener(words, interrupt);
+  // A copy: a listener may add or take away listeners.
+  const auto listeners = announcer.listeners;
+  for (const auto& [handle, listener] : listeners)
+    listener(words, interrupt);
   QWidget* window = from ? from->window() : nullptr;
   // A box is read by the screen reader itself as it opens, its text and its buttons: told
   // again, it would be heard twice.
@@ -198,8 +203,15 @@ void announce(QWidget* from, const QString& text, bool interrupt) {
   announcer.add(window, words);
 }
 
-void setAnnouncementListener(std::function<void(const QString& text, bool interrupt)> listener) {
-  Announcer::instance().listener = std::move(listener);
+int addAnnouncementListener(AnnouncementListener listener) {
+  Announcer& announcer = Announcer::instance();
+  const int handle = announcer.nextHandle++;
+  announcer.listeners.emplace(handle, std::move(listener));
+  return handle;
+}
+
+void removeAnnouncementListener(int handle) {
+  Announcer::instance().listeners.erase(handle);
 }
 
 }  // namespace kaldren::ui

@@ -23,8 +23,11 @@ void installAccessibility();
 // with the next, and the player would hear only the last line of a turn otherwise.
 void announce(QWidget* from, const QString& text, bool interrupt);
 
-// Hears every announcement as it is made, text by text (the game's own speech, the driver).
-// One listener; an empty function takes it away.
-void setAnnouncementListener(std::function<void(const QString& text, bool interrupt)> listener);
+// Hears every announcement as it is made, text by text, beside any other listener (the
+// game's own speech, the driver). Returns the handle that takes it away again; listeners are
+// told in the order they were added.
+using AnnouncementListener = std::function<void(const QString& text, bool interrupt)>;
+int addAnnouncementListener(AnnouncementListener listener);
+void removeAnnouncementListener(int handle);
 
 }  // namespace kaldren::ui

@@ -23,6 +23,9 @@ const QString kKeysGroup = QStringLiteral("keys");
 const QString kPadGroup = QStringLiteral("pad");
 const QString kVolumeKey = QStringLiteral("sound/volume");
 const QString kMutedKey = QStringLiteral("sound/muted");
+const QString kSpeechOnKey = QStringLiteral("speech/on");
+const QString kSpeechRateKey = QStringLiteral("speech/rate");
+const QString kSpeechVolumeKey = QStringLiteral("speech/volume");
 
 std::filesystem::path nativePath(const QString& path) {
   return QFile::encodeName(path).toStdString();
@@ -225,6 +228,45 @@ void Settings::setSoundMuted(bool muted) {
   if (soundMuted() == muted)
     return;
   file_->setValue(kMutedKey, muted ? QStringLiteral("true") : QStringLiteral("false"));
+  write();
+}
+
+bool Settings::speechOn() const {
+  return file_->value(kSpeechOnKey).toString() == QLatin1String("true");
+}
+
+void Settings::setSpeechOn(bool on) {
+  if (speechOn() == on)
+    return;
+  file_->setValue(kSpeechOnKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+  write();
+}
+
+int Settings::speechRate() const {
+  bool number = false;
+  const int rate = file_->value(kSpeechRateKey).toString().toInt(&number);
+  return number ? std::clamp(rate, -100, 100) : 0;
+}
+
+void Settings::setSpeechRate(int percent) {
+  percent = std::clamp(percent, -100, 100);
+  if (speechRate() == percent)
+    return;
+  file_->setValue(kSpeechRateKey, percent);
+  write();
+}
+
+int Settings::speechVolume() const {
+  bool number = false;
+  const int volume = file_->value(kSpeechVolumeKey).toString().toInt(&number);
+  return number ? std::clamp(volume, 0, 100) : kDefaultSpeechVolume;
+}
+
+void Settings::setSpeechVolume(int percent) {
+  percent = std::clamp(percent, 0, 100);
+  if (speechVolume() == percent)
+    return;
+  file_->setValue(kSpeechVolumeKey, percent);
   write();
 }
 

@@ -11,10 +11,11 @@ class QSettings;
 namespace kaldren::ui {
 
 // The game's one settings file, typed: the language, the window, the keys and the pad
-// buttons, the sound. Per user (~/.config/KALDREN/kaldren.conf) unless a file is named (the driver
-// and the tests name their own, so they never touch the player's). Values from the older separate
-// language file are taken over, and that file removed, with the first write. Every change is
-// on disk when its setter returns, and a setter that changes nothing writes nothing.
+// buttons, the sound and the spoken messages. Per user (~/.config/KALDREN/kaldren.conf) unless a
+// file is named (the driver and the tests name their own, so they never touch the player's). Values
+// from the older separate language file are taken over, and that file removed, with the first
+// write. Every change is on disk when its setter returns, and a setter that changes nothing writes
+// nothing.
 //
 // The file is read without blocking and only when it is a regular file; it is written as the
 // save is, through a fresh file and a rename. The INI text itself is Qt's, kept in a private
@@ -55,6 +56,16 @@ class Settings {
   void setSoundVolume(int percent);
   bool soundMuted() const;
   void setSoundMuted(bool muted);
+
+  // The spoken messages: whether the game speaks them (off unless chosen), how fast (percent
+  // of the voice's range either way of its normal pace, -100..100) and how loud (0..100).
+  static constexpr int kDefaultSpeechVolume = 100;
+  bool speechOn() const;
+  void setSpeechOn(bool on);
+  int speechRate() const;
+  void setSpeechRate(int percent);
+  int speechVolume() const;
+  void setSpeechVolume(int percent);
 
  private:
   QHash<QString, QString> group(const QString& name) const;

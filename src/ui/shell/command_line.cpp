@@ -18,6 +18,7 @@ namespace {
 const QString kSaveDir = QStringLiteral("save-dir");
 const QString kFullscreen = QStringLiteral("fullscreen");
 const QString kMute = QStringLiteral("mute");
+const QString kSpeak = QStringLiteral("speak");
 const QString kScale = QStringLiteral("scale");
 const QString kLanguage = QStringLiteral("language");
 const QString kHelp = QStringLiteral("help");
@@ -130,6 +131,12 @@ void addSharedOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
       kMute, bilingual(QStringLiteral("効果音を鳴らさずに始めます（この回だけ）。"),
                        QStringLiteral("Start with the sound effects off (for this run only)."))));
+  parser.addOption(QCommandLineOption(
+      kSpeak,
+      bilingual(QStringLiteral(
+                    "メッセージを読み上げて始めます（この回だけ。speech-dispatcher を使います）。"),
+                QStringLiteral("Speak the messages aloud (for this run only; through "
+                               "speech-dispatcher)."))));
   parser.addOption(
       QCommandLineOption(kScale,
                          bilingual(QStringLiteral("画面を N 倍の大きさで表示します（%1〜%2）。")
@@ -144,6 +151,7 @@ void addSharedOptions(QCommandLineParser& parser) {
 QString readWindowOptions(const QCommandLineParser& parser, GameOptions& options) {
   options.fullscreen = parser.isSet(kFullscreen);
   options.mute = parser.isSet(kMute);
+  options.speak = parser.isSet(kSpeak);
   if (!parser.isSet(kScale))
     return {};
   const QString text = parser.value(kScale);

@@ -19,6 +19,7 @@ struct GameOptions {
   std::optional<double> scale;                   // --scale
   std::optional<Language> language;              // --language, for this run only
   bool mute = false;                             // --mute, for this run only
+  bool speak = false;                            // --speak, for this run only
   std::optional<std::filesystem::path> record;   // --record: where the recording goes
 };
 

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "core/save_file.h"
+#include "ui/kit/accessibility.h"
 #include "ui/kit/focus_mark.h"
 #include "ui/kit/settings.h"
 #include "ui/shell/dialogs.h"
@@ -14,6 +15,7 @@
 #include "ui/shell/key_router.h"
 #include "ui/shell/screenshot_key.h"
 #include "ui/shell/sound_device.h"
+#include "ui/shell/speech.h"
 
 namespace kaldren::ui {
 
@@ -32,6 +34,7 @@ Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, Scree
       input_(std::make_unique<Input>(*flow_, *window_, keyMap_)),
       router_(std::make_unique<KeyRouter>(*window_, *input_)),
       pad_(std::make_unique<Gamepad>(*input_, *window_, [this] { return window_->scale(); })),
+      speech_(std::make_unique<Speech>(*settings_)),
       focusMark_(new FocusMark(window_.get(), [this] { return window_->scale(); })) {
   input_->setWindowAction(Action::FullScreen, [this] { window_->toggleFullScreen(); });
   input_->setWindowAction(Action::Screenshot, [this] {
@@ -51,11 +54,16 @@ Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, Scree
     if (sound_ && !muted_)
       sound_->play(sound);
   });
+  speechHandle_ = addAnnouncementListener(
+      [this](const QString& text, bool interrupt) { speech_->say(text, interrupt); });
+  window_->setSpeech(speech_.get());
   QObject::connect(window_.get(), &GameWindow::closeRequested, window_.get(),
                    [this] { closeByPlayer(); });
 }
 
 Game::~Game() {
+  removeAnnouncementListener(speechHandle_);
+  window_->setSpeech(nullptr);
   setSoundPlayer(nullptr);
   // The sound first: its thread may still be starting SDL's audio, which must be done before
   // the pads' part of SDL stops.
@@ -82,6 +90,12 @@ void Game::startSound(bool muted, bool forRecording) {
     start();
   else
     QTimer::singleShot(Gamepad::kStartDelayMs, window_.get(), start);
+}
+
+void Game::startSpeech(bool forThisRun) {
+  if (forThisRun)
+    speech_->turnOnForThisRun();
+  speech_->allowEngine();
 }
 
 int Game::soundVolume() const {

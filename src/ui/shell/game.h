@@ -26,6 +26,7 @@ class Gamepad;
 class Input;
 class KeyRouter;
 class SoundDevice;
+class Speech;
 
 // What a second game started on a save folder in use is told before it ends.
 inline constexpr const char* kFolderInUseMessage =
@@ -102,6 +103,11 @@ class Game : public ScreenHost {
   void setSoundListener(std::function<void(Sound)> listener) {
     soundListener_ = std::move(listener);
   }
+  // The spoken messages: every announcement goes to them (they speak only while on). The
+  // engine that speaks is allowed from here on (the game's start; the driver never calls
+  // it); forThisRun turns them on for this run without changing the settings (--speak).
+  Speech& speech() const { return *speech_; }
+  void startSpeech(bool forThisRun);
   // Where F12's pictures go (the player's pictures folder unless told otherwise).
   void setScreenshotFolder(const QString& folder) { screenshotFolder_ = folder; }
 
@@ -137,6 +143,8 @@ class Game : public ScreenHost {
   std::unique_ptr<SoundDevice> sound_;
   bool muted_ = false;
   std::function<void(Sound)> soundListener_;
+  std::unique_ptr<Speech> speech_;
+  int speechHandle_ = 0;            // its place among the announcements' listeners
   FocusMark* focusMark_ = nullptr;  // owned by the window
   std::unique_ptr<SaveFolderLock> lock_;
   Recorder* recorder_ = nullptr;

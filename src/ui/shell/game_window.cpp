@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "ui/kit/game_style.h"
 #include "ui/kit/picture_box.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/settings.h"
 #include "ui/shell/actions.h"
 #include "ui/shell/screen.h"
+#include "ui/shell/speech.h"
 
 namespace kaldren::ui {
 namespace {
@@ -367,8 +369,13 @@ void GameWindow::fillMenu(QMenu& menu) {
   QAction* keys = menu.addAction(QCoreApplication::translate("GameWindow", "キー操作") +
                                  QLatin1Char('\t') + keysText(keys_->keys(Action::KeyList)));
   connect(keys, &QAction::triggered, this, [this] { sink_->perform(Action::KeyList); });
-  if (!soundVolume_)
-    return;
+  if (soundVolume_)
+    addSoundMenu(menu);
+  if (speech_)
+    addSpeechMenu(menu);
+}
+
+void GameWindow::addSoundMenu(QMenu& menu) {
   // The volume in steps, the one in use checked; mute beside them, with its key.
   QMenu* sound = menu.addMenu(QCoreApplication::translate("GameWindow", "効果音"));
   dressTopLevel(sound, scale_);
@@ -394,6 +401,51 @@ void GameWindow::fillMenu(QMenu& menu) {
     if (sink_)
       sink_->perform(Action::Mute);
   });
+}
+
+void GameWindow::addSpeechMenu(QMenu& menu) {
+  // On or off first; the speed and the volume in steps, the ones in use checked.
+  QMenu* speech = menu.addMenu(QCoreApplication::translate("GameWindow", "読み上げ"));
+  dressTopLevel(speech, scale_);
+  QAction* on =
+      speech->addAction(QCoreApplication::translate("GameWindow", "メッセージを読み上げる"));
+  on->setCheckable(true);
+  on->setChecked(speech_->on());
+  connect(on, &QAction::triggered, this, [this](bool checked) {
+    if (speech_)
+      speech_->setOn(checked);
+  });
+  speech->addSeparator();
+  static const char* const kRateNames[] = {QT_TRANSLATE_NOOP("GameWindow", "速さ：ゆっくり"),
+                                           QT_TRANSLATE_NOOP("GameWindow", "速さ：ふつう"),
+                                           QT_TRANSLATE_NOOP("GameWindow", "速さ：速い"),
+                                           QT_TRANSLATE_NOOP("GameWindow", "速さ：とても速い")};
+  static_assert(std::size(kRateNames) == std::size(Speech::kRates));
+  auto* rates = new QActionGroup(speech);
+  for (size_t i = 0; i < std::size(Speech::kRates); ++i) {
+    const int rate = Speech::kRates[i];
+    QAction* step = speech->addAction(QCoreApplication::translate("GameWindow", kRateNames[i]));
+    step->setCheckable(true);
+    step->setChecked(rate == speech_->rate());
+    rates->addAction(step);
+    connect(step, &QAction::triggered, this, [this, rate] {
+      if (speech_)
+        speech_->setRate(rate);
+    });
+  }
+  speech->addSeparator();
+  auto* volumes = new QActionGroup(speech);
+  for (const int percent : Speech::kVolumes) {
+    QAction* step =
+        speech->addAction(QCoreApplication::translate("GameWindow", "音量 %1%").arg(percent));
+    step->setCheckable(true);
+    step->setChecked(percent == speech_->volume());
+    volumes->addAction(step);
+    connect(step, &QAction::triggered, this, [this, percent] {
+      if (speech_)
+        speech_->setVolume(percent);
+    });
+  }
 }
 
 }  // namespace kaldren::ui

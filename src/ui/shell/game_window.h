@@ -18,6 +18,7 @@ class ActionSink;
 class KeyMap;
 class Screen;
 class Settings;
+class Speech;
 
 // How the screens grow with the window: as large as fits, or by even steps (1x, 1.5x, 2x,
 // 2.5x, ...) with the rest of the window left as frame.
@@ -82,6 +83,8 @@ class GameWindow : public QWidget {
     soundMuted_ = std::move(muted);
     setSoundVolume_ = std::move(setVolume);
   }
+  // The spoken messages for the menu: on or off, their speed and volume.
+  void setSpeech(Speech* speech) { speech_ = speech; }
   void setActions(ActionSink* sink, const KeyMap* keys) {
     sink_ = sink;
     keys_ = keys;
@@ -115,6 +118,8 @@ class GameWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void addSoundMenu(QMenu& menu);
+  void addSpeechMenu(QMenu& menu);
   QRect placeFor(QSize design) const;
   void place(Screen* screen);
   void relayout();
@@ -134,6 +139,7 @@ class GameWindow : public QWidget {
   std::function<int()> soundVolume_;
   std::function<bool()> soundMuted_;
   std::function<void(int)> setSoundVolume_;
+  Speech* speech_ = nullptr;
   ActionSink* sink_ = nullptr;
   const KeyMap* keys_ = nullptr;
   bool fitDisplay_ = true;

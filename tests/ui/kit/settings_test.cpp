@@ -124,6 +124,35 @@ TEST(GameSettings, SoundVolumeAndMuteAreKept) {
   }
 }
 
+// The spoken messages are off until chosen; their choices come back from the file, values
+// edited out of range at the nearest end.
+TEST(GameSettings, SpeechChoicesAreKept) {
+  TempFolder folder;
+  const QString path = QString::fromStdString((folder.path() / "kaldren.conf").string());
+  {
+    Settings settings(path);
+    EXPECT_FALSE(settings.speechOn());
+    EXPECT_EQ(settings.speechRate(), 0);
+    EXPECT_EQ(settings.speechVolume(), Settings::kDefaultSpeechVolume);
+    settings.setSpeechOn(true);
+    settings.setSpeechRate(-50);
+    settings.setSpeechVolume(40);
+  }
+  {
+    Settings settings(path);
+    EXPECT_TRUE(settings.speechOn());
+    EXPECT_EQ(settings.speechRate(), -50);
+    EXPECT_EQ(settings.speechVolume(), 40);
+    // The sound effects' volume is a setting of its own.
+    EXPECT_EQ(settings.soundVolume(), Settings::kDefaultVolume);
+  }
+  writeIni(path, QStringLiteral("[speech]\non=yes\nrate=-300\nvolume=140\n"));
+  const Settings edited(path);
+  EXPECT_FALSE(edited.speechOn());
+  EXPECT_EQ(edited.speechRate(), -100);
+  EXPECT_EQ(edited.speechVolume(), 100);
+}
+
 TEST(GameSettings, StoppedWritingWritesNothing) {
   TempFolder folder;
   const QString file = QString::fromStdString((folder.path() / "kaldren.conf").string());

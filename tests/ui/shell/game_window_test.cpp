@@ -327,11 +327,21 @@ TEST(GameWindow, LanguageScaleAndFullScreenThroughABattle) {
     const QStringList japanese = japaneseOnShow(*driver);
     EXPECT_TRUE(japanese.isEmpty()) << japanese.join('\n').toStdString();
   }
-  // The window's own menu too, though its entries were made before the switch.
+  // The window's own menu too, though its entries were made before the switch, and its
+  // submenus' (the sound, the spoken messages).
   QMenu menu;
   driver->window().fillMenu(menu);
-  for (const QAction* action : menu.actions())
+  QList<QAction*> entries = menu.actions();
+  int submenus = 0;
+  while (!entries.isEmpty()) {
+    const QAction* action = entries.takeFirst();
     EXPECT_FALSE(hasJapanese(action->text())) << action->text().toStdString();
+    if (action->menu()) {
+      entries += action->menu()->actions();
+      ++submenus;
+    }
+  }
+  EXPECT_EQ(submenus, 2);
   EXPECT_NE(driver->window().size(), before);
   EXPECT_DOUBLE_EQ(driver->window().scale(), 1.5);
   EXPECT_FALSE(driver->window().isFullScreen());
