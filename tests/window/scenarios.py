@@ -1684,6 +1684,80 @@ def heard_road(run):
     check(slot(end, "Scene") == 11, "saved in the dungeon")
 
 
+def captions(view):
+    """The focus caption as a screen reader sees it: no name of its own, its words in its
+    description."""
+    return [n for n in view if not n.label and n.description and "focusable" not in n.states]
+
+
+def captioned(game, what):
+    """Waits for the caption naming the focused control; checks it sits beside the control
+    and clear of it. Returns the caption's words."""
+    def shown(view):
+        focus = view.focused()
+        if len(focus) != 1:
+            return False
+        name = focus[0].description or focus[0].label
+        return any(c.description == name for c in captions(view))
+    view = game.wait(f"the focused control's name shown ({what})", shown)
+    focus = view.focused()[0]
+    caption = [c for c in captions(view) if c.description == (focus.description or focus.label)][0]
+    fx, fy, fw, fh = focus.box
+    cx, cy, cw, ch = caption.box
+    check(cx >= fx + fw or cx + cw <= fx or cy >= fy + fh or cy + ch <= fy,
+          f"the caption {caption} covers {focus}")
+    near = max(fx - (cx + cw), cx - (fx + fw), fy - (cy + ch), cy - (fy + fh))
+    check(near <= 40, f"the caption {caption} is {near} px from {focus}")
+    return caption.description
+
+
+def no_caption(game, what):
+    game.wait(f"no caption ({what})", lambda v: not captions(v))
+
+
+@scenario
+def focus_caption(run):
+    """The focused picture's name for keyboard and pad players: Tab and the pad show it beside
+    the control, never over it, in both languages; the mouse puts it away, and clicking
+    without resting the pointer shows none."""
+    save = run.save_folder("qz_data")
+    for language, cont, about, described, staff in (
+            ("ja", TITLE_CONTINUE, "バージョン", "バージョン情報", "スタッフ"),
+            ("en", "Continue", "Version", "About KALDREN", "Staff")):
+        game = run.start(save, "--language", language)
+        view = game.shows(cont)
+        wait_for("the game window active", lambda: "KALDREN" in run.desktop.active_window_title())
+        check(not captions(view), f"a caption before any key: {captions(view)}")
+        run.key("Tab")
+        captioned(game, f"{language}: the first Tab")
+        game.tab_to(about)
+        words = captioned(game, f"{language}: Tab to {about}")
+        check(words == described, f"{about} captioned {words!r}")
+        # The mouse in use: the caption goes; a click's screen and its focus show none.
+        x, y, w, h = game.view().one(cont).box
+        run.desktop.move_to(x + w // 2, y + h + 30)
+        no_caption(game, f"{language}: the mouse moved")
+        game.click(staff)
+        game.wait("the staff screen", lambda v: not v.has(cont))
+        time.sleep(0.5)
+        no_caption(game, f"{language}: a screen opened by a click")
+        run.key("Return")  # the staff screen's 戻る, chosen as it opened
+        game.shows(cont)
+        captioned(game, f"{language}: back by Return")
+        run.key("alt+F4")
+        check(game.exit_code() == 0, "the title closed by Alt+F4")
+
+    # The pad: the driver's virtual pad in the real window.
+    live = LiveDriver(run, save, "pad")
+    live.send("pad attach")
+    live.read(lambda game: game.shows(TITLE_CONTINUE, timeout=60))
+    live.send("pad press X")
+    live.read(lambda game: captioned(game, "the pad's X"))
+    live.send("pad press DOWN")
+    live.read(lambda game: captioned(game, "the pad's d-pad"))
+    check(live.end() == 0, f"the driver with a pad:\n{live.game.output()}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("name", choices=sorted(SCENARIOS))

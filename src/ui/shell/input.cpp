@@ -75,6 +75,8 @@ void Input::perform(Action action, bool repeated) {
 void Input::key(QKeyCombination key, bool repeated) {
   if (stopped_)
     return;
+  if (keysOrPad_)
+    keysOrPad_();
   if (const std::optional<Action> action = keys_.actionFor(key)) {
     perform(*action, repeated);
     return;
@@ -88,6 +90,8 @@ void Input::key(QKeyCombination key, bool repeated) {
 void Input::padButton(PadButton button, bool repeated) {
   if (stopped_)
     return;
+  if (keysOrPad_)
+    keysOrPad_();
   // A change in the key list waiting for its button takes it.
   if (!repeated && takePadButtonForKeyList(window_, button))
     return;

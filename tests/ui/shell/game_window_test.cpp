@@ -28,7 +28,9 @@
 #include "core/markers.h"
 #include "drive/driver.h"
 #include "screens/screen_list.h"
+#include "support/focus.h"
 #include "support/test_folder.h"
+#include "ui/kit/focus_caption.h"
 #include "ui/kit/focus_mark.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/pictures.h"
@@ -44,6 +46,7 @@ namespace {
 using drive::Driver;
 using screens::kStageSize;
 using test_support::exampleRecord;
+using test_support::focusName;
 using test_support::TempFolder;
 using test_support::writeRecord;
 
@@ -681,6 +684,57 @@ TEST(MessageBoxDialogs, OpenOverTheWindowAndAnswer) {
   EXPECT_FALSE(ok.icon.isNull());
   EXPECT_FALSE(warning.icon.isNull());
   EXPECT_NE(ok.icon, warning.icon);
+}
+
+// Keys and a pad show the focused picture's name beside it, in the boxes' look; the mouse
+// puts it away until the next key. Both first scales, both languages, never over the control.
+TEST(FocusCaption, NamesTheFocusForKeysAndPadNotForTheMouse) {
+  for (const double scale : {1.0, 1.5}) {
+    for (const Language language : {Language::Japanese, Language::English}) {
+      SCOPED_TRACE(scale);
+      SCOPED_TRACE(languageCode(language).toStdString());
+      TempFolder folder;
+      writeRecord(folder.path(), exampleRecord());
+      Driver driver(folder.path(), 5, language, WindowStart{scale, false, false});
+      auto* caption = driver.window().findChild<QWidget*>(QStringLiteral("focusCaption"));
+      ASSERT_NE(caption, nullptr);
+      const auto expectCaptionFor = [&](const char* how) {
+        SCOPED_TRACE(how);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_TRUE(caption->isVisible()) << focus->objectName().toStdString();
+        EXPECT_FALSE(FocusCaption::nameOf(focus).isEmpty());
+        EXPECT_EQ(caption->accessibleDescription(), FocusCaption::nameOf(focus));
+        const QRect control(focus->mapTo(&driver.window(), QPoint()), focus->size());
+        EXPECT_FALSE(caption->geometry().intersects(control));
+        EXPECT_TRUE(driver.window().rect().contains(caption->geometry()));
+        EXPECT_GE(QFontInfo(caption->font()).pixelSize(), 9);
+      };
+      EXPECT_FALSE(caption->isVisible());
+      driver.run("key TAB");
+      expectCaptionFor("Tab");
+      // バージョン is named by its word; its caption says what it opens.
+      for (int n = 0; n < 10 && focusName() != QStringLiteral("ボタンabout"); ++n)
+        driver.run("key TAB");
+      ASSERT_EQ(focusName(), QStringLiteral("ボタンabout"));
+      expectCaptionFor("Tab to the version");
+      QTest::mouseMove(driver.window().windowHandle(), QPoint(5, 5));
+      QTest::mouseMove(driver.window().windowHandle(), QPoint(9, 9));
+      EXPECT_FALSE(caption->isVisible());
+      // The focus a click hands on shows nothing; the next key names the focus again.
+      driver.run("click ボタンstaff");
+      EXPECT_FALSE(caption->isVisible());
+      driver.run("key RETURN");  // the staff screen's 戻る
+      ASSERT_EQ(focusName(), QStringLiteral("ボタンstaff"));
+      expectCaptionFor("back by a key");
+      QTest::mouseMove(driver.window().windowHandle(), QPoint(20, 20));
+      EXPECT_FALSE(caption->isVisible());
+      driver.run("pad attach");
+      driver.run("pad press X");
+      expectCaptionFor("the pad");
+      driver.run("pad detach");
+    }
+  }
 }
 
 }  // namespace
