@@ -2172,6 +2172,10 @@ Collect every event item and something good may happen!</translation>
         <source>タイトルへ戻る</source>
         <translation>Back to the Title</translation>
     </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -2306,7 +2310,7 @@ A copy of the save data from %2 has been kept. Continue from this copy?</transla
     </message>
     <message>
         <source>はじめから</source>
-        <translation>New game</translation>
+        <translation>New Game</translation>
     </message>
     <message>
         <source>スタッフ</source>

@@ -65,10 +65,13 @@ class Run:
 
 # Names a player (and a screen reader) reads on the screens.
 TITLE_CONTINUE = "つづきから"
-DUNGEON_SAVE = "保存してゲームを終了します"  # the town's save-and-quit has the same name
+DUNGEON_SAVE = "保存終了"
+TOWN_SAVE = "保存して終了"
 DUNGEON_MARK = "保存終了"  # the dungeon's own caption
-DUNGEON_STATUS = "ステータス画面を開きます"
-TOWN_TO_DUNGEON = "魔都へ向かいます"
+DUNGEON_STATUS = "ステータス"  # the town's status has the same name
+TOWN_TO_DUNGEON = "魔都へ"
+STATUS_SKILLS = "スキル"  # the status screen's way to the skill list
+SHOP_DOOR = "出る"  # the way out of the shop, the inn and the temple
 COMMANDS = ("通常攻撃", "ためる", "アイテム", "戦闘離脱", "説得")
 
 
@@ -132,7 +135,11 @@ class Player:
         if self.keyboard:
             self.run.key("Escape")
         else:
-            self.game.click("戻る")
+            # The shop's, the inn's and the temple's door says 出る; the other pages 戻る.
+            view = self.game.wait("a way back", lambda v: any(
+                n.role == "push button" for n in v.named("戻る") + v.named(SHOP_DOOR)))
+            way = [n for n in view.named("戻る") + view.named(SHOP_DOOR) if n.role == "push button"]
+            self.run.desktop.click_at(*way[0].centre)
 
     def target(self, by_number=False):
         """The first target on show: a keyboard player presses Return on it (the choice puts
@@ -227,15 +234,15 @@ def town_tour(player):
     player.press("宿屋")
     player.press("寝る")
     player.back()
-    player.press("ステータス画面を開きます")
-    view = game.shows("スキル表示")
+    player.press(DUNGEON_STATUS)
+    view = game.shows(STATUS_SKILLS)
     unnamed = [name for name in ABILITY_ICONS if not view.has(name, "push button")]
     check(not unnamed, f"ability icons a screen reader cannot name: {unnamed}\n{view.dump()}")
-    for place in ("アイテム", "スキル表示", "精神体"):
+    for place in ("アイテム", STATUS_SKILLS, "精神体"):
         player.press(place)
         game.shows("戻る")
-        game.wait(f"{place} open", lambda v: not v.has("スキル表示") or place == "スキル表示")
-        if place == "スキル表示":
+        game.wait(f"{place} open", lambda v: not v.has(STATUS_SKILLS) or place == STATUS_SKILLS)
+        if place == STATUS_SKILLS:
             game.shows("剣（スキル）")  # the technique icons of the first row, named
         player.back()
         game.shows("精神体")
@@ -323,7 +330,7 @@ def road(run, keyboard):
     game.shows(DUNGEON_MARK)
     # Status (its potions) by keyboard or mouse, and back.
     player.press(DUNGEON_STATUS)
-    game.shows("スキル表示")
+    game.shows(STATUS_SKILLS)
     player.back()
     game.shows(DUNGEON_MARK)
     player.press(DUNGEON_SAVE)
@@ -418,7 +425,7 @@ def mouse_walk(run):
         raise Failure("the stairs were never reached")
     game.click("はい")
     game.shows(TOWN_TO_DUNGEON)
-    game.click(DUNGEON_SAVE)
+    game.click(TOWN_SAVE)
     check(game.exit_code() == 0, f"exit status {game.process.returncode}")
     end = read_slots(path)
     check(slot(end, "Scene") == 10, f"saved in the town: scene {slot(end, 'Scene')}")
@@ -478,9 +485,9 @@ def focus_keys(run):
     keys.press("Escape", then_focus="寺院")
     # Status and its three pages, each left by Escape back onto the place it was opened from.
     keys.press("Tab", then_focus=DUNGEON_STATUS)
-    keys.press("Return", then_focus="スキル表示")
+    keys.press("Return", then_focus=STATUS_SKILLS)
     keys.press("Return", then_focus="戻る")
-    keys.press("Escape", then_focus="スキル表示")
+    keys.press("Escape", then_focus=STATUS_SKILLS)
     for place in ("精神体", "アイテム"):
         keys.press("Tab", then_focus=place)
         keys.press("Return", then_focus="戻る")
@@ -491,7 +498,7 @@ def focus_keys(run):
     check(keys.count <= 36, f"the town round trip took {keys.count} keys")
     # The way out, two places on.
     keys.press("Tab", then_focus=TOWN_TO_DUNGEON)
-    keys.press("Tab", then_focus=DUNGEON_SAVE)
+    keys.press("Tab", then_focus=TOWN_SAVE)
     keys.press("Return")
     check(game.exit_code() == 0, f"exit status {game.process.returncode}")
     end = read_slots(path)
@@ -504,7 +511,7 @@ def focus_keys(run):
     game.focus_on(TITLE_CONTINUE)
     game.tab_to("スタッフ")
     run.key("Return")
-    game.focus_on("タイトルへ戻る")
+    game.focus_on("戻る")
     run.key("Return")
     game.focus_on("スタッフ")
     game.tab_to("バージョン")
@@ -649,9 +656,9 @@ def window_keys(run):
         settings = f.read()
     check("full-screen=F5" in settings, f"the new key is not kept:\n{settings}")
     # Save and quit from the town by keys.
-    game.tab_to("戻る")
+    game.tab_to(SHOP_DOOR)
     run.key("Return")
-    game.tab_to("保存してゲームを終了します")
+    game.tab_to(TOWN_SAVE)
     run.key("Return")
     check(game.exit_code() == 0, "save and quit")
     check(slot(read_slots(path), "Gold") == 4900, "one donation saved")
@@ -1208,8 +1215,8 @@ def no_locks(run):
     game.shows(TITLE_CONTINUE)
     game.tab_to(TITLE_CONTINUE)
     run.key("Return")
-    game.shows(DUNGEON_SAVE)
-    game.tab_to(DUNGEON_SAVE)
+    game.shows(TOWN_SAVE)
+    game.tab_to(TOWN_SAVE)
     run.key("Return")
     check(game.exit_code() == 0, f"exit status {game.process.returncode}")
     # Saved at least once (on the way into the town, and by 保存終了), each save keeping the
