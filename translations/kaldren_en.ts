@@ -2403,6 +2403,10 @@ A copy of the save data from %2 has been kept. Continue from this copy?</transla
         <source>%1&#x3000;%2：%3</source>
         <translation>%1, %2: %3</translation>
     </message>
+    <message>
+        <source>まいどありがとうございます！&#x3000;これで%1個になりました。</source>
+        <translation>Thank you kindly! You now have %1.</translation>
+    </message>
 </context>
 <context>
     <name>TownForm</name>
@@ -2517,6 +2521,10 @@ A copy of the save data from %2 has been kept. Continue from this copy?</transla
     <message>
         <source>戻る</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>持っている数</source>
+        <translation>Owned</translation>
     </message>
 </context>
 <context>
