@@ -902,6 +902,18 @@ Collect every event item and something good may happen!</translation>
         <source>このキー</source>
         <translation>This key</translation>
     </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>パッド</source>
+        <translation>Pad</translation>
+    </message>
 </context>
 <context>
     <name>Monster</name>
