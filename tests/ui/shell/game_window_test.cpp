@@ -340,6 +340,26 @@ TEST(GameWindow, LanguageScaleAndFullScreenThroughABattle) {
   EXPECT_FALSE(driver->window().isFullScreen());
 }
 
+// The window's menu names one key beside an entry, the player's first: Qt makes a menu as
+// wide as its widest words plus its widest key text, and all three of full screen's keys
+// made it 910 px wide at 1.5x.
+TEST(WindowMenu, NamesOneKeyBesideAnEntry) {
+  TempFolder folder;
+  auto driver = startAt(folder, {}, {1.5, false});
+  QMenu menu;
+  driver->window().fillMenu(menu);
+  QStringList keys;
+  QList<QAction*> actions = menu.actions();
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    if (QMenu* sub = actions[i]->menu())
+      actions += sub->actions();
+    const QString text = actions[i]->text();
+    if (const qsizetype tab = text.indexOf(u'\t'); tab >= 0)
+      keys.append(text.mid(tab + 1));
+  }
+  EXPECT_EQ(keys, (QStringList{"F11", "F1", "F9"}));
+}
+
 // What a page shows, control by control: enough to tell a page left over from an earlier
 // visit (or built at another scale or in another language) from a fresh one.
 QStringList pageFace(const QWidget* page) {
