@@ -2535,7 +2535,7 @@ A copy of the save data from %2 has been kept. Continue from this copy?</transla
         <translation>Back</translation>
     </message>
     <message>
-        <source>持っている数</source>
+        <source>所持数</source>
         <translation>Owned</translation>
     </message>
 </context>
