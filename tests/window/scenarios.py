@@ -799,11 +799,14 @@ def window_checked(run, game, since, scale=None, language="en", timeout=20):
 
 
 def stage_layout(view):
-    """Every control inside the screens, its box relative to the topmost screen's corner."""
+    """Every control inside the screens, its box relative to the topmost screen's corner (the
+    focused control's caption, shown only while keys are in use, is none)."""
     screen = view[1]  # the window, then the screen on top
     ox, oy = screen.box[0], screen.box[1]
+    caption = captions(view)
     return [(n.role, n.label, (n.box[0] - ox, n.box[1] - oy, n.box[2], n.box[3]))
-            for n in view[1:] if n.role not in ("menu", "menu item", "popup menu")]
+            for n in view[1:]
+            if n.role not in ("menu", "menu item", "popup menu") and n not in caption]
 
 
 def check_scaled(before, before_scale, after, after_scale):
