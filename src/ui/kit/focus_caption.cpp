@@ -110,18 +110,33 @@ void FocusCaption::place() {
   const auto clampY = [&](int y) {
     return std::clamp(y, area.top(), std::max(area.top(), area.bottom() - size.height() + 1));
   };
-  QRect where;
-  if (control.bottom() + gap + size.height() <= area.bottom()) {
-    where = QRect(QPoint(clampX(control.left()), control.bottom() + 1 + gap), size);
-  } else if (control.top() - gap - size.height() >= area.top()) {
-    where = QRect(QPoint(clampX(control.left()), control.top() - gap - size.height()), size);
-  } else if (control.right() + gap + size.width() <= area.right()) {
-    where = QRect(QPoint(control.right() + 1 + gap, clampY(control.top())), size);
-  } else {
-    where = QRect(
-        QPoint(std::max(area.left(), control.left() - gap - size.width()), clampY(control.top())),
-        size);
+  // Below the control, beside it, above it: the first place inside the window that covers no
+  // other control (the title's next button, a neighbouring icon), else the first inside it.
+  const QRect places[] = {
+      QRect(QPoint(clampX(control.left()), control.bottom() + 1 + gap), size),
+      QRect(QPoint(control.right() + 1 + gap, clampY(control.top())), size),
+      QRect(QPoint(clampX(control.left()), control.top() - gap - size.height()), size),
+      QRect(QPoint(control.left() - gap - size.width(), clampY(control.top())), size),
+  };
+  QList<QRect> others;
+  for (const QWidget* other : focusableControls(window_)) {
+    if (other != target_)
+      others.append(QRect(other->mapTo(window_, QPoint(0, 0)), other->size()));
   }
+  QRect where;
+  for (const QRect& place : places) {
+    if (!area.contains(place))
+      continue;
+    if (where.isNull())
+      where = place;
+    if (std::none_of(others.begin(), others.end(),
+                     [&](const QRect& other) { return other.intersects(place); })) {
+      where = place;
+      break;
+    }
+  }
+  if (where.isNull())
+    where = places[0].translated(0, std::min(0, area.bottom() - places[0].bottom()));
   // A control that fills the window every way has no caption rather than one over it.
   if (where.intersects(control)) {
     hide();

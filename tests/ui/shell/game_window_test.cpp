@@ -31,6 +31,7 @@
 #include "support/focus.h"
 #include "support/test_folder.h"
 #include "ui/kit/focus_caption.h"
+#include "ui/kit/focus_chooser.h"
 #include "ui/kit/focus_mark.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/pictures.h"
@@ -728,6 +729,14 @@ TEST(FocusCaption, NamesTheFocusForKeysAndPadNotForTheMouse) {
         const QRect control(focus->mapTo(&driver.window(), QPoint()), focus->size());
         EXPECT_FALSE(caption->geometry().intersects(control));
         EXPECT_TRUE(driver.window().rect().contains(caption->geometry()));
+        // Nor over the title's other buttons: there is room beside them.
+        for (QWidget* other : focusableControls(&driver.window())) {
+          if (other != focus) {
+            EXPECT_FALSE(caption->geometry().intersects(
+                QRect(other->mapTo(&driver.window(), QPoint()), other->size())))
+                << other->objectName().toStdString();
+          }
+        }
         EXPECT_GE(QFontInfo(caption->font()).pixelSize(), 9);
       };
       EXPECT_FALSE(caption->isVisible());
