@@ -926,6 +926,18 @@ Collect every event item and something good may happen!</translation>
         <source>このキー</source>
         <translation>This key</translation>
     </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>パッド</source>
+        <translation>Pad</translation>
+    </message>
 </context>
 <context>
     <name>Monster</name>
@@ -2196,6 +2208,10 @@ Collect every event item and something good may happen!</translation>
         <source>タイトルへ戻る</source>
         <translation>Back to the Title</translation>
     </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -2330,7 +2346,7 @@ A copy of the save data from %2 has been kept. Continue from this copy?</transla
     </message>
     <message>
         <source>はじめから</source>
-        <translation>New game</translation>
+        <translation>New Game</translation>
     </message>
     <message>
         <source>スタッフ</source>
@@ -2424,8 +2440,8 @@ A copy of the save data from %2 has been kept. Continue from this copy?</transla
         <translation>%1, %2: %3</translation>
     </message>
     <message>
-        <source>所持数 %1</source>
-        <translation>You have %1</translation>
+        <source>まいどありがとうございます！&#x3000;これで%1個になりました。</source>
+        <translation>Thank you kindly! You now have %1.</translation>
     </message>
 </context>
 <context>
@@ -2541,6 +2557,10 @@ A copy of the save data from %2 has been kept. Continue from this copy?</transla
     <message>
         <source>戻る</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>所持数</source>
+        <translation>Owned</translation>
     </message>
 </context>
 <context>

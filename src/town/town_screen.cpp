@@ -103,15 +103,17 @@ void TownScreen::tell(const QString& text) {
 }
 
 void TownScreen::setGoodsVisible(bool visible) {
-  for (QWidget* good : {static_cast<QWidget*>(ui->薬A), static_cast<QWidget*>(ui->薬A個数),
-                        static_cast<QWidget*>(ui->金1), static_cast<QWidget*>(ui->薬B),
-                        static_cast<QWidget*>(ui->薬B個数), static_cast<QWidget*>(ui->金2),
-                        static_cast<QWidget*>(ui->薬C), static_cast<QWidget*>(ui->薬C個数),
-                        static_cast<QWidget*>(ui->金3), static_cast<QWidget*>(ui->魔法薬A),
-                        static_cast<QWidget*>(ui->魔法薬A個数), static_cast<QWidget*>(ui->金4),
-                        static_cast<QWidget*>(ui->魔法薬B), static_cast<QWidget*>(ui->魔法薬B個数),
-                        static_cast<QWidget*>(ui->金5), static_cast<QWidget*>(ui->魔法薬C),
-                        static_cast<QWidget*>(ui->魔法薬C個数), static_cast<QWidget*>(ui->金6)}) {
+  for (QWidget* good :
+       {static_cast<QWidget*>(ui->薬A),           static_cast<QWidget*>(ui->薬A個数),
+        static_cast<QWidget*>(ui->金1),           static_cast<QWidget*>(ui->薬B),
+        static_cast<QWidget*>(ui->薬B個数),       static_cast<QWidget*>(ui->金2),
+        static_cast<QWidget*>(ui->薬C),           static_cast<QWidget*>(ui->薬C個数),
+        static_cast<QWidget*>(ui->金3),           static_cast<QWidget*>(ui->魔法薬A),
+        static_cast<QWidget*>(ui->魔法薬A個数),   static_cast<QWidget*>(ui->金4),
+        static_cast<QWidget*>(ui->魔法薬B),       static_cast<QWidget*>(ui->魔法薬B個数),
+        static_cast<QWidget*>(ui->金5),           static_cast<QWidget*>(ui->魔法薬C),
+        static_cast<QWidget*>(ui->魔法薬C個数),   static_cast<QWidget*>(ui->金6),
+        static_cast<QWidget*>(ui->所持数見出し1), static_cast<QWidget*>(ui->所持数見出し2)}) {
     good->setVisible(visible);
   }
 }
@@ -173,11 +175,11 @@ void TownScreen::buy(Potion potion) {
   if (!buyPotion(record, potion))
     return;
   potionCountLabel(potion)->setNum(record[potionCountSlot(potion)]);
-  // The count beside the potion pressed, then the gold left.
-  ui::announce(
-      potionCountLabel(potion),
-      QCoreApplication::translate("Town", "所持数 %1").arg(record[potionCountSlot(potion)]), false);
   showGoldAfterPayment();
+  // The player hears the purchase went through, and what the number beside the flask is: the
+  // gold left, then the count owned, in the shopkeeper's words.
+  tell(QCoreApplication::translate("Town", "まいどありがとうございます！　これで%1個になりました。")
+           .arg(record[potionCountSlot(potion)]));
 }
 
 void TownScreen::薬A_Click() {

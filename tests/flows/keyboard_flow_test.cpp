@@ -163,5 +163,31 @@ TEST(KeyboardFlow, ReturnGoesOnAndBackFindsThePlaceLeft) {
   }
 }
 
+// The arrows go to the control that way, or nowhere: never to one far off to the side.
+TEST(KeyboardFlow, ArrowsStayOnTheirWayInTheTown) {
+  test_support::TempFolder folder;
+  test_support::writeRecord(folder.path(), test_support::exampleRecord());
+  Driver d(folder.path(), 1);
+  d.run("key RETURN");
+  d.run("key RETURN");
+  ASSERT_EQ(d.screen().toStdString(), "エルサーナ城下町");
+  struct Step {
+    const char* key;
+    const char* focus;
+  };
+  const Step steps[] = {
+      {"DOWN", "Image5"},   // 宿屋 to 道具屋, below and to the right
+      {"DOWN", "Image5"},   // nothing below 道具屋: 保存して終了 is far to the right
+      {"RIGHT", "Image2"},  // ステータス on the same row
+      {"DOWN", "Image2"},   // nothing below ステータス either
+      {"UP", "Image7"},     // 魔都へ, above and to the right
+  };
+  ASSERT_EQ(focusName().toStdString(), "Image4");
+  for (const Step& step : steps) {
+    d.run(std::string("key ") + step.key);
+    EXPECT_EQ(focusName().toStdString(), step.focus) << step.key;
+  }
+}
+
 }  // namespace
 }  // namespace kaldren

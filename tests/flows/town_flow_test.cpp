@@ -88,7 +88,13 @@ TEST(TownFlow, ShopSellsAtTheExactPriceAndIgnoresOneGoldLess) {
       // Deliberate half-width colon after a purchase.
       EXPECT_EQ(driver->text("お金表示"),
                 sold ? QString("ＧＯＬＤ:0") : QString("ＧＯＬＤ：%1").arg(gold));
-      EXPECT_EQ(driver->text("メッセージボックス"), "いらっしゃいませ。何を買っていかれますか？");
+      // A sale is answered, with what the number beside the flask now counts; too little
+      // gold is ignored.
+      EXPECT_EQ(driver->text("メッセージボックス"),
+                sold ? QString("まいどありがとうございます！　これで5個になりました。")
+                     : QString("いらっしゃいませ。何を買っていかれますか？"));
+      EXPECT_TRUE(driver->visible("所持数見出し1"));
+      EXPECT_TRUE(driver->visible("所持数見出し2"));
       EXPECT_TRUE(driver->takeDialogs().isEmpty());
       driver->run("click 戻るアイコン");
       driver->run("click Image3");

@@ -406,8 +406,17 @@ class Game:
         cannot use a mouse or keys does: for a window with no input from the window system."""
         self.shows(name)
 
+        def presses(acc):
+            try:
+                action = acc.queryAction()
+            except Exception:
+                return False
+            return "press" in [action.getName(i).lower() for i in range(action.nActions)]
+
+        # A caption beside a picture may carry the picture's words: the control is the one
+        # that can be pressed.
         def find(acc):
-            if acc.name == name:
+            if acc.name == name and presses(acc):
                 return acc
             for i in range(acc.childCount):
                 child = acc.getChildAtIndex(i)
@@ -420,8 +429,6 @@ class Game:
             raise Failure(f"no control named {name!r} to press")
         action = control.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
-        if "press" not in [n.lower() for n in names]:
-            raise Failure(f"{name!r} has no press action: {names}")
         action.doAction([n.lower() for n in names].index("press"))
 
     def running(self):

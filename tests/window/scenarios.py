@@ -65,10 +65,13 @@ class Run:
 
 # Names a player (and a screen reader) reads on the screens.
 TITLE_CONTINUE = "つづきから"
-DUNGEON_SAVE = "保存してゲームを終了します"  # the town's save-and-quit has the same name
+DUNGEON_SAVE = "保存終了"
+TOWN_SAVE = "保存して終了"
 DUNGEON_MARK = "保存終了"  # the dungeon's own caption
-DUNGEON_STATUS = "ステータス画面を開きます"
-TOWN_TO_DUNGEON = "魔都へ向かいます"
+DUNGEON_STATUS = "ステータス"  # the town's status has the same name
+TOWN_TO_DUNGEON = "魔都へ"
+STATUS_SKILLS = "スキル"  # the status screen's way to the skill list
+SHOP_DOOR = "出る"  # the way out of the shop, the inn and the temple
 COMMANDS = ("通常攻撃", "ためる", "アイテム", "戦闘離脱", "説得")
 
 
@@ -132,7 +135,11 @@ class Player:
         if self.keyboard:
             self.run.key("Escape")
         else:
-            self.game.click("戻る")
+            # The shop's, the inn's and the temple's door says 出る; the other pages 戻る.
+            view = self.game.wait("a way back", lambda v: any(
+                n.role == "push button" for n in v.named("戻る") + v.named(SHOP_DOOR)))
+            way = [n for n in view.named("戻る") + view.named(SHOP_DOOR) if n.role == "push button"]
+            self.run.desktop.click_at(*way[0].centre)
 
     def target(self, by_number=False):
         """The first target on show: a keyboard player presses Return on it (the choice puts
@@ -227,15 +234,15 @@ def town_tour(player):
     player.press("宿屋")
     player.press("寝る")
     player.back()
-    player.press("ステータス画面を開きます")
-    view = game.shows("スキル表示")
+    player.press(DUNGEON_STATUS)
+    view = game.shows(STATUS_SKILLS)
     unnamed = [name for name in ABILITY_ICONS if not view.has(name, "push button")]
     check(not unnamed, f"ability icons a screen reader cannot name: {unnamed}\n{view.dump()}")
-    for place in ("アイテム", "スキル表示", "精神体"):
+    for place in ("アイテム", STATUS_SKILLS, "精神体"):
         player.press(place)
         game.shows("戻る")
-        game.wait(f"{place} open", lambda v: not v.has("スキル表示") or place == "スキル表示")
-        if place == "スキル表示":
+        game.wait(f"{place} open", lambda v: not v.has(STATUS_SKILLS) or place == STATUS_SKILLS)
+        if place == STATUS_SKILLS:
             game.shows("剣（スキル）")  # the technique icons of the first row, named
         player.back()
         game.shows("精神体")
@@ -323,7 +330,7 @@ def road(run, keyboard):
     game.shows(DUNGEON_MARK)
     # Status (its potions) by keyboard or mouse, and back.
     player.press(DUNGEON_STATUS)
-    game.shows("スキル表示")
+    game.shows(STATUS_SKILLS)
     player.back()
     game.shows(DUNGEON_MARK)
     player.press(DUNGEON_SAVE)
@@ -476,7 +483,7 @@ def mouse_walk(run):
         raise Failure("the stairs were never reached")
     game.click("はい")
     game.shows(TOWN_TO_DUNGEON)
-    game.click(DUNGEON_SAVE)
+    game.click(TOWN_SAVE)
     check(game.exit_code() == 0, f"exit status {game.process.returncode}")
     end = read_slots(path)
     check(slot(end, "Scene") == 10, f"saved in the town: scene {slot(end, 'Scene')}")
@@ -536,9 +543,9 @@ def focus_keys(run):
     keys.press("Escape", then_focus="寺院")
     # Status and its three pages, each left by Escape back onto the place it was opened from.
     keys.press("Tab", then_focus=DUNGEON_STATUS)
-    keys.press("Return", then_focus="スキル表示")
+    keys.press("Return", then_focus=STATUS_SKILLS)
     keys.press("Return", then_focus="戻る")
-    keys.press("Escape", then_focus="スキル表示")
+    keys.press("Escape", then_focus=STATUS_SKILLS)
     for place in ("精神体", "アイテム"):
         keys.press("Tab", then_focus=place)
         keys.press("Return", then_focus="戻る")
@@ -549,7 +556,7 @@ def focus_keys(run):
     check(keys.count <= 36, f"the town round trip took {keys.count} keys")
     # The way out, two places on.
     keys.press("Tab", then_focus=TOWN_TO_DUNGEON)
-    keys.press("Tab", then_focus=DUNGEON_SAVE)
+    keys.press("Tab", then_focus=TOWN_SAVE)
     keys.press("Return")
     check(game.exit_code() == 0, f"exit status {game.process.returncode}")
     end = read_slots(path)
@@ -562,7 +569,7 @@ def focus_keys(run):
     game.focus_on(TITLE_CONTINUE)
     game.tab_to("スタッフ")
     run.key("Return")
-    game.focus_on("タイトルへ戻る")
+    game.focus_on("戻る")
     run.key("Return")
     game.focus_on("スタッフ")
     game.tab_to("バージョン")
@@ -715,9 +722,9 @@ def window_keys(run):
         settings = f.read()
     check("full-screen=F5" in settings, f"the new key is not kept:\n{settings}")
     # Save and quit from the town by keys.
-    game.tab_to("戻る")
+    game.tab_to(SHOP_DOOR)
     run.key("Return")
-    game.tab_to("保存してゲームを終了します")
+    game.tab_to(TOWN_SAVE)
     run.key("Return")
     check(game.exit_code() == 0, "save and quit")
     check(slot(read_slots(path), "Gold") == 4900, "one donation saved")
@@ -858,11 +865,14 @@ def window_checked(run, game, since, scale=None, language="en", timeout=20):
 
 
 def stage_layout(view):
-    """Every control inside the screens, its box relative to the topmost screen's corner."""
+    """Every control inside the screens, its box relative to the topmost screen's corner (the
+    focused control's caption, shown only while keys are in use, is none)."""
     screen = view[1]  # the window, then the screen on top
     ox, oy = screen.box[0], screen.box[1]
+    caption = captions(view)
     return [(n.role, n.label, (n.box[0] - ox, n.box[1] - oy, n.box[2], n.box[3]))
-            for n in view[1:] if n.role not in ("menu", "menu item", "popup menu")]
+            for n in view[1:]
+            if n.role not in ("menu", "menu item", "popup menu") and n not in caption]
 
 
 def check_scaled(before, before_scale, after, after_scale):
@@ -1285,8 +1295,8 @@ def no_locks(run):
     game.shows(TITLE_CONTINUE)
     game.tab_to(TITLE_CONTINUE)
     run.key("Return")
-    game.shows(DUNGEON_SAVE)
-    game.tab_to(DUNGEON_SAVE)
+    game.shows(TOWN_SAVE)
+    game.tab_to(TOWN_SAVE)
     run.key("Return")
     check(game.exit_code() == 0, f"exit status {game.process.returncode}")
     # Saved at least once (on the way into the town, and by 保存終了), each save keeping the
@@ -2163,6 +2173,80 @@ def spoken_battle(run):
           "the battle's experience is saved")
     check(speech_settings(run) == {"on": "true", "rate": "50", "volume": "60"},
           f"the choices were not kept: {speech_settings(run)}")
+
+
+def captions(view):
+    """The focus caption as a screen reader sees it: no name of its own, its words in its
+    description."""
+    return [n for n in view if not n.label and n.description and "focusable" not in n.states]
+
+
+def captioned(game, what):
+    """Waits for the caption naming the focused control; checks it sits beside the control
+    and clear of it. Returns the caption's words."""
+    def shown(view):
+        focus = view.focused()
+        if len(focus) != 1:
+            return False
+        name = focus[0].description or focus[0].label
+        return any(c.description == name for c in captions(view))
+    view = game.wait(f"the focused control's name shown ({what})", shown)
+    focus = view.focused()[0]
+    caption = [c for c in captions(view) if c.description == (focus.description or focus.label)][0]
+    fx, fy, fw, fh = focus.box
+    cx, cy, cw, ch = caption.box
+    check(cx >= fx + fw or cx + cw <= fx or cy >= fy + fh or cy + ch <= fy,
+          f"the caption {caption} covers {focus}")
+    near = max(fx - (cx + cw), cx - (fx + fw), fy - (cy + ch), cy - (fy + fh))
+    check(near <= 40, f"the caption {caption} is {near} px from {focus}")
+    return caption.description
+
+
+def no_caption(game, what):
+    game.wait(f"no caption ({what})", lambda v: not captions(v))
+
+
+@scenario
+def focus_caption(run):
+    """The focused picture's name for keyboard and pad players: Tab and the pad show it beside
+    the control, never over it, in both languages; the mouse puts it away, and clicking
+    without resting the pointer shows none."""
+    save = run.save_folder("qz_data")
+    for language, cont, about, described, staff in (
+            ("ja", TITLE_CONTINUE, "バージョン", "バージョン情報", "スタッフ"),
+            ("en", "Continue", "Version", "About KALDREN", "Staff")):
+        game = run.start(save, "--language", language)
+        view = game.shows(cont)
+        wait_for("the game window active", lambda: "KALDREN" in run.desktop.active_window_title())
+        check(not captions(view), f"a caption before any key: {captions(view)}")
+        run.key("Tab")
+        captioned(game, f"{language}: the first Tab")
+        game.tab_to(about)
+        words = captioned(game, f"{language}: Tab to {about}")
+        check(words == described, f"{about} captioned {words!r}")
+        # The mouse in use: the caption goes; a click's screen and its focus show none.
+        x, y, w, h = game.view().one(cont).box
+        run.desktop.move_to(x + w // 2, y + h + 30)
+        no_caption(game, f"{language}: the mouse moved")
+        game.click(staff)
+        game.wait("the staff screen", lambda v: not v.has(cont))
+        time.sleep(0.5)
+        no_caption(game, f"{language}: a screen opened by a click")
+        run.key("Return")  # the staff screen's 戻る, chosen as it opened
+        game.shows(cont)
+        captioned(game, f"{language}: back by Return")
+        run.key("alt+F4")
+        check(game.exit_code() == 0, "the title closed by Alt+F4")
+
+    # The pad: the driver's virtual pad in the real window.
+    live = LiveDriver(run, save, "pad")
+    live.send("pad attach")
+    live.read(lambda game: game.shows(TITLE_CONTINUE, timeout=60))
+    live.send("pad press X")
+    live.read(lambda game: captioned(game, "the pad's X"))
+    live.send("pad press DOWN")
+    live.read(lambda game: captioned(game, "the pad's d-pad"))
+    check(live.end() == 0, f"the driver with a pad:\n{live.game.output()}")
 
 
 def main():

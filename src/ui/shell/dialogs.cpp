@@ -6,12 +6,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -24,6 +27,7 @@
 #include "ui/kit/accessibility.h"
 #include "ui/kit/focus_mark.h"
 #include "ui/kit/game_style.h"
+#include "ui/kit/language.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/wrap_label.h"
 
@@ -161,6 +165,28 @@ void makeBox(QWidget* box, double scale) {
   new FocusMark(box, [scale] { return scale; });
 }
 
+namespace {
+
+// The files' dates in Japanese form in the Japanese edition: Qt's file list writes them in
+// the system's form, which on most systems here is English.
+class JapaneseDates : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    constexpr int kDateColumn = 3;
+    if (role == Qt::DisplayRole && index.column() == kDateColumn) {
+      if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+        return QLocale(QLocale::Japanese, QLocale::Japan)
+            .toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+      }
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+
+}  // namespace
+
 void prepareImportDialog(QFileDialog& dialog, double scale) {
   makeBox(&dialog, scale);
   // The desktop's own dialog would neither speak the game's language nor wear its colours.
@@ -168,6 +194,9 @@ void prepareImportDialog(QFileDialog& dialog, double scale) {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setViewMode(QFileDialog::Detail);
+  // Before the columns are set: a new model resets them.
+  if (currentLanguage() == Language::Japanese)
+    dialog.setProxyModel(new JapaneseDates(&dialog));
   // The earlier episode's file is called qz_data wherever it lies; a copy may carry
   // another name.
   dialog.setNameFilters({QCoreApplication::translate("Dialogs", "保存データ (qz_data)"),
@@ -176,9 +205,10 @@ void prepareImportDialog(QFileDialog& dialog, double scale) {
   dressTopLevel(&dialog, scale);
   const QFontMetrics metrics(dialogFont(scale));
   dialog.resize(metrics.averageCharWidth() * 96, metrics.height() * 30);
-  // Name and date are what tell one save from another (the date in the player's own
-  // system format); size and type, which the system names in English, are left out. The
-  // date is as wide as its widest entry, so that none is cut; the name takes the rest.
+  // Name and date are what tell one save from another (the date in the system's form in
+  // the English edition, in Japanese form in the Japanese one); size and type, which the system
+  // names in English, are left out. The date is as wide as its widest entry, so that none is cut;
+  // the name takes the rest.
   if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     QHeaderView* header = files->header();
     header->setStretchLastSection(false);

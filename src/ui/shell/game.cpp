@@ -4,6 +4,7 @@
 
 #include "core/save_file.h"
 #include "ui/kit/accessibility.h"
+#include "ui/kit/focus_caption.h"
 #include "ui/kit/focus_mark.h"
 #include "ui/kit/settings.h"
 #include "ui/shell/dialogs.h"
@@ -36,6 +37,9 @@ Game::Game(Random& random, Dialogs& dialogs, std::filesystem::path folder, Scree
       pad_(std::make_unique<Gamepad>(*input_, *window_, [this] { return window_->scale(); })),
       speech_(std::make_unique<Speech>(*settings_)),
       focusMark_(new FocusMark(window_.get(), [this] { return window_->scale(); })) {
+  // Owned by the window, like the focus mark.
+  auto* caption = new FocusCaption(window_.get(), [this] { return window_->scale(); });
+  input_->setOnKeysOrPad([caption] { caption->keysInUse(); });
   input_->setWindowAction(Action::FullScreen, [this] { window_->toggleFullScreen(); });
   input_->setWindowAction(Action::Screenshot, [this] {
     takeScreenshot(window_.get(), window_->scale(), screenshotFolder_);

@@ -340,6 +340,13 @@ void GameWindow::contextMenuEvent(QContextMenuEvent* event) {
   menu.exec(event->globalPos());
 }
 
+// The key shown beside an entry is the player's own first one (the key list can change them,
+// and shows them all): Qt makes the menu as wide as its widest entry plus its widest key text,
+// and three keys made it 910 px wide at 1.5x.
+QString GameWindow::firstKey(Action action) const {
+  return keysText(keys_->keys(action).mid(0, 1));
+}
+
 void GameWindow::fillMenu(QMenu& menu) {
   fitAction_->setText(QCoreApplication::translate("GameWindow", "なめらかに拡大"));
   wholeAction_->setText(
@@ -362,12 +369,11 @@ void GameWindow::fillMenu(QMenu& menu) {
   if (!sink_ || !keys_)
     return;
   menu.addSeparator();
-  // The keys shown beside the entries are the player's own (the key list can change them).
   fullScreenAction_->setText(QCoreApplication::translate("GameWindow", "全画面表示") +
-                             QLatin1Char('\t') + keysText(keys_->keys(Action::FullScreen)));
+                             QLatin1Char('\t') + firstKey(Action::FullScreen));
   menu.addAction(fullScreenAction_);
   QAction* keys = menu.addAction(QCoreApplication::translate("GameWindow", "キー操作") +
-                                 QLatin1Char('\t') + keysText(keys_->keys(Action::KeyList)));
+                                 QLatin1Char('\t') + firstKey(Action::KeyList));
   connect(keys, &QAction::triggered, this, [this] { sink_->perform(Action::KeyList); });
   if (soundVolume_)
     addSoundMenu(menu);
@@ -394,7 +400,7 @@ void GameWindow::addSoundMenu(QMenu& menu) {
   }
   sound->addSeparator();
   QAction* mute = sound->addAction(QCoreApplication::translate("GameWindow", "消音") +
-                                   QLatin1Char('\t') + keysText(keys_->keys(Action::Mute)));
+                                   QLatin1Char('\t') + firstKey(Action::Mute));
   mute->setCheckable(true);
   mute->setChecked(soundMuted_());
   connect(mute, &QAction::triggered, this, [this] {

@@ -14,6 +14,7 @@ class QTimer;
 
 namespace kaldren::ui {
 
+enum class Action;
 class ActionSink;
 class KeyMap;
 class Screen;
@@ -119,6 +120,7 @@ class GameWindow : public QWidget {
 
  private:
   void addSoundMenu(QMenu& menu);
+  QString firstKey(Action action) const;
   void addSpeechMenu(QMenu& menu);
   QRect placeFor(QSize design) const;
   void place(Screen* screen);

@@ -78,6 +78,8 @@ void Input::key(QKeyCombination key, bool repeated) {
     return;
   if (recorder_)
     recorder_->key(key, keys_.actionFor(key), repeated);
+  if (keysOrPad_)
+    keysOrPad_();
   if (const std::optional<Action> action = keys_.actionFor(key)) {
     perform(*action, repeated);
     return;
@@ -91,6 +93,8 @@ void Input::key(QKeyCombination key, bool repeated) {
 void Input::padButton(PadButton button, bool repeated) {
   if (stopped_)
     return;
+  if (keysOrPad_)
+    keysOrPad_();
   // A change in the key list waiting for its button takes it.
   if (!repeated && takePadButtonForKeyList(window_, button))
     return;

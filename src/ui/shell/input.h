@@ -25,6 +25,8 @@ class Input : public QObject, public ActionSink, public InputSink {
 
   // What a window action does.
   void setWindowAction(Action action, std::function<void()> run);
+  // Told of every key and pad button the game takes, before it acts.
+  void setOnKeysOrPad(std::function<void()> told) { keysOrPad_ = std::move(told); }
   // The program is ending: nothing acts any more.
   void stop() { stopped_ = true; }
   // Told of every key and pad button that reaches the game (none: nothing is kept).
@@ -42,6 +44,7 @@ class Input : public QObject, public ActionSink, public InputSink {
   QWidget& window_;
   const KeyMap& keys_;
   QHash<Action, std::function<void()>> windowActions_;
+  std::function<void()> keysOrPad_;
   bool stopped_ = false;
   Recorder* recorder_ = nullptr;
 };

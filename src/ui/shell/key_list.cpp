@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,6 +24,11 @@ QString say(const char* text) {
   return QCoreApplication::translate("KeyList", text);
 }
 
+// What a key's cell says while its change waits for the new key.
+QString waitingText() {
+  return say(QT_TRANSLATE_NOOP("KeyList", "新しいキーかパッドのボタンを押してください"));
+}
+
 // The keys page. While a change waits for its key, the next key pressed is that key
 // (Escape gives up the change).
 class KeyListDialog : public QDialog {
@@ -36,7 +42,22 @@ class KeyListDialog : public QDialog {
     dressTopLevel(this, scale, 14);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(topLevelLength(14, scale));
-    int row = 0;
+    // The columns named over the rows.
+    const char* const headings[] = {QT_TRANSLATE_NOOP("KeyList", "操作"),
+                                    QT_TRANSLATE_NOOP("KeyList", "キー"),
+                                    QT_TRANSLATE_NOOP("KeyList", "パッド")};
+    for (int column = 0; column < 3; ++column) {
+      auto* heading = new QLabel(say(headings[column]), this);
+      heading->setObjectName(QStringLiteral("heading-%1").arg(column));
+      QFont bold = heading->font();
+      bold.setBold(true);
+      heading->setFont(bold);
+      grid->addWidget(heading, 0, column);
+    }
+    // The keys' column as wide as the words of a change waiting: the list keeps its width
+    // when a change starts.
+    grid->setColumnMinimumWidth(1, QFontMetrics(font()).horizontalAdvance(waitingText()));
+    int row = 1;
     for (const ActionInfo& info : actionTable()) {
       auto* what = new QLabel(actionDescription(info.action), this);
       auto* keys = new QLabel(this);
@@ -158,8 +179,7 @@ class KeyListDialog : public QDialog {
   void startChange(Action action) {
     waiting_ = action;
     grabKeyboard();
-    keyLabels_[static_cast<int>(action)]->setText(
-        say(QT_TRANSLATE_NOOP("KeyList", "新しいキーかパッドのボタンを押してください")));
+    keyLabels_[static_cast<int>(action)]->setText(waitingText());
     note_->setText(say(QT_TRANSLATE_NOOP("KeyList", "Escape でやめます。")));
   }
 

@@ -273,7 +273,9 @@ void Screen::moveFocusToward(Action direction) {
         along = d.y(), aside = d.x();
         break;
     }
-    if (along < 1.0)
+    // Far more to the side than ahead is not that way: ↓ from the shop is nothing, not the
+    // save in the far corner.
+    if (along < 1.0 || std::abs(aside) > 3.0 * along)
       continue;
     // A control straight ahead beats a nearer one far to the side.
     const double score = along + 2.0 * std::abs(aside);

@@ -50,6 +50,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "あいうえおかきくけこっさか？",
                  12,
                  {"あいうえおかきくけ", "こっさか？"}},
+        // The first start's boxes, 30 columns wide: Qt alone split 作成してく｜ださい and
+        // キャ｜ラクター.
+        WrapCase{"NoWordSplitInTheNewGameBox",
+                 "キャラクターの新規作成は、シナリオ１「灰の旅人」で作成してください。",
+                 30,
+                 {"キャラクターの新規作成は、シナリオ１「灰の旅人」で", "作成してください。"}},
+        WrapCase{"NoWordSplitInTheFirstStartBox",
+                 "シナリオ３のクリアデータを別の場所から取り込むか、見本のキャラクターで"
+                 "始めることができます。",
+                 30,
+                 {"シナリオ３のクリアデータを別の場所から取り込むか、見本の",
+                  "キャラクターで始めることができます。"}},
+        // A word never starts a line with the particle after a closing bracket, and a verb
+        // with its okurigana (取り込む) stays whole.
+        WrapCase{"ParticleStaysAfterTheBracket",
+                 "あいうえおかきくけこ「灰の旅人」で取り込む。",
+                 16,
+                 {"あいうえおかきくけこ「灰の", "旅人」で取り込む。"}},
         WrapCase{"KeepsItsOwnLineBreaks", "短い。\n次の行です。", 27, {"短い。", "次の行です。"}},
         WrapCase{"EnglishBreaksAtSpaces",
                  "Will you donate to the temple? 100 GOLD.",

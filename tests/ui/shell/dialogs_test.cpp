@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeView>
@@ -72,6 +74,39 @@ TEST(ImportDialog, SpeaksTheGamesLanguage) {
       else
         EXPECT_FALSE(hasJapanese(word)) << word.toStdString();
     }
+  }
+}
+
+// A file's date is written in Japanese form in the Japanese edition (year first, with
+// slashes), in the system's form in the English one.
+TEST(ImportDialog, DatesInTheGamesLanguage) {
+  const test_support::LanguageGuard restore;
+  test_support::TempFolder folder;
+  QFile save(QString::fromStdString((folder.path() / "qz_data").string()));
+  ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+  save.close();
+  const QDateTime when = QFileInfo(save).lastModified();
+  for (Language language : {Language::Japanese, Language::English}) {
+    SCOPED_TRACE(languageCode(language).toStdString());
+    applyLanguage(language);
+    QFileDialog dialog;
+    prepareImportDialog(dialog, 1.0);
+    dialog.setDirectory(QString::fromStdString(folder.path().string()));
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) > 0; }));
+    const QString date = files->model()->index(0, 3, files->rootIndex()).data().toString();
+    const QString expected =
+        language == Language::Japanese
+            ? QLocale(QLocale::Japanese, QLocale::Japan).toString(when, QLocale::ShortFormat)
+            : QLocale::system().toString(when, QLocale::ShortFormat);
+    EXPECT_EQ(date, expected);
+    if (language == Language::Japanese) {
+      EXPECT_TRUE(date.startsWith(QString::number(when.date().year()) + u'/'))
+          << date.toStdString();
+    }
+    EXPECT_FALSE(files->isColumnHidden(3));
+    EXPECT_TRUE(files->isColumnHidden(1));
   }
 }
 

@@ -28,7 +28,10 @@
 #include "core/markers.h"
 #include "drive/driver.h"
 #include "screens/screen_list.h"
+#include "support/focus.h"
 #include "support/test_folder.h"
+#include "ui/kit/focus_caption.h"
+#include "ui/kit/focus_chooser.h"
 #include "ui/kit/focus_mark.h"
 #include "ui/kit/picture_box.h"
 #include "ui/kit/pictures.h"
@@ -44,6 +47,7 @@ namespace {
 using drive::Driver;
 using screens::kStageSize;
 using test_support::exampleRecord;
+using test_support::focusName;
 using test_support::TempFolder;
 using test_support::writeRecord;
 
@@ -345,6 +349,26 @@ TEST(GameWindow, LanguageScaleAndFullScreenThroughABattle) {
   EXPECT_NE(driver->window().size(), before);
   EXPECT_DOUBLE_EQ(driver->window().scale(), 1.5);
   EXPECT_FALSE(driver->window().isFullScreen());
+}
+
+// The window's menu names one key beside an entry, the player's first: Qt makes a menu as
+// wide as its widest words plus its widest key text, and all three of full screen's keys
+// made it 910 px wide at 1.5x.
+TEST(WindowMenu, NamesOneKeyBesideAnEntry) {
+  TempFolder folder;
+  auto driver = startAt(folder, {}, {1.5, false});
+  QMenu menu;
+  driver->window().fillMenu(menu);
+  QStringList keys;
+  QList<QAction*> actions = menu.actions();
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    if (QMenu* sub = actions[i]->menu())
+      actions += sub->actions();
+    const QString text = actions[i]->text();
+    if (const qsizetype tab = text.indexOf(u'\t'); tab >= 0)
+      keys.append(text.mid(tab + 1));
+  }
+  EXPECT_EQ(keys, (QStringList{"F11", "F1", "F9"}));
 }
 
 // What a page shows, control by control: enough to tell a page left over from an earlier
@@ -691,6 +715,65 @@ TEST(MessageBoxDialogs, OpenOverTheWindowAndAnswer) {
   EXPECT_FALSE(ok.icon.isNull());
   EXPECT_FALSE(warning.icon.isNull());
   EXPECT_NE(ok.icon, warning.icon);
+}
+
+// Keys and a pad show the focused picture's name beside it, in the boxes' look; the mouse
+// puts it away until the next key. Both first scales, both languages, never over the control.
+TEST(FocusCaption, NamesTheFocusForKeysAndPadNotForTheMouse) {
+  for (const double scale : {1.0, 1.5}) {
+    for (const Language language : {Language::Japanese, Language::English}) {
+      SCOPED_TRACE(scale);
+      SCOPED_TRACE(languageCode(language).toStdString());
+      TempFolder folder;
+      writeRecord(folder.path(), exampleRecord());
+      Driver driver(folder.path(), 5, language, WindowStart{scale, false, false});
+      auto* caption = driver.window().findChild<QWidget*>(QStringLiteral("focusCaption"));
+      ASSERT_NE(caption, nullptr);
+      const auto expectCaptionFor = [&](const char* how) {
+        SCOPED_TRACE(how);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_TRUE(caption->isVisible()) << focus->objectName().toStdString();
+        EXPECT_FALSE(FocusCaption::nameOf(focus).isEmpty());
+        EXPECT_EQ(caption->accessibleDescription(), FocusCaption::nameOf(focus));
+        const QRect control(focus->mapTo(&driver.window(), QPoint()), focus->size());
+        EXPECT_FALSE(caption->geometry().intersects(control));
+        EXPECT_TRUE(driver.window().rect().contains(caption->geometry()));
+        // Nor over the title's other buttons: there is room beside them.
+        for (QWidget* other : focusableControls(&driver.window())) {
+          if (other != focus) {
+            EXPECT_FALSE(caption->geometry().intersects(
+                QRect(other->mapTo(&driver.window(), QPoint()), other->size())))
+                << other->objectName().toStdString();
+          }
+        }
+        EXPECT_GE(QFontInfo(caption->font()).pixelSize(), 9);
+      };
+      EXPECT_FALSE(caption->isVisible());
+      driver.run("key TAB");
+      expectCaptionFor("Tab");
+      // バージョン is named by its word; its caption says what it opens.
+      for (int n = 0; n < 10 && focusName() != QStringLiteral("ボタンabout"); ++n)
+        driver.run("key TAB");
+      ASSERT_EQ(focusName(), QStringLiteral("ボタンabout"));
+      expectCaptionFor("Tab to the version");
+      QTest::mouseMove(driver.window().windowHandle(), QPoint(5, 5));
+      QTest::mouseMove(driver.window().windowHandle(), QPoint(9, 9));
+      EXPECT_FALSE(caption->isVisible());
+      // The focus a click hands on shows nothing; the next key names the focus again.
+      driver.run("click ボタンstaff");
+      EXPECT_FALSE(caption->isVisible());
+      driver.run("key RETURN");  // the staff screen's 戻る
+      ASSERT_EQ(focusName(), QStringLiteral("ボタンstaff"));
+      expectCaptionFor("back by a key");
+      QTest::mouseMove(driver.window().windowHandle(), QPoint(20, 20));
+      EXPECT_FALSE(caption->isVisible());
+      driver.run("pad attach");
+      driver.run("pad press X");
+      expectCaptionFor("the pad");
+      driver.run("pad detach");
+    }
+  }
 }
 
 }  // namespace

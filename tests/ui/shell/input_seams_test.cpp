@@ -159,6 +159,31 @@ TEST(InputSeams, TheKeyListRefusesLockAndSystemKeys) {
             QList<QKeyCombination>{QKeyCombination(Qt::Key_B)});
 }
 
+// The key list names its columns, and keeps its width when a change starts: the words of
+// the waiting change fit the keys' column from the first.
+TEST(InputSeams, TheKeyListKeepsItsWidthAndNamesItsColumns) {
+  for (const ui::Language language : {ui::Language::Japanese, ui::Language::English}) {
+    test_support::TempFolder folder;
+    test_support::writeRecord(folder.path(), test_support::exampleRecord());
+    Driver d(folder.path(), 1, language, {});
+    d.run("key F1");
+    auto* list = d.window().findChild<QWidget*>("keyList");
+    ASSERT_TRUE(list);
+    for (const char* heading : {"heading-0", "heading-1", "heading-2"}) {
+      auto* label = list->findChild<QLabel*>(heading);
+      ASSERT_TRUE(label) << heading;
+      EXPECT_TRUE(label->isVisible());
+      EXPECT_FALSE(label->text().isEmpty());
+    }
+    QApplication::processEvents();
+    const int width = list->width();
+    list->findChild<QAbstractButton*>("change-press")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(list->width(), width);
+    QTest::keyClick(list, Qt::Key_Escape);
+  }
+}
+
 // Closed, the key list hands the keyboard back: the next key acts in the game.
 TEST(InputSeams, AfterTheKeyListClosesTheNextKeyActs) {
   test_support::TempFolder folder;

@@ -1,0 +1,218 @@
+#include "ui/kit/focus_caption.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "ui/kit/focus_chooser.h"
+#include "ui/kit/focus_mark.h"
+#include "ui/kit/game_style.h"
+#include "ui/kit/picture_box.h"
+
+namespace kaldren::ui {
+namespace {
+
+// Inside the plate around the words, and between the plate and the focus mark, in design
+// units.
+constexpr double kPadding = 4.0;
+constexpr double kGap = 3.0;
+
+}  // namespace
+
+FocusCaption::FocusCaption(QWidget* window, std::function<double()> scale)
+    : QWidget(window), window_(window), scale_(std::move(scale)) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  setObjectName(QStringLiteral("focusCaption"));
+  // A screen reader already says the focused control's name: the caption is no name of its
+  // own (nothing to find twice), only its description carries the words.
+  setAccessibleName(QString());
+  hide();
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (keys_)
+      follow(now);
+  });
+  qApp->installEventFilter(this);
+}
+
+FocusCaption::~FocusCaption() {
+  if (qApp)
+    qApp->removeEventFilter(this);
+}
+
+QString FocusCaption::nameOf(const QWidget* control) {
+  if (!control)
+    return {};
+  const QString tip = control->toolTip().trimmed();
+  if (!tip.isEmpty())
+    return tip;
+  if (qobject_cast<const PictureBox*>(control))
+    return control->accessibleName().trimmed();
+  return {};
+}
+
+void FocusCaption::keysInUse() {
+  if (keys_)
+    return;
+  keys_ = true;
+  follow(QApplication::focusWidget());
+}
+
+void FocusCaption::mouseInUse() {
+  if (!keys_)
+    return;
+  keys_ = false;
+  target_ = nullptr;
+  hide();
+}
+
+void FocusCaption::follow(QWidget* focus) {
+  target_ = nullptr;
+  const bool control = focus && focus->window() == window_ && focus != window_ &&
+                       isTabStop(focus) && focus->isVisible();
+  text_ = control ? nameOf(focus) : QString();
+  if (text_.isEmpty()) {
+    hide();
+    return;
+  }
+  target_ = focus;
+  place();
+}
+
+void FocusCaption::place() {
+  if (!target_ || !target_->isVisible() || text_.isEmpty()) {
+    hide();
+    return;
+  }
+  const double scale = scale_();
+  setFont(dialogFont(scale));
+  const QFontMetrics metrics(font());
+  const int padding = std::max(2, static_cast<int>(std::lround(kPadding * scale)));
+  // Clear of the focus mark's two rings, so the mark stays whole.
+  const int gap = 2 * FocusMark::ringWidth(scale) + static_cast<int>(std::lround(kGap * scale));
+  const QRect area = window_->rect();
+  const int widest = std::max(1, area.width() - 2 * padding);
+  const QRect words =
+      metrics.boundingRect(QRect(0, 0, widest, 10000), Qt::TextWordWrap | Qt::AlignLeft, text_);
+  const QSize size(words.width() + 2 * padding, words.height() + 2 * padding);
+  const QRect control(target_->mapTo(window_, QPoint(0, 0)), target_->size());
+
+  // Below the control, else above it, else beside it; the left edge with the control's,
+  // kept inside the window.
+  const auto clampX = [&](int x) {
+    return std::clamp(x, area.left(), std::max(area.left(), area.right() - size.width() + 1));
+  };
+  const auto clampY = [&](int y) {
+    return std::clamp(y, area.top(), std::max(area.top(), area.bottom() - size.height() + 1));
+  };
+  // Below the control, beside it, above it: the first place inside the window that covers no
+  // other control (the title's next button, a neighbouring icon), else the first inside it.
+  const QRect places[] = {
+      QRect(QPoint(clampX(control.left()), control.bottom() + 1 + gap), size),
+      QRect(QPoint(control.right() + 1 + gap, clampY(control.top())), size),
+      QRect(QPoint(clampX(control.left()), control.top() - gap - size.height()), size),
+      QRect(QPoint(control.left() - gap - size.width(), clampY(control.top())), size),
+  };
+  QList<QRect> others;
+  for (const QWidget* other : focusableControls(window_)) {
+    if (other != target_)
+      others.append(QRect(other->mapTo(window_, QPoint(0, 0)), other->size()));
+  }
+  QRect where;
+  for (const QRect& place : places) {
+    if (!area.contains(place))
+      continue;
+    if (where.isNull())
+      where = place;
+    if (std::none_of(others.begin(), others.end(),
+                     [&](const QRect& other) { return other.intersects(place); })) {
+      where = place;
+      break;
+    }
+  }
+  if (where.isNull())
+    where = places[0].translated(0, std::min(0, area.bottom() - places[0].bottom()));
+  // A control that fills the window every way has no caption rather than one over it.
+  if (where.intersects(control)) {
+    hide();
+    return;
+  }
+  setGeometry(where);
+  setAccessibleDescription(text_);
+  show();
+  raise();
+  update();
+}
+
+bool FocusCaption::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (keys_ && watched->isWidgetType() &&
+      (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::Wheel)) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() == window_) {
+      // A window moved or redrawn under a resting pointer sends moves that are none.
+      bool used = type != QEvent::MouseMove;
+      if (!used) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        used = lastMouse_ != at;
+        lastMouse_ = at;
+      }
+      if (used)
+        mouseInUse();
+    }
+    return false;
+  }
+  if (type == QEvent::MouseMove && watched->isWidgetType())
+    lastMouse_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+  if (!target_ || !watched->isWidgetType())
+    return false;
+  // The control and everything around it up to the window: a page moved to the middle of a
+  // resized window moves the control without telling it.
+  auto* widget = static_cast<QWidget*>(watched);
+  if (widget != target_ && !widget->isAncestorOf(target_))
+    return false;
+  {
+    switch (type) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::ParentChange:
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::ToolTipChange:
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+              if (target_) {
+                text_ = nameOf(target_);
+                place();
+              }
+            },
+            Qt::QueuedConnection);
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+void FocusCaption::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOption plate;
+  plate.initFrom(this);
+  plate.rect = rect();
+  style()->drawPrimitive(QStyle::PE_PanelTipLabel, &plate, &painter, this);
+  const double scale = scale_();
+  const int padding = std::max(2, static_cast<int>(std::lround(kPadding * scale)));
+  painter.setPen(dialogPalette().color(QPalette::ToolTipText));
+  painter.setFont(font());
+  painter.drawText(rect().adjusted(padding, padding, -padding, -padding),
+                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, text_);
+}
+
+}  // namespace kaldren::ui
