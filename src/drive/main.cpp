@@ -3,6 +3,9 @@
 // kaldren-drive --commands | --slot-names
 // Plays a script against the real screens without a display and prints what `show` sees; or
 // prints its script lines (as the documentation's table) or the record's slot names.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTemporaryDir>
@@ -106,6 +109,22 @@ int main(int argc, char** argv) {
     }
     in = &file;
   }
+  const auto play = [&](std::istream& lines) {
+    kaldren::drive::Driver driver(folder, seed, language, {options.scale, options.fullscreen});
+    if (parser.isSet(QStringLiteral("sound")) && !driver.recordSound(options.mute))
+      std::cout << "note: no audio device; the effects are listed, not played\n";
+    const bool played = driver.runScript(lines, std::cout);
+    if (parser.isSet(QStringLiteral("print-save")))
+      std::cout << driver.savedText() << '\n';
+    return played ? 0 : 1;
+  };
+  // A script on a pipe is played as its lines come (a test drives the game live that way, and
+  // waits for the window before it writes): only a file is read whole, to see whether it is a
+  // player's recording.
+  struct stat inInfo {};
+  if (script == "-" && (::fstat(STDIN_FILENO, &inInfo) != 0 || !S_ISREG(inInfo.st_mode))) {
+    return play(*in);
+  }
   std::stringstream text;
   text << in->rdbuf();
   // A player's recording brings its own save file: played, unless told where, in a folder
@@ -133,11 +152,5 @@ int main(int argc, char** argv) {
     text.clear();
     text.seekg(0);
   }
-  kaldren::drive::Driver driver(folder, seed, language, {options.scale, options.fullscreen});
-  if (parser.isSet(QStringLiteral("sound")) && !driver.recordSound(options.mute))
-    std::cout << "note: no audio device; the effects are listed, not played\n";
-  const bool played = driver.runScript(text, std::cout);
-  if (parser.isSet(QStringLiteral("print-save")))
-    std::cout << driver.savedText() << '\n';
-  return played ? 0 : 1;
+  return play(text);
 }
