@@ -317,7 +317,10 @@ class Game:
             pass
         return pids
 
-    def view(self):
+    def view(self, boxes_of=None):
+        """The game's showing nodes. boxes_of: a light read for a busy screen, where a whole
+        one takes seconds: each node's role, state and name only, and its box only for those
+        roles (and the windows)."""
         app = wait_for("the game on the accessibility bus", self.application,
                        timeout=60 if self.app is None else READ_TIMEOUT)
         nodes = View()
@@ -333,18 +336,21 @@ class Game:
                     return
                 role = acc.getRoleName()
                 text = ""
-                try:
-                    text = acc.queryText().getText(0, -1)
-                except Exception:
-                    pass
-                try:
-                    e = acc.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
-                    box = (e.x, e.y, e.width, e.height)
-                except Exception:
-                    box = (0, 0, 0, 0)
+                if boxes_of is None:
+                    try:
+                        text = acc.queryText().getText(0, -1)
+                    except Exception:
+                        pass
+                box = (0, 0, 0, 0)
+                if boxes_of is None or role in boxes_of or depth == 1:
+                    try:
+                        e = acc.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+                        box = (e.x, e.y, e.width, e.height)
+                    except Exception:
+                        pass
                 flags = {word for flag, word in names.items() if state.contains(flag)}
                 nodes.append(Node(role, acc.name or "", text, flags, box,
-                                  acc.description or ""))
+                                  acc.description or "" if boxes_of is None else ""))
                 for i in range(acc.childCount):
                     child = acc.getChildAtIndex(i)
                     if child is not None:

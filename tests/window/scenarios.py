@@ -21,7 +21,7 @@ import traceback
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Events, Failure, Game, Node, View, wait_for  # noqa: E402
+from desktop import Desktop, Events, Failure, Game, wait_for  # noqa: E402
 from save_file import change_slots, load_slot_names, read_slots, slot  # noqa: E402
 
 SCENARIOS = {}
@@ -1781,39 +1781,9 @@ GENERIC_NAME = re.compile(r"^(button|push button|picture|image|icon|label|ok but
 
 
 def light_view(game):
-    """The game's showing controls as Game.view() reads them, but asking each node only what
-    the audit needs (a label's words by its name, a box only for controls and pictures): a
-    whole read of a busy screen takes seconds."""
-    atspi = game.atspi
-    app = wait_for("the game on the accessibility bus", game.application)
-    names = {atspi.STATE_FOCUSED: "focused", atspi.STATE_ENABLED: "enabled",
-             atspi.STATE_CHECKED: "checked"}
-    nodes = View()
-
-    def walk(acc, depth):
-        try:
-            state = acc.getState()
-            if depth > 1 and not state.contains(atspi.STATE_SHOWING):
-                return
-            role = acc.getRoleName()
-            box = (0, 0, 0, 0)
-            if role in CONTROL_ROLES or role in ("image", "icon") or depth == 1:
-                e = acc.queryComponent().getExtents(atspi.DESKTOP_COORDS)
-                box = (e.x, e.y, e.width, e.height)
-            flags = {word for flag, word in names.items() if state.contains(flag)}
-            nodes.append(Node(role, acc.name or "", "", flags, box, ""))
-            for i in range(acc.childCount):
-                child = acc.getChildAtIndex(i)
-                if child is not None:
-                    walk(child, depth + 1)
-        except Exception:
-            return
-
-    for i in range(app.childCount):
-        window = app.getChildAtIndex(i)
-        if window is not None:
-            walk(window, 1)
-    return nodes
+    """The game's showing controls as the audit needs them (names, states, the boxes of
+    controls and pictures)."""
+    return game.view(boxes_of=CONTROL_ROLES + ("image", "icon"))
 
 
 class FocusTrail:
