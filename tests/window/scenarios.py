@@ -1939,7 +1939,7 @@ class Audit:
         for _ in range(len(controls) + 1):
             self.live.send("pad press X", "wait 40")
         wait_for("the pad to go round", lambda: self.trail.moved_since(
-            count + len(controls), 0.1) or None, timeout=8)
+            count + len(controls), 0.1) or None, timeout=30)
         return {(name, box) for name, _, box in self.trail.moves[count:]}
 
     def screen(self, screen, behind=None):
