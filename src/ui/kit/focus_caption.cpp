@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -112,8 +111,7 @@ void FocusCaption::place() {
     return std::clamp(y, area.top(), std::max(area.top(), area.bottom() - size.height() + 1));
   };
   // Below the control, beside it, above it: the first place inside the window that covers no
-  // other control (the title's next button, a neighbouring icon) and no words on show (the
-  // town's icons have their names printed under them), else the first inside it.
+  // other control (the title's next button, a neighbouring icon), else the first inside it.
   const QRect places[] = {
       QRect(QPoint(clampX(control.left()), control.bottom() + 1 + gap), size),
       QRect(QPoint(control.right() + 1 + gap, clampY(control.top())), size),
@@ -124,10 +122,6 @@ void FocusCaption::place() {
   for (const QWidget* other : focusableControls(window_)) {
     if (other != target_)
       others.append(QRect(other->mapTo(window_, QPoint(0, 0)), other->size()));
-  }
-  for (const QLabel* label : window_->findChildren<QLabel*>()) {
-    if (label->isVisibleTo(window_) && !label->text().isEmpty())
-      others.append(QRect(label->mapTo(window_, QPoint(0, 0)), label->size()));
   }
   QRect where;
   for (const QRect& place : places) {
