@@ -523,6 +523,17 @@ class ScreenReader(SpeechDispatcher):
         return re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{'established", log, re.S)
 
 
+def pump_events(context, seconds=0.0):
+    """Delivers the accessibility events waiting in context, for at least seconds."""
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(0.02)
+
+
 class Events:
     """What a screen reader is told by the game, and nothing else: the focus moving (the
     control's name and role, as the event's source gives them) and the notifications it
@@ -553,13 +564,7 @@ class Events:
             pass  # a source gone before it was asked about: a reader hears nothing either
 
     def pump(self, seconds=0.0):
-        deadline = time.monotonic() + seconds
-        while True:
-            while self.context.iteration(False):
-                pass
-            if time.monotonic() >= deadline:
-                return
-            time.sleep(0.02)
+        pump_events(self.context, seconds)
 
     def focus(self):
         """The control the last focus event named, (name, role)."""

@@ -21,7 +21,7 @@ import traceback
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Events, Failure, Game, wait_for  # noqa: E402
+from desktop import Desktop, Events, Failure, Game, pump_events, wait_for  # noqa: E402
 from save_file import change_slots, load_slot_names, read_slots, slot  # noqa: E402
 
 SCENARIOS = {}
@@ -1811,13 +1811,7 @@ class FocusTrail:
             pass  # a source gone before it was asked about
 
     def pump(self, seconds=0.0):
-        deadline = time.monotonic() + seconds
-        while True:
-            while self.context.iteration(False):
-                pass
-            if time.monotonic() >= deadline:
-                return
-            time.sleep(0.02)
+        pump_events(self.context, seconds)
 
     def moved_since(self, count, timeout):
         """Waits for a focus event after the first `count`; False when none came."""
