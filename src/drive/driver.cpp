@@ -18,6 +18,7 @@
 #include "core/durable_file.h"
 #include "core/name_codec.h"
 #include "core/save_file.h"
+#include "drive/glyph_sizes.h"
 #include "screens/screen_list.h"
 #include "ui/kit/accessibility.h"
 #include "ui/kit/caches.h"
@@ -689,6 +690,34 @@ const std::vector<DriverCommand>& Driver::commands() {
        "(geometry, font and style-sheet lengths) and every picture on show was last drawn from "
        "the current language's file at its control's real pixel size; the error lists each "
        "fault"},
+      {"glyphs", "[PX]", 0, 1,
+       [](Driver& d, const Args& args) {
+         const int under =
+             args.empty() ? 0
+                          : number(args[0], 1, 1000, "glyphs takes a height in pixels, 1 to 1000");
+         d.settle();
+         const std::vector<GlyphSize> sizes = visibleGlyphSizes();
+         const auto line = [](const GlyphSize& size) {
+           return QStringLiteral("%1 px, %2 %3 in %4: ")
+                      .arg(QString::number(size.pixels, 'f', 1), size.kind, size.sample,
+                           size.control)
+                      .toStdString() +
+                  quoted(size.text);
+         };
+         std::string output = "== glyphs ==\nsmallest: ";
+         output += sizes.empty() ? std::string("none") : line(sizes.front());
+         for (const GlyphSize& size : sizes) {
+           if (size.pixels < under)
+             output += "\nsmall: " + line(size);
+         }
+         return output;
+       },
+       "prints `== glyphs ==`, then `smallest: H px, KIND C in NAME: \"TEXT\"`: of every text on "
+       "show (labels, buttons, radio buttons, the focus caption, the key list or a box over the "
+       "screens) the one with the smallest glyph, H its ink height in device pixels in the font "
+       "the control draws with, C the character measured: digits each on their own, letters by "
+       "their capital (H), kanji by 漢, kana by あ and ア (`none` when no text is on show); with "
+       "PX, then a `small:` line of that form for each text whose glyphs are under PX pixels"},
       {"heard", "", 0, 0,
        [](Driver& d, const Args&) {
          d.settle();

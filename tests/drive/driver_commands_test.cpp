@@ -59,6 +59,8 @@ TEST(DriverCommands, LinesAreReadByTheTable) {
        "pad hold BUTTON MS, pad stick DIRECTION, pad detach"},
       {"pad hold A 0", "pad hold takes a time in milliseconds, 1 to 10000"},
       {"pad detach", "no pad attached"},
+      {"glyphs 0", "glyphs takes a height in pixels, 1 to 1000"},
+      {"glyphs 9 10", "glyphs takes [PX]"},
   };
   for (const Case& c : cases) {
     std::string error;
