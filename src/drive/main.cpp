@@ -1,5 +1,5 @@
-// kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N] [--seed N] [--language ja|en]
-//               [--print-save] [--sound] [--mute] SCRIPT
+// kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N | --first-start] [--seed N]
+//               [--language ja|en] [--print-save] [--sound] [--mute] SCRIPT
 // kaldren-drive --commands | --slot-names
 // Plays a script against the real screens without a display and prints what `show` sees; or
 // prints its script lines (as the documentation's table) or the record's slot names.
@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <fstream>
 #include <iostream>
@@ -16,8 +17,10 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "screens/screen_list.h"
 #include "ui/shell/application.h"
 #include "ui/shell/command_line.h"
+#include "ui/shell/game_window.h"
 #include "ui/shell/recorder.h"
 
 namespace {
@@ -25,8 +28,8 @@ namespace {
 // Errors go to standard output, like the script's own "error:" lines, so one stream tells all.
 int usageError(const QString& problem) {
   std::cout << "error: " << problem.toStdString()
-            << "\nusage: kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N] [--seed N] "
-               "[--language ja|en] [--print-save] [--sound] [--mute] SCRIPT\n"
+            << "\nusage: kaldren-drive [--save-dir DIR] [--fullscreen] [--scale N | --first-start] "
+               "[--seed N] [--language ja|en] [--print-save] [--sound] [--mute] SCRIPT\n"
                "       kaldren-drive --commands | --slot-names\n";
   return 2;
 }
@@ -48,6 +51,10 @@ int main(int argc, char** argv) {
   parser.addOption(QCommandLineOption(QStringLiteral("seed"),
                                       QStringLiteral("Makes every clock reseed deterministic."),
                                       QStringLiteral("N")));
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("first-start"),
+      QStringLiteral("Starts the window at the scale the game's first start takes on this "
+                     "display (instead of 1x).")));
   parser.addOption(QCommandLineOption(
       QStringLiteral("print-save"),
       QStringLiteral("After the script, prints the save file's character as `saved` does.")));
@@ -78,6 +85,16 @@ int main(int argc, char** argv) {
   kaldren::ui::GameOptions options;
   if (const QString mistake = kaldren::ui::readWindowOptions(parser, options); !mistake.isEmpty())
     return usageError(mistake);
+  if (parser.isSet(QStringLiteral("first-start"))) {
+    if (options.scale)
+      return usageError(QStringLiteral("--first-start and --scale each set the scale"));
+    // As a new player's game opens on this display: a real X server's, where the tests
+    // measure what such a player sees.
+    const QScreen* display = QGuiApplication::primaryScreen();
+    options.scale = kaldren::ui::firstScale(
+        display ? display->availableGeometry().size() : kaldren::screens::kStageSize,
+        kaldren::screens::kStageSize);
+  }
 
   std::filesystem::path folder = std::filesystem::current_path();
   for (const char* option : {"save-dir", "dir"}) {
