@@ -28,7 +28,8 @@ SCENARIOS = {}
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE for these scenarios
 # Displays other than 1920x1080: a 4K one, where the window can be shown at 2x and 2.5x.
 SIZES = {"key_seams": (3840, 2160), "handheld_start": (1280, 800),
-         "sizes_and_languages_4k": (3840, 2160), "accessibility_audit_1280": (1280, 800)}
+         "sizes_and_languages_4k": (3840, 2160), "accessibility_audit_1280": (1280, 800),
+         "first_start_glyphs_4k": (3840, 2160)}
 
 
 def scenario(function):
@@ -1553,19 +1554,158 @@ def wayland(run):
     check(live.end() == 0, f"the driver with a pad on Wayland:\n{live.game.output()}")
 
 
+def first_window(run):
+    """The window size of a new player's first start on this display (no settings yet)."""
+    save = run.save_folder("qz_data", name="first")
+    game = run.start(save)
+    game.shows(TITLE_CONTINUE)
+    size = window_size(run)
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the game did not end")
+    return size
+
+
+# The smallest glyph a player may meet, in device pixels (a digit or a capital's height, a
+# kanji's ink box; see the driver's `glyphs`).
+SMALLEST_GLYPH = 9
+# One road through every screen for a new player, each stop (what is on show, the lines that
+# get there) measured by the driver's `glyphs`: the title, the key list and the version box,
+# the staff roll, the opening, the town with the focus caption, the shop after a purchase,
+# the inn and temple, the status and its pages, the dungeon with its walking hint, an
+# encounter (its roll scripted), the battle and its choice of target; the character, brought
+# in with 1 HP, falls to the monster's blow (its rolls scripted) and wakes at the title. There
+# the ending's save takes the place of the first.
+GLYPH_ROAD = (
+    ("title", ()),
+    ("key list", ("key F1",)),
+    ("version box", ("click ボタンabout",)),
+    ("staff", ("click Command1", "click ボタンstaff")),
+    ("opening", ("click Image1", "click ボタンcontinue")),
+    ("town", ("click next1",)),
+    ("town, focus caption", ("key TAB",)),
+    ("shop after a purchase", ("click Image5", "click 薬A")),
+    ("inn", ("click 戻るアイコン", "click Image4")),
+    ("temple", ("click 戻るアイコン", "click image8")),
+    ("status", ("click 戻るアイコン", "click Image2")),
+    ("items", ("click アイテムアイコン",)),
+    ("skill list", ("click 戻るアイコン", "click Image1")),
+    ("spirit", ("click 戻るアイコン", "click Image2")),
+    ("dungeon", ("click 戻るアイコン", "click 戻るアイコン", "click Image7")),
+    ("encounter", ("rolls 0", "key UP")),
+    # Return goes on from the encounter: 決定, then the attack on arrival.
+    ("battle", ("key RETURN",)),
+    ("target choice", ("key RETURN",)),
+    # Whatever the monsters, the character charges and every blow lands with its most.
+    ("fallen", ("click ボタンキャンセル", "rolls 0.5", "click ためる",
+                "rolls 0.99 0.9 0.99 0.9 0.99 0.9", "click 防御へ", "click 防御終了")),
+    ("title again", ("click 終了",)),
+)
+ENDING_ROAD = (
+    ("scenario end", ("click ボタンcontinue",)),
+    ("password", ("click Image2",)),
+)
+
+
+class GlyphWalk:
+    """A live driver in the real window whose `glyphs` each stop prints is read back."""
+
+    def __init__(self, run, live, language):
+        self.run, self.live, self.language = run, live, language
+        self.smallest = {}  # stop: (pixels, the driver's line)
+        self.faults = []
+
+    def stop(self, name, *lines):
+        printed = self.live.game.output().count("== glyphs ==")
+        self.live.send(*lines, f"glyphs {SMALLEST_GLYPH}")
+        output = wait_for(f"{self.language} {name} measured", lambda: (
+            lambda out: out if out.count("== glyphs ==") > printed else None)(
+                self.live.game.output()) if self.live.game.running() else "ended", timeout=60)
+        check(output != "ended", f"the driver ended before {name}:\n"
+              f"{self.live.game.output()[-3000:]}")
+        block = output.split("== glyphs ==")[printed + 1].split("\n")
+        smallest = re.match(r"smallest: ([0-9.]+) px, (.*)", block[1])
+        check(smallest, f"{self.language} {name}: {block[1]!r}")
+        self.smallest[name] = (float(smallest.group(1)), smallest.group(2))
+        self.faults += [f"{self.language} {name}: {line[len('small: '):]}"
+                        for line in block[2:] if line.startswith("small: ")]
+
+
+def glyph_walk(run, language, window):
+    """Both roads of one edition in one driver run, started as a new player's game starts;
+    returns the walk (its smallest glyph at each stop and its faults)."""
+    save = run.save_folder("qz_data", name=f"glyphs-{language}")
+    path = os.path.join(save, "qz_data")
+    change_slots(path, HP=1)
+    live = LiveDriver(run, save, f"glyphs-{language}",
+                      args=("--first-start", "--language", language))
+    walk = GlyphWalk(run, live, language)
+    def game_active():
+        return "KALDREN" in run.desktop.active_window_title()
+
+    for name, lines in GLYPH_ROAD:
+        walk.stop(name, *lines)
+        if name == "title":
+            live.read(lambda game: wait_for("the game window active", game_active))
+            size = window_size(run)
+            check(size == window, f"the driver starts at {size}, the game at {window}")
+        if name == "key list":
+            # Closed as a player closes it, by a real Escape to its own window (the driver's
+            # event loop running meanwhile).
+            live.read(lambda game: wait_for("the key list active", lambda: not game_active()))
+            run.key("Escape")
+            live.read(lambda game: wait_for("the key list closed", game_active))
+    shutil.copyfile(os.path.join(run.args.source, "examples", "qz_data"), path)
+    change_slots(path, Scene=12)
+    for name, lines in ENDING_ROAD:
+        walk.stop(name, *lines)
+    live.send("close")
+    check(live.end() == 0, f"the driver:\n{live.game.output()[-3000:]}")
+    return walk
+
+
+def first_start_glyphs(run):
+    """Every screen of both editions, in the window of a new player's first start on this
+    display, has no glyph under SMALLEST_GLYPH pixels (measured from each control's own font,
+    as the driver's `glyphs` says)."""
+    started = time.monotonic()
+    window = first_window(run)
+    faults = []
+    for language in ("ja", "en"):
+        walk = glyph_walk(run, language, window)
+        stops = len(GLYPH_ROAD) + len(ENDING_ROAD)
+        check(len(walk.smallest) == stops, f"{language}: measured {list(walk.smallest)}")
+        low = min(walk.smallest, key=lambda stop: walk.smallest[stop][0])
+        pixels, where = walk.smallest[low]
+        print(f"{run.desktop.size[0]}x{run.desktop.size[1]} {language}, window {window}: "
+              f"smallest glyph {pixels} px, {where} ({low})")
+        faults += walk.faults
+    print(f"glyphs measured in {time.monotonic() - started:.0f} s")
+    check(not faults, f"glyphs under {SMALLEST_GLYPH} px:\n" + "\n".join(faults))
+    return window
+
+
 @scenario
 def handheld_start(run):
     """The first start on a handheld's 1280x800 display fills it at the largest scale that
-    fits comfortably, not at 1x (900x580, half the screen)."""
-    save = run.save_folder("qz_data")
-    game = run.start(save)
-    game.shows(TITLE_CONTINUE)
-    width, height = window_size(run)
+    fits comfortably, not at 1x (900x580, half the screen), and shows no glyph under 9 px on
+    any screen in either edition."""
+    width, height = first_start_glyphs(run)
     print(f"first start on 1280x800: {width}x{height}")
     check(height >= 700 and width <= 1280 and height <= 800,
           f"the first window is {width}x{height} on 1280x800")
-    run.key("alt+F4")
-    check(game.exit_code() == 0, "the game did not end")
+
+
+@scenario
+def first_start_glyphs_1080(run):
+    """No glyph under 9 px on any screen of either edition at the first start on a 1920x1080
+    display (1.5x)."""
+    first_start_glyphs(run)
+
+
+@scenario
+def first_start_glyphs_4k(run):
+    """The same on a 4K display (3x)."""
+    first_start_glyphs(run)
 
 
 DUNGEON_TITLE = "魔都～ゾーマ・クラインの居城"
