@@ -2170,6 +2170,22 @@ def no_caption(game, what):
     game.wait(f"no caption ({what})", lambda v: not captions(v))
 
 
+def overlaps(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def caption_clear_of_words(game, what):
+    """Waits until the focused control's caption covers no words on show (a label's box)."""
+    def clear(view):
+        shown = captions(view)
+        return len(shown) == 1 and not [
+            n for n in view if n.role == "label" and n.label.strip() and n.box[2] > 0
+            and overlaps(shown[0].box, n.box)]
+    game.wait(f"the caption clear of the words on show ({what})", clear)
+
+
 @scenario
 def focus_caption(run):
     """The focused picture's name for keyboard and pad players: Tab and the pad show it beside
@@ -2201,6 +2217,24 @@ def focus_caption(run):
         captioned(game, f"{language}: back by Return")
         run.key("alt+F4")
         check(game.exit_code() == 0, "the title closed by Alt+F4")
+
+    # The town prints each place's name under its icon: the inn's caption goes beside the
+    # icon, over none of the words on show, in the first window of this 1920x1080 display and
+    # in a handheld's 1280x800.
+    town = run.save_folder("qz_data", name="town")
+    change_slots(os.path.join(town, "qz_data"), Scene=10)
+    game = run.start(town)
+    game.focus_on(TITLE_CONTINUE)
+    run.key("Return")
+    game.focus_on("宿屋")
+    for size in (None, (1280, 800)):
+        if size:
+            run.desktop.xdotool("getactivewindow", "windowsize", *map(str, size))
+            wait_for(f"the window at {size}", lambda: window_size(run) == size)
+        check(captioned(game, f"the inn at {window_size(run)}") == "宿屋", "the inn's caption")
+        caption_clear_of_words(game, f"the inn at {window_size(run)}")
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the town closed by Alt+F4")
 
     # The pad: the driver's virtual pad in the real window.
     live = LiveDriver(run, save, "pad")
