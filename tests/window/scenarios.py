@@ -784,6 +784,42 @@ def minimised(run, window):
     return "Iconic" in out
 
 
+def window_property(run, window, name):
+    return subprocess.run(["xprop", "-id", window, name], env=run.desktop.env,
+                          capture_output=True, text=True).stdout.strip()
+
+
+def check_box_window(run, window, what):
+    """A box as the window manager sees it: a dialog whose hints (read by KWin and Mutter)
+    ask for neither minimise nor maximise, and that openbox, which honours no hint against
+    minimising, offers no maximise: a box of one size. Minimising it is undone at once, the
+    game window with it."""
+    kind = window_property(run, window, "_NET_WM_WINDOW_TYPE")
+    check("_NET_WM_WINDOW_TYPE_DIALOG" in kind, f"{what}: {kind}")
+    motif = window_property(run, window, "_MOTIF_WM_HINTS")
+    fields = [int(v, 16) for v in motif.split("=", 1)[1].split(",")] if "=" in motif else []
+    # flags, functions, decorations: minimise is 8 and maximise 16 among the functions, 32
+    # and 64 among the decorations.
+    check(len(fields) >= 3 and fields[0] & 3 == 3 and not fields[1] & (8 | 16)
+          and not fields[2] & (32 | 64), f"{what}: {motif}")
+    allowed = window_property(run, window, "_NET_WM_ALLOWED_ACTIONS")
+    check("_NET_WM_ACTION_CLOSE" in allowed and "MAXIMIZE" not in allowed,
+          f"{what}: {allowed}")
+    game = window_under_box(run, window)
+    run.desktop.xdotool("windowminimize", window)
+    time.sleep(1.0)  # the window manager's minimise and the game's answer to it
+    check(not minimised(run, window) and not minimised(run, game),
+          f"{what}: minimised, it took the game window away")
+
+
+def window_under_box(run, box):
+    """The window a box stands over (its WM_TRANSIENT_FOR)."""
+    out = window_property(run, box, "WM_TRANSIENT_FOR")
+    match = re.search(r"0x[0-9a-f]+", out)
+    check(match, f"the box {box} stands over no window: {out}")
+    return str(int(match.group(0), 16))
+
+
 def damaged_save_with_backup(run):
     """A save folder whose save file is damaged and whose backup holds the sample character:
     the folder, the save file's path and the backup's slots."""
@@ -800,8 +836,8 @@ def damaged_save_with_backup(run):
 def boxes(run):
     """The game's boxes as a keyboard player meets them: the focused button of a question and
     of the key list wears the game's focus ring (pixels that change 3:1 as the focus leaves);
-    a box minimised through the window manager comes back with the game behind it and still
-    takes its answer, which the save file shows."""
+    each is a dialog offering no maximise, and minimised through the window manager it comes
+    back with the game behind it and still takes its answer, which the save file shows."""
     save, path, kept = damaged_save_with_backup(run)
     game = run.start(save)
     game.shows(TITLE_CONTINUE)
@@ -811,6 +847,10 @@ def boxes(run):
     game.shows("閉じる")
     width = focus_mark_width(run, game, "閉じる")
     check(width >= 2, f"the key list's focused button: {width} px of ring at 3:1")
+    key_list = active_window(run)
+    check(key_list != window, "the key list is not a window of its own")
+    check_box_window(run, key_list, "the key list")
+    game.tab_to("閉じる")  # the keyboard back in the list after it came back
     run.key("Escape")
     game.wait("the key list closed", lambda v: not v.has("閉じる"))
     game.tab_to(TITLE_CONTINUE)
@@ -823,10 +863,7 @@ def boxes(run):
     game.tab_to("はい")
     box = active_window(run)
     check(box != window, "the question is not a window of its own")
-    run.desktop.xdotool("windowminimize", box)
-    time.sleep(1.0)  # the window manager's minimise and the game's answer to it
-    check(not minimised(run, window) and not minimised(run, box),
-          "a minimised box took the game window away")
+    check_box_window(run, box, "the question")
     game.focus_on("はい")
     run.key("Return")
     game.shows("次へ")
