@@ -518,6 +518,10 @@ def focus_keys(run):
     keys = CountedKeys(run, game)
     game.focus_on(TITLE_CONTINUE)
     keys.press("Return", then_focus="次へ")
+    # The story has no way back: Escape leaves it and its 次へ as they were.
+    run.key("Escape")
+    time.sleep(0.5)
+    game.focus_on("次へ")
     keys.press("Return", then_focus="宿屋")
     game.shows(TOWN_TO_DUNGEON)
     keys.count = 0
@@ -564,19 +568,26 @@ def focus_keys(run):
     check(slot(end, "Gold") == 4840, f"gold after potion, night and donation: {slot(end, 'Gold')}")
     check(slot(end, "HP") == slot(end, "MaxHP"), "the night at the inn")
 
-    # The title's other pages: Return goes on in each and comes back to the place left.
+    # The title's other pages: Return goes on in each and comes back to the place left, and
+    # so does Escape; pressed again on the title, Escape does nothing.
     game = run.start(save)
     game.focus_on(TITLE_CONTINUE)
     game.tab_to("スタッフ")
-    run.key("Return")
-    game.focus_on("戻る")
-    run.key("Return")
-    game.focus_on("スタッフ")
+    for back in ("Return", "Escape"):
+        run.key("Return")
+        game.focus_on("戻る")
+        run.key(back)
+        game.focus_on("スタッフ")
     game.tab_to("バージョン")
-    run.key("Return")
-    game.focus_on("OK")
-    run.key("Return")
+    for back in ("Return", "Escape"):
+        run.key("Return")
+        game.focus_on("OK")
+        run.key(back)
+        game.focus_on("バージョン")
+    run.key("Escape")
+    time.sleep(0.5)
     game.focus_on("バージョン")
+    check(pressable(game.view(), TITLE_CONTINUE), "the title's buttons are not back")
     run.key("alt+F4")
     check(game.exit_code() == 0, "the game did not end from the title")
 
