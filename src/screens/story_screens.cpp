@@ -9,6 +9,8 @@ namespace kaldren::screens {
 using ui::PictureBox;
 using ui::ScreenId;
 void OpeningScreen::connectHandlers() {
+  // Deliberate: no way back. The story is the first step of the episode, not a page chosen
+  // from the title; Return on 次へ (chosen as it opens) goes on, Escape does nothing.
   connect(ui->next1, &PictureBox::clicked, this, &OpeningScreen::next1_Click);
 }
 
@@ -24,6 +26,7 @@ void OpeningScreen::next1_Click() {
 
 void StaffScreen::connectHandlers() {
   connect(ui->Image1, &PictureBox::clicked, this, &StaffScreen::Image1_Click);
+  addWayBack(ui->Image1);
 }
 
 void StaffScreen::Image1_Click() {
@@ -33,6 +36,8 @@ void StaffScreen::Image1_Click() {
 
 void VersionScreen::connectHandlers() {
   connect(ui->Command1, &QPushButton::clicked, this, &VersionScreen::Command1_Click);
+  // A box with OK alone: Escape closes it as it closes the game's other boxes.
+  addWayBack(ui->Command1);
   connect(ui->日本語選択, &QRadioButton::clicked, this,
           [this] { 言語選択_Click(ui::Language::Japanese); });
   connect(ui->英語選択, &QRadioButton::clicked, this,
@@ -58,6 +63,10 @@ void VersionScreen::Command1_Click() {
 }
 
 void ScenarioEndScreen::connectHandlers() {
+  // Deliberate: no way back. The file still places the character in the dungeon, where the
+  // last boss fell, until this page's arrow writes it: gone back to the title from here, a
+  // continue would open the dungeon, not this page or the password. Escape does nothing;
+  // Return on the arrow (chosen as it opens) goes on.
   connect(ui->Image2, &PictureBox::clicked, this, &ScenarioEndScreen::Image2_Click);
 }
 

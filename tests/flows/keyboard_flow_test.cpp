@@ -163,6 +163,65 @@ TEST(KeyboardFlow, ReturnGoesOnAndBackFindsThePlaceLeft) {
   }
 }
 
+// Escape and the pad's back button leave the title's pages (the credits, the version box)
+// as their 戻る and OK do, onto the button that opened them; pressed again on the title,
+// Escape does nothing.
+TEST(KeyboardFlow, EscapeLeavesTheTitlesPages) {
+  test_support::TempFolder folder;
+  test_support::writeRecord(folder.path(), test_support::exampleRecord());
+  Driver d(folder.path(), 1);
+  d.run("pad attach");
+  struct Step {
+    const char* line;
+    const char* screen;
+    const char* focus;
+  };
+  const Step title[] = {
+      {"key TAB", "タイトル", "ボタンnewgame"},   {"key TAB", "タイトル", "ボタンstaff"},
+      {"key RETURN", "スタッフ", "Image1"},       {"key ESCAPE", "タイトル", "ボタンstaff"},
+      {"key ESCAPE", "タイトル", "ボタンstaff"},  {"key RETURN", "スタッフ", "Image1"},
+      {"pad press B", "タイトル", "ボタンstaff"}, {"key TAB", "タイトル", "ボタンabout"},
+      {"key RETURN", "バージョン", "Command1"},   {"key ESCAPE", "タイトル", "ボタンabout"},
+      {"key ESCAPE", "タイトル", "ボタンabout"},  {"key RETURN", "バージョン", "Command1"},
+      {"pad press B", "タイトル", "ボタンabout"},
+  };
+  for (const Step& step : title) {
+    d.run(step.line);
+    const std::string where = std::string(step.line) + " toward " + step.focus;
+    ASSERT_EQ(d.screen().toStdString(), step.screen) << where;
+    EXPECT_EQ(focusName().toStdString(), step.focus) << where;
+  }
+  // The version box gave the title back whole: its buttons answer again.
+  EXPECT_TRUE(d.activeScreen()->findChild<QWidget*>("ボタンcontinue")->isEnabled());
+}
+
+// The story pages have no way back: Escape leaves them, their choice and the save file as
+// they were.
+TEST(KeyboardFlow, EscapeKeepsTheStoryPages) {
+  test_support::TempFolder folder;
+  Record record = test_support::exampleRecord();
+  const struct {
+    int scene;
+    const char* screen;
+    const char* onward;
+  } stories[] = {{kSceneOpening, "オープニング", "next1"},
+                 {kSceneEnding, "シナリオ終了", "Image2"}};
+  for (const auto& story : stories) {
+    SCOPED_TRACE(story.screen);
+    record[Scene] = story.scene;
+    test_support::writeRecord(folder.path(), record);
+    Driver driver(folder.path(), 1);
+    driver.run("key RETURN");
+    ASSERT_EQ(driver.screen().toStdString(), story.screen);
+    const std::string saved = test_support::readBytes(folder.saveFile());
+    driver.run("key ESCAPE");
+    driver.run("key ESCAPE");
+    EXPECT_EQ(driver.screen().toStdString(), story.screen);
+    EXPECT_EQ(focusName().toStdString(), story.onward);
+    EXPECT_EQ(test_support::readBytes(folder.saveFile()), saved);
+  }
+}
+
 // The arrows go to the control that way, or nowhere: never to one far off to the side.
 TEST(KeyboardFlow, ArrowsStayOnTheirWayInTheTown) {
   test_support::TempFolder folder;

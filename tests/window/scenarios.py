@@ -519,6 +519,10 @@ def focus_keys(run):
     keys = CountedKeys(run, game)
     game.focus_on(TITLE_CONTINUE)
     keys.press("Return", then_focus="次へ")
+    # The story has no way back: Escape leaves it and its 次へ as they were.
+    run.key("Escape")
+    time.sleep(0.5)
+    game.focus_on("次へ")
     keys.press("Return", then_focus="宿屋")
     game.shows(TOWN_TO_DUNGEON)
     keys.count = 0
@@ -565,19 +569,26 @@ def focus_keys(run):
     check(slot(end, "Gold") == 4840, f"gold after potion, night and donation: {slot(end, 'Gold')}")
     check(slot(end, "HP") == slot(end, "MaxHP"), "the night at the inn")
 
-    # The title's other pages: Return goes on in each and comes back to the place left.
+    # The title's other pages: Return goes on in each and comes back to the place left, and
+    # so does Escape; pressed again on the title, Escape does nothing.
     game = run.start(save)
     game.focus_on(TITLE_CONTINUE)
     game.tab_to("スタッフ")
-    run.key("Return")
-    game.focus_on("戻る")
-    run.key("Return")
-    game.focus_on("スタッフ")
+    for back in ("Return", "Escape"):
+        run.key("Return")
+        game.focus_on("戻る")
+        run.key(back)
+        game.focus_on("スタッフ")
     game.tab_to("バージョン")
-    run.key("Return")
-    game.focus_on("OK")
-    run.key("Return")
+    for back in ("Return", "Escape"):
+        run.key("Return")
+        game.focus_on("OK")
+        run.key(back)
+        game.focus_on("バージョン")
+    run.key("Escape")
+    time.sleep(0.5)
     game.focus_on("バージョン")
+    check(pressable(game.view(), TITLE_CONTINUE), "the title's buttons are not back")
     run.key("alt+F4")
     check(game.exit_code() == 0, "the game did not end from the title")
 
@@ -785,6 +796,42 @@ def minimised(run, window):
     return "Iconic" in out
 
 
+def window_property(run, window, name):
+    return subprocess.run(["xprop", "-id", window, name], env=run.desktop.env,
+                          capture_output=True, text=True).stdout.strip()
+
+
+def check_box_window(run, window, what):
+    """A box as the window manager sees it: a dialog whose hints (read by KWin and Mutter)
+    ask for neither minimise nor maximise, and that openbox, which honours no hint against
+    minimising, offers no maximise: a box of one size. Minimising it is undone at once, the
+    game window with it."""
+    kind = window_property(run, window, "_NET_WM_WINDOW_TYPE")
+    check("_NET_WM_WINDOW_TYPE_DIALOG" in kind, f"{what}: {kind}")
+    motif = window_property(run, window, "_MOTIF_WM_HINTS")
+    fields = [int(v, 16) for v in motif.split("=", 1)[1].split(",")] if "=" in motif else []
+    # flags, functions, decorations: minimise is 8 and maximise 16 among the functions, 32
+    # and 64 among the decorations.
+    check(len(fields) >= 3 and fields[0] & 3 == 3 and not fields[1] & (8 | 16)
+          and not fields[2] & (32 | 64), f"{what}: {motif}")
+    allowed = window_property(run, window, "_NET_WM_ALLOWED_ACTIONS")
+    check("_NET_WM_ACTION_CLOSE" in allowed and "MAXIMIZE" not in allowed,
+          f"{what}: {allowed}")
+    game = window_under_box(run, window)
+    run.desktop.xdotool("windowminimize", window)
+    time.sleep(1.0)  # the window manager's minimise and the game's answer to it
+    check(not minimised(run, window) and not minimised(run, game),
+          f"{what}: minimised, it took the game window away")
+
+
+def window_under_box(run, box):
+    """The window a box stands over (its WM_TRANSIENT_FOR)."""
+    out = window_property(run, box, "WM_TRANSIENT_FOR")
+    match = re.search(r"0x[0-9a-f]+", out)
+    check(match, f"the box {box} stands over no window: {out}")
+    return str(int(match.group(0), 16))
+
+
 def damaged_save_with_backup(run):
     """A save folder whose save file is damaged and whose backup holds the sample character:
     the folder, the save file's path and the backup's slots."""
@@ -801,8 +848,8 @@ def damaged_save_with_backup(run):
 def boxes(run):
     """The game's boxes as a keyboard player meets them: the focused button of a question and
     of the key list wears the game's focus ring (pixels that change 3:1 as the focus leaves);
-    a box minimised through the window manager comes back with the game behind it and still
-    takes its answer, which the save file shows."""
+    each is a dialog offering no maximise, and minimised through the window manager it comes
+    back with the game behind it and still takes its answer, which the save file shows."""
     save, path, kept = damaged_save_with_backup(run)
     game = run.start(save)
     game.shows(TITLE_CONTINUE)
@@ -812,6 +859,10 @@ def boxes(run):
     game.shows("閉じる")
     width = focus_mark_width(run, game, "閉じる")
     check(width >= 2, f"the key list's focused button: {width} px of ring at 3:1")
+    key_list = active_window(run)
+    check(key_list != window, "the key list is not a window of its own")
+    check_box_window(run, key_list, "the key list")
+    game.tab_to("閉じる")  # the keyboard back in the list after it came back
     run.key("Escape")
     game.wait("the key list closed", lambda v: not v.has("閉じる"))
     game.tab_to(TITLE_CONTINUE)
@@ -824,10 +875,7 @@ def boxes(run):
     game.tab_to("はい")
     box = active_window(run)
     check(box != window, "the question is not a window of its own")
-    run.desktop.xdotool("windowminimize", box)
-    time.sleep(1.0)  # the window manager's minimise and the game's answer to it
-    check(not minimised(run, window) and not minimised(run, box),
-          "a minimised box took the game window away")
+    check_box_window(run, box, "the question")
     game.focus_on("はい")
     run.key("Return")
     game.shows("次へ")
@@ -2310,6 +2358,22 @@ def no_caption(game, what):
     game.wait(f"no caption ({what})", lambda v: not captions(v))
 
 
+def overlaps(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def caption_clear_of_words(game, what):
+    """Waits until the focused control's caption covers no words on show (a label's box)."""
+    def clear(view):
+        shown = captions(view)
+        return len(shown) == 1 and not [
+            n for n in view if n.role == "label" and n.label.strip() and n.box[2] > 0
+            and overlaps(shown[0].box, n.box)]
+    game.wait(f"the caption clear of the words on show ({what})", clear)
+
+
 @scenario
 def focus_caption(run):
     """The focused picture's name for keyboard and pad players: Tab and the pad show it beside
@@ -2341,6 +2405,24 @@ def focus_caption(run):
         captioned(game, f"{language}: back by Return")
         run.key("alt+F4")
         check(game.exit_code() == 0, "the title closed by Alt+F4")
+
+    # The town prints each place's name under its icon: the inn's caption goes beside the
+    # icon, over none of the words on show, in the first window of this 1920x1080 display and
+    # in a handheld's 1280x800.
+    town = run.save_folder("qz_data", name="town")
+    change_slots(os.path.join(town, "qz_data"), Scene=10)
+    game = run.start(town)
+    game.focus_on(TITLE_CONTINUE)
+    run.key("Return")
+    game.focus_on("宿屋")
+    for size in (None, (1280, 800)):
+        if size:
+            run.desktop.xdotool("getactivewindow", "windowsize", *map(str, size))
+            wait_for(f"the window at {size}", lambda: window_size(run) == size)
+        check(captioned(game, f"the inn at {window_size(run)}") == "宿屋", "the inn's caption")
+        caption_clear_of_words(game, f"the inn at {window_size(run)}")
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the town closed by Alt+F4")
 
     # The pad: the driver's virtual pad in the real window.
     live = LiveDriver(run, save, "pad")

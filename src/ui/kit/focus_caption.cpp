@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -97,42 +98,76 @@ void FocusCaption::place() {
   const int gap = 2 * FocusMark::ringWidth(scale) + static_cast<int>(std::lround(kGap * scale));
   const QRect area = window_->rect();
   const int widest = std::max(1, area.width() - 2 * padding);
-  const QRect words =
+  const QRect lines =
       metrics.boundingRect(QRect(0, 0, widest, 10000), Qt::TextWordWrap | Qt::AlignLeft, text_);
-  const QSize size(words.width() + 2 * padding, words.height() + 2 * padding);
+  const QSize size(lines.width() + 2 * padding, lines.height() + 2 * padding);
   const QRect control(target_->mapTo(window_, QPoint(0, 0)), target_->size());
 
-  // Below the control, else above it, else beside it; the left edge with the control's,
-  // kept inside the window.
   const auto clampX = [&](int x) {
     return std::clamp(x, area.left(), std::max(area.left(), area.right() - size.width() + 1));
   };
   const auto clampY = [&](int y) {
     return std::clamp(y, area.top(), std::max(area.top(), area.bottom() - size.height() + 1));
   };
-  // Below the control, beside it, above it: the first place inside the window that covers no
-  // other control (the title's next button, a neighbouring icon), else the first inside it.
+  // Below the control, beside it, above it, each lined up with one edge of the control and
+  // then the other: the first place inside the window that covers no other control (the
+  // title's next button, a neighbouring icon) and no words on show (the town's icons have
+  // their names printed under them); else the first that covers no control, else the first
+  // inside the window.
+  const int below = control.bottom() + 1 + gap;
+  const int above = control.top() - gap - size.height();
+  const int right = control.right() + 1 + gap;
+  const int left = control.left() - gap - size.width();
+  const int leftEdge = clampX(control.left());
+  const int rightEdge = clampX(control.right() + 1 - size.width());
+  const int topEdge = clampY(control.top());
+  const int bottomEdge = clampY(control.bottom() + 1 - size.height());
   const QRect places[] = {
-      QRect(QPoint(clampX(control.left()), control.bottom() + 1 + gap), size),
-      QRect(QPoint(control.right() + 1 + gap, clampY(control.top())), size),
-      QRect(QPoint(clampX(control.left()), control.top() - gap - size.height()), size),
-      QRect(QPoint(control.left() - gap - size.width(), clampY(control.top())), size),
+      QRect(QPoint(leftEdge, below), size), QRect(QPoint(rightEdge, below), size),
+      QRect(QPoint(right, topEdge), size),  QRect(QPoint(right, bottomEdge), size),
+      QRect(QPoint(leftEdge, above), size), QRect(QPoint(rightEdge, above), size),
+      QRect(QPoint(left, topEdge), size),   QRect(QPoint(left, bottomEdge), size),
   };
-  QList<QRect> others;
+  QList<QRect> controls;
   for (const QWidget* other : focusableControls(window_)) {
     if (other != target_)
-      others.append(QRect(other->mapTo(window_, QPoint(0, 0)), other->size()));
+      controls.append(QRect(other->mapTo(window_, QPoint(0, 0)), other->size()));
   }
+  // Only the words of the control's own page: every form lays its controls and labels (and
+  // the panels holding more labels) side by side on one page. Looking through the whole
+  // window instead walks every page it keeps, the ones built ahead for later visits too,
+  // at each step of the focus, which a pad steps many times a second.
+  QList<QRect> words;
+  if (const QWidget* page = target_->parentWidget(); page && page != window_) {
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+      if (label->isVisible() && !label->text().isEmpty())
+        words.append(QRect(label->mapTo(window_, QPoint(0, 0)), label->size()));
+    }
+  }
+  const auto clearOf = [](const QList<QRect>& boxes, const QRect& place) {
+    return std::none_of(boxes.begin(), boxes.end(),
+                        [&](const QRect& box) { return box.intersects(place); });
+  };
   QRect where;
+  QRect clearOfControls;
   for (const QRect& place : places) {
-    if (!area.contains(place))
+    if (!area.contains(place) || !clearOf(controls, place))
       continue;
-    if (where.isNull())
-      where = place;
-    if (std::none_of(others.begin(), others.end(),
-                     [&](const QRect& other) { return other.intersects(place); })) {
+    if (clearOfControls.isNull())
+      clearOfControls = place;
+    if (clearOf(words, place)) {
       where = place;
       break;
+    }
+  }
+  if (where.isNull())
+    where = clearOfControls;
+  if (where.isNull()) {
+    for (const QRect& place : places) {
+      if (area.contains(place)) {
+        where = place;
+        break;
+      }
     }
   }
   if (where.isNull())

@@ -99,6 +99,11 @@ class KeyListDialog : public QDialog {
     layout->addLayout(buttons);
     close->setDefault(true);
     refresh();
+    // One size, like the game's other boxes: openbox offers maximise to any window that can
+    // grow, whatever its hints say. The note has room for two lines from the first, so the
+    // words after a change move nothing.
+    note_->setMinimumHeight(2 * QFontMetrics(note_->font()).lineSpacing());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
   }
 
  protected:

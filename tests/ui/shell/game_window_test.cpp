@@ -776,5 +776,43 @@ TEST(FocusCaption, NamesTheFocusForKeysAndPadNotForTheMouse) {
   }
 }
 
+// The town prints each place's name beside its icon: the caption naming the focused icon
+// goes where it covers none of those words (nor any other on show), at every scale.
+TEST(FocusCaption, KeepsClearOfTheWordsOnShow) {
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(scale);
+    TempFolder folder;
+    auto driver = startAt(folder, {}, {scale, false, false});
+    driver->run("click ボタンcontinue");
+    ASSERT_EQ(driver->screen(), QStringLiteral("エルサーナ城下町"));
+    QWidget& window = driver->window();
+    auto* caption = window.findChild<QWidget*>(QStringLiteral("focusCaption"));
+    ASSERT_NE(caption, nullptr);
+    const auto boxOf = [&](const QWidget* widget) {
+      return QRect(widget->mapTo(&window, QPoint()), widget->size());
+    };
+    QStringList named;
+    for (int n = 0; n < 8; ++n) {
+      driver->run("key TAB");
+      const QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      if (named.contains(focus->objectName()))
+        break;
+      named.append(focus->objectName());
+      SCOPED_TRACE(focus->objectName().toStdString());
+      ASSERT_TRUE(caption->isVisible());
+      EXPECT_FALSE(caption->geometry().intersects(boxOf(focus)));
+      for (const QLabel* label : driver->activeScreen()->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) {
+          EXPECT_FALSE(caption->geometry().intersects(boxOf(label)))
+              << label->objectName().toStdString() << " " << label->text().toStdString();
+        }
+      }
+    }
+    // The inn, whose name sits right under its icon, was among them.
+    EXPECT_TRUE(named.contains(QStringLiteral("Image4"))) << named.join(' ').toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace kaldren::ui

@@ -159,9 +159,10 @@ TEST(InputSeams, TheKeyListRefusesLockAndSystemKeys) {
             QList<QKeyCombination>{QKeyCombination(Qt::Key_B)});
 }
 
-// The key list names its columns, and keeps its width when a change starts: the words of
-// the waiting change fit the keys' column from the first.
-TEST(InputSeams, TheKeyListKeepsItsWidthAndNamesItsColumns) {
+// The key list names its columns, and keeps its size when a change starts or is refused:
+// the words of the waiting change fit the keys' column from the first, the note has its
+// room. A box of one size, with nothing to minimise or maximise.
+TEST(InputSeams, TheKeyListKeepsItsSizeAndNamesItsColumns) {
   for (const ui::Language language : {ui::Language::Japanese, ui::Language::English}) {
     test_support::TempFolder folder;
     test_support::writeRecord(folder.path(), test_support::exampleRecord());
@@ -175,11 +176,22 @@ TEST(InputSeams, TheKeyListKeepsItsWidthAndNamesItsColumns) {
       EXPECT_TRUE(label->isVisible());
       EXPECT_FALSE(label->text().isEmpty());
     }
+    EXPECT_EQ(list->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(list->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(list->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(list->minimumSize(), list->maximumSize());
     QApplication::processEvents();
-    const int width = list->width();
+    const QSize size = list->size();
+    auto* note = list->findChild<QLabel*>("keyListNote");
     list->findChild<QAbstractButton*>("change-press")->click();
     QApplication::processEvents();
-    EXPECT_EQ(list->width(), width);
+    EXPECT_EQ(list->size(), size);
+    // Refused: the longest words the note says.
+    QTest::keyClick(list, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(list->size(), size) << note->text().toStdString();
+    EXPECT_LE(note->heightForWidth(note->width()), note->height()) << note->text().toStdString();
     QTest::keyClick(list, Qt::Key_Escape);
   }
 }
