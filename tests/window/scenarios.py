@@ -1741,6 +1741,24 @@ def handheld_start(run):
     print(f"first start on 1280x800: {width}x{height}")
     check(height >= 700 and width <= 1280 and height <= 800,
           f"the first window is {width}x{height} on 1280x800")
+    # Full screen there, the key list at the game's scale would be taller than the display.
+    game = run.start(run.save_folder("qz_data", name="full"))
+    game.shows(TITLE_CONTINUE)
+    run.key("F11")
+    time.sleep(1.0)  # the window manager's answer
+    run.key("F1")
+    game.wait("the key list", lambda v: v.has("閉じる"))
+    out = subprocess.run(["xdotool", "getactivewindow", "getwindowgeometry", "--shell"],
+                         env=run.desktop.env, capture_output=True, text=True).stdout
+    box = {key: int(value) for key, value in (line.split("=", 1) for line in out.split())
+           if key in ("X", "Y", "WIDTH", "HEIGHT")}
+    print(f"the key list full screen on 1280x800: {box}")
+    check(box["Y"] >= 0 and box["Y"] + box["HEIGHT"] <= 800 and box["X"] >= 0
+          and box["X"] + box["WIDTH"] <= 1280, f"the key list leaves the display: {box}")
+    run.key("Escape")
+    game.wait("the key list closed", lambda v: not v.has("閉じる"))
+    run.key("alt+F4")
+    check(game.exit_code() == 0, "the game did not end")
 
 
 @scenario

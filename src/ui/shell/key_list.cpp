@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -235,6 +236,21 @@ void showKeyList(QWidget& window, double scale, KeyMap& map, Settings& settings,
     return;
   }
   auto* dialog = new KeyListDialog(window, scale, map, settings, pad);
+  // Full screen on a handheld's 1280x800 the list at the game's scale is taller than the
+  // display and its close button falls off the bottom: it is made again at the scale that
+  // fits, leaving room for the box's title bar.
+  if (const QScreen* screen = window.screen()) {
+    const QSize room = screen->availableGeometry().size() * 0.94;
+    for (int tries = 0; tries < 3; ++tries) {
+      const QSize size = dialog->sizeHint();
+      if (size.width() <= room.width() && size.height() <= room.height())
+        break;
+      scale *= 0.98 * std::min(static_cast<double>(room.width()) / size.width(),
+                               static_cast<double>(room.height()) / size.height());
+      delete dialog;
+      dialog = new KeyListDialog(window, scale, map, settings, pad);
+    }
+  }
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::WindowModal);
   // The window takes the keyboard back with the focus where it was: without a window manager
