@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -522,14 +523,12 @@ const std::vector<DriverCommand>& Driver::commands() {
       {"rolls", "V1 V2 ...", 1, -1,
        [](Driver& d, const Args& args) {
          for (const std::string& value : args) {
-           size_t used = 0;
+           // Read as the recorder writes them: with a point, whatever the locale says (a
+           // comma-decimal locale would read 0.5 as 0 and refuse the rest).
            double roll = -1;
-           try {
-             roll = std::stod(value, &used);
-           } catch (const std::exception&) {
-             used = 0;
-           }
-           if (used != value.size() || !(roll >= 0.0 && roll < 1.0))
+           const char* end = value.data() + value.size();
+           const auto [stop, error] = std::from_chars(value.data(), end, roll);
+           if (error != std::errc() || stop != end || !(roll >= 0.0 && roll < 1.0))
              throw DriverError("rolls takes numbers in [0, 1), not " + value);
            d.random_.queue(roll);
          }

@@ -24,6 +24,7 @@
 namespace kaldren {
 namespace {
 
+using test_support::DamagedSaveWithBackup;
 using test_support::readBytes;
 using test_support::TempFolder;
 using test_support::writeBytes;
@@ -820,14 +821,11 @@ TEST(SaveFile, ABackupCopyKeepsTheTimeAndModeOfTheSaveItKeeps) {
 // the damaged file it replaces.
 TEST(SaveFile, ARestoreTakesTheBackupsPermissions) {
   namespace fs = std::filesystem;
-  TempFolder folder;
-  const std::string good = goodLines(101) + kNameLine;
-  writeBytes(backupPath(folder.saveFile()), good);
-  fs::permissions(backupPath(folder.saveFile()), fs::perms(0640));
-  writeBytes(folder.saveFile(), "garbage");
+  DamagedSaveWithBackup folder(sampleRecord());
+  fs::permissions(folder.backup(), fs::perms(0640));
   fs::permissions(folder.saveFile(), fs::perms(0600));
   ASSERT_FALSE(restoreBackup(folder.saveFile()));
-  EXPECT_EQ(readBytes(folder.saveFile()), good);
+  EXPECT_EQ(readBytes(folder.saveFile()), folder.keptBytes());
   EXPECT_EQ(fs::status(folder.saveFile()).permissions(), fs::perms(0640));
 }
 

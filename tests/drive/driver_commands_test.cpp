@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
 #include <set>
 
 #include "drive/driver.h"
@@ -78,6 +82,49 @@ TEST(DriverCommands, LinesAreReadByTheTable) {
   ASSERT_TRUE(driver.ended());
   EXPECT_EQ(driver.run("saved"), "== saved ==\nnone: the folder holds no save file");
   EXPECT_THROW(driver.run("show"), DriverError);
+}
+
+// Numbers written 0,5 for the test's lifetime: the system's German locale, else one compiled
+// into a temporary folder from the system's locale sources.
+class CommaDecimals {
+ public:
+  CommaDecimals() : before_(std::setlocale(LC_NUMERIC, nullptr)) {
+    if (use("de_DE.UTF-8") || !folder_.isValid())
+      return;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                     QStringLiteral("UTF-8"), folder_.filePath(QStringLiteral("de_DE.UTF-8"))});
+    localedef.waitForFinished(60000);
+    qputenv("LOCPATH", folder_.path().toLocal8Bit());
+    use("de_DE.UTF-8");
+    qunsetenv("LOCPATH");
+  }
+  ~CommaDecimals() { std::setlocale(LC_NUMERIC, before_.c_str()); }
+  bool active() const { return *std::localeconv()->decimal_point == ','; }
+
+ private:
+  static bool use(const char* name) { return std::setlocale(LC_NUMERIC, name) != nullptr; }
+  std::string before_;
+  QTemporaryDir folder_;
+};
+
+// Recordings are written with a point whatever the player's locale, and read back the same way.
+TEST(DriverCommands, RollsAreReadWithAPointInAnyLocale) {
+  CommaDecimals comma;
+  if (!comma.active())
+    GTEST_SKIP() << "no comma-decimal locale here (localedef and the locales package make one)";
+  ASSERT_EQ(std::strtod("0.5", nullptr), 0.0);  // the C library now stops at the point
+
+  TempFolder folder;
+  Driver driver(folder.path(), 1);
+  driver.run("rolls 0.5 0.25 0 0.9999999999999999 1e-05");
+  for (double roll : {0.5, 0.25, 0.0, 0.9999999999999999, 1e-05})
+    EXPECT_EQ(driver.random().next(), roll);
+  for (const char* line : {"rolls 0,5", "rolls 0.5x", "rolls -0.1", "rolls nan"}) {
+    EXPECT_THROW(driver.run(line), DriverError) << line;
+  }
+  EXPECT_EQ(driver.random().queued(), 0u);
 }
 
 TEST(DriverCommands, TheDocumentationShowsTheTable) {

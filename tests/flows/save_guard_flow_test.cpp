@@ -22,6 +22,7 @@ namespace kaldren {
 namespace {
 
 using drive::Driver;
+using test_support::DamagedSaveWithBackup;
 using test_support::exampleRecord;
 using test_support::inTheDungeon;
 using test_support::readBytes;
@@ -203,31 +204,29 @@ QString restoreQuestion(const QString& problem) {
 TEST(SaveGuardFlow, ContinueOffersTheBackupWhenTheSaveCannotBeUsed) {
   struct Case {
     const char* what;
-    void (*spoil)(const std::filesystem::path& save);
+    void (*spoil)(const std::filesystem::path& save);  // past the fixture's damage
     const char* problem;  // what the question starts with, after the file's name
   };
   const Case cases[] = {
-      {"damaged", [](const std::filesystem::path& save) { writeBytes(save, "1,2,3\r\n"); },
-       "が途中で終わっています（2行目）。"},
+      {"damaged", [](const std::filesystem::path&) {}, "が途中で終わっています（2行目）。"},
       {"a floor play cannot go on from",
        [](const std::filesystem::path& save) {
-         writeRecord(save.parent_path(), inTheDungeon(9, 0, 0));
+         // Over the save alone: saving it would keep the damaged file as the backup.
+         TempFolder other;
+         writeRecord(other.path(), inTheDungeon(9, 0, 0));
+         writeBytes(save, readBytes(other.saveFile()));
        },
        "は壊れています。34行目（階数）の値では続けられません。"},
   };
+  Record kept = exampleRecord();
+  kept[Scene] = kSceneTown;
+  kept[Gold] = 4321;
   for (const Case& c : cases) {
     for (bool yes : {true, false}) {
       SCOPED_TRACE(std::string(c.what) + (yes ? ", yes" : ", no"));
-      TempFolder folder;
-      Record kept = exampleRecord();
-      kept[Scene] = kSceneTown;
-      kept[Gold] = 4321;
-      writeRecord(folder.path(), kept);
-      writeRecord(folder.path(), kept);  // kept as the backup, too
+      DamagedSaveWithBackup folder(kept);
       c.spoil(folder.saveFile());
       dateBackup(folder.saveFile());
-      const std::filesystem::path backup = backupPath(folder.saveFile());
-      const std::string keptBytes = readBytes(backup);
       const std::string spoiled = readBytes(folder.saveFile());
 
       Driver driver(folder.path(), 1);
@@ -237,20 +236,18 @@ TEST(SaveGuardFlow, ContinueOffersTheBackupWhenTheSaveCannotBeUsed) {
       if (yes) {
         EXPECT_EQ(driver.screen(), "エルサーナ城下町");
         EXPECT_EQ(driver.record()[Gold], 4321);
-        EXPECT_EQ(readBytes(backup), keptBytes);  // what the continue replaced: the same save
       } else {
         EXPECT_EQ(driver.screen(), "タイトル");
         EXPECT_EQ(readBytes(folder.saveFile()), spoiled);
-        EXPECT_EQ(readBytes(backup), keptBytes);
       }
+      // Either way the backup is the kept save: a yes put the same bytes back in its place.
+      EXPECT_EQ(readBytes(folder.backup()), folder.keptBytes());
     }
   }
 }
 
 TEST(SaveGuardFlow, AMissingSaveOffersTheBackupThenTheFirstStart) {
-  TempFolder folder;
-  writeRecord(folder.path(), exampleRecord());
-  writeRecord(folder.path(), exampleRecord());
+  DamagedSaveWithBackup folder(exampleRecord());
   std::filesystem::remove(folder.saveFile());
   dateBackup(folder.saveFile());
   Driver driver(folder.path(), 1);

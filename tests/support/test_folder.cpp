@@ -45,4 +45,18 @@ void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
   out << bytes;
 }
 
+DamagedSaveWithBackup::DamagedSaveWithBackup(const Record& kept) : damagedBytes_("1,2,3\r\n") {
+  // Saved twice: the second save keeps the first as its backup.
+  writeRecord(path(), kept);
+  writeRecord(path(), kept);
+  keptBytes_ = readBytes(backup());
+  if (keptBytes_.empty())
+    throw std::runtime_error("the second save kept no backup");
+  writeBytes(saveFile(), damagedBytes_);
+}
+
+std::filesystem::path DamagedSaveWithBackup::backup() const {
+  return backupPath(saveFile());
+}
+
 }  // namespace kaldren::test_support

@@ -21,6 +21,22 @@ class TempFolder {
   QTemporaryDir dir_;
 };
 
+// A save folder whose save file is damaged (cut short after its first line) while the backup
+// beside it holds `kept`, saved the way the game saves: what a crash in another program or a
+// bad copy leaves behind.
+class DamagedSaveWithBackup : public TempFolder {
+ public:
+  explicit DamagedSaveWithBackup(const Record& kept);
+  std::filesystem::path backup() const;
+  // The backup's bytes, and the damaged save's, as the folder was made.
+  const std::string& keptBytes() const { return keptBytes_; }
+  const std::string& damagedBytes() const { return damagedBytes_; }
+
+ private:
+  std::string keptBytes_;
+  std::string damagedBytes_;
+};
+
 // The sample character of examples/qz_data (scene 9).
 Record exampleRecord();
 // The sample character standing in the dungeon on floor at column x, row y, no boss armed.

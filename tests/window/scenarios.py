@@ -28,8 +28,7 @@ SCENARIOS = {}
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE for these scenarios
 # Displays other than 1920x1080: a 4K one, where the window can be shown at 2x and 2.5x.
 SIZES = {"key_seams": (3840, 2160), "handheld_start": (1280, 800),
-         "sizes_and_languages_4k": (3840, 2160), "accessibility_audit_1280": (1280, 800),
-         "first_start_glyphs_4k": (3840, 2160)}
+         "sizes_and_languages_4k": (3840, 2160), "first_start_glyphs_4k": (3840, 2160)}
 
 
 def scenario(function):
@@ -2085,10 +2084,25 @@ class Audit:
         self.trail = FocusTrail(live.game)
         self.faults = []
         self.seen = []
-        self.shown = {}  # each screen's enabled controls
+        self.shown = {}  # each screen's enabled controls, by screen and size
+        self.size = None  # the window's size now; None: full screen on the display
+        self.full = True
 
     def fault(self, screen, text):
-        self.faults.append(f"{self.language} {screen}: {text}")
+        self.faults.append(f"{self.language} {self.size_name()} {screen}: {text}")
+
+    def size_name(self):
+        width, height = self.size or self.run.desktop.size
+        return f"{width}x{height}{' full screen' if self.size is None else ''}"
+
+    def resize(self, size):
+        """The window full screen on the display (None), or dragged to size: a smaller
+        display's full screen, without a second X server and driver run for it."""
+        if size is None and not self.full:
+            self.go("fullscreen")
+        elif size is not None:
+            self.go(f"resize {size[0]} {size[1]}")
+        self.size, self.full = size, size is None
 
     def go(self, *lines):
         """Plays the lines and waits until the driver has played them (its `show` printed)."""
@@ -2145,25 +2159,34 @@ class Audit:
     def screen(self, screen, behind=None):
         """Audits the screen on show; behind: the screen it covers, whose controls it stops."""
         started = time.monotonic()
+        size = tuple(self.size or self.run.desktop.size)
+
+        def ready(view):
+            # The window at its size (a resize lands when the window manager says so), and
+            # the screen's controls there with the focus on one.
+            at_size = any(n.role in ("filler", "frame", "window") and tuple(n.box[2:]) == size
+                          for n in view)
+            return view if at_size and view.focused() and self.controls(view) else None
         view = self.live.read(lambda game: wait_for(
-            f"{screen} with the focus",
-            lambda: (lambda v: v if v.focused() and self.controls(v) else None)(
-                light_view(game))))
+            f"{screen} with the focus at {self.size_name()}",
+            lambda: ready(light_view(game))))
+        read = time.monotonic()
         controls = self.controls(view)
         self.names(screen, view, controls)
         if behind is not None:
-            stopped = {(n.name, n.box) for n in self.shown[behind]}
+            stopped = {(n.name, n.box) for n in self.shown[behind, size]}
             for node in controls:
                 if (node.name, node.box) in stopped:
                     self.fault(screen, f"{node.name!r} of the {behind} behind it is enabled")
-        self.shown[screen] = controls
+        self.shown[screen, size] = controls
         wanted = {(n.name, n.box) for n in controls}
         first = {(n.name, n.box) for n in view.focused()}
         if len(controls) == 1:
             # The one control holds the focus, and no key moves it: nothing to go round.
-            self.seen.append(screen)
+            self.seen.append((screen, size))
             return
         stops = self.live.read(lambda game: self.tab_round(controls))
+        tabbed_at = time.monotonic()
         tabbed = first | {(name, box) for (name, _, box), _ in stops}
         for name, box in sorted(wanted - tabbed):
             self.fault(screen, f"Tab never reaches {name!r} at {box}")
@@ -2180,19 +2203,23 @@ class Audit:
         padded = first | self.live.read(lambda game: self.pad_round(controls))
         for name, box in sorted(wanted - padded):
             self.fault(screen, f"the pad never reaches {name!r} at {box}")
-        self.seen.append(screen)
-        print(f"{self.language} {screen}: {len(controls)} controls, {len(stops)} Tab stops, "
-              f"{time.monotonic() - started:.1f} s")
+        self.seen.append((screen, size))
+        done = time.monotonic()
+        print(f"{self.language} {self.size_name()} {screen}: {len(controls)} controls, "
+              f"{len(stops)} Tab stops, {done - started:.1f} s (read {read - started:.1f}, "
+              f"Tab {tabbed_at - read:.1f}, pad {done - tabbed_at:.1f})")
 
     def end(self):
         self.trail.stop()
         check(self.live.end() == 0, f"the driver:\n{self.live.game.output()[-3000:]}")
 
 
-def audit_edition(run, language, size):
-    """Every screen of one edition, in three saves: a new arrival (title, its boxes, the
-    story, the town and its places, the status and its pages, the dungeon), a boss before
-    the character (the battle) and the ending (its screen and the password)."""
+def audit_edition(run, language, sizes):
+    """Every screen of one edition at each size (None: full screen on the display), in three
+    saves: a new arrival (title, its boxes, the story, the town and its places, the status and
+    its pages, the dungeon), a boss before the character (the battle) and the ending (its
+    screen and the password). Each screen is reached once and audited at every size before
+    the road goes on."""
     faults, seen = [], []
     args = ("--language", language, "--fullscreen")
     roads = (
@@ -2230,37 +2257,37 @@ def audit_edition(run, language, size):
         live = LiveDriver(run, save, f"{language}-{len(seen)}", args=args)
         audit = Audit(run, live, language, own_name)
         live.send("pad attach")
+        order = list(sizes)
         for screen, lines in screens:
             audit.go(*lines)
-            audit.screen(screen, behind="title" if screen == "version box" else None)
+            # The size the last screen ended at first: one resize fewer each screen.
+            if audit.full != (order[0] is None):
+                order.reverse()
+            for size in order:
+                audit.resize(size)
+                audit.screen(screen, behind="title" if screen == "version box" else None)
         audit.end()
         faults += audit.faults
         seen += audit.seen
     return faults, seen
 
 
-def accessibility_audit_at(run):
-    started = time.monotonic()
-    faults = []
-    for language in ("ja", "en"):
-        found, seen = audit_edition(run, language, run.desktop.size)
-        faults += found
-        check(len(seen) == 17, f"{language}: audited {seen}")
-    print(f"audit at {run.desktop.size}: {time.monotonic() - started:.0f} s")
-    check(not faults, "accessibility faults:\n" + "\n".join(faults))
+# A handheld's display beside the desktop's: the audit's second size, the window dragged to it.
+HANDHELD = (1280, 800)
 
 
 @scenario
 def accessibility_audit(run):
-    """Every screen of both editions full screen on a 1920x1080 display, audited as Audit
-    says."""
-    accessibility_audit_at(run)
-
-
-@scenario
-def accessibility_audit_1280(run):
-    """The same audit full screen on a handheld's 1280x800 display."""
-    accessibility_audit_at(run)
+    """Every screen of both editions, full screen on a 1920x1080 display and in a window at a
+    handheld's 1280x800, audited as Audit says."""
+    started = time.monotonic()
+    faults = []
+    for language in ("ja", "en"):
+        found, seen = audit_edition(run, language, (None, HANDHELD))
+        faults += found
+        check(len(seen) == 2 * 17, f"{language}: audited {seen}")
+    print(f"audit at {run.desktop.size} and {HANDHELD}: {time.monotonic() - started:.0f} s")
+    check(not faults, "accessibility faults:\n" + "\n".join(faults))
 
 
 def open_speech_menu(run, game):
