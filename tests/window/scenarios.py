@@ -893,16 +893,23 @@ def window_checked(run, game, since, scale=None, language="en", timeout=20):
     another size. Returns the scale."""
     pattern = re.compile(r"window check: scale ([0-9.]+), language (\w+), (\d+) faults")
 
-    def latest():
+    def latest(of_language=None):
         found = list(pattern.finditer(game.output()[since:]))
         if not found:
             return None
         last = found[-1]
         if scale is not None and abs(float(last.group(1)) - scale) > 0.001:
             return None
+        if of_language is not None and last.group(2) != of_language:
+            return None
         return last
 
-    wait_for("the game's window check", latest, timeout=timeout)
+    # A check made before a change of language has reached every page may come first on a
+    # loaded machine: the one that counts is the first in the wanted language, or the last.
+    try:
+        wait_for("the game's window check", lambda: latest(language), timeout=timeout)
+    except Failure:
+        wait_for("the game's window check", latest, timeout=1)
     time.sleep(0.6)  # later paints (a focus ring, a hover) are checked again
     text = game.output()[since:]
     last = latest()
