@@ -16,6 +16,7 @@
 #include "ui/kit/focus_chooser.h"
 #include "ui/kit/language.h"
 #include "ui/kit/picture_box.h"
+#include "ui/kit/pictures.h"
 #include "ui/kit/scaling.h"
 #include "ui/kit/sound.h"
 #include "ui/shell/dialogs.h"
@@ -49,6 +50,8 @@ bool Screen::open() {
   // Where the player has arrived, before what the screen says on opening.
   announce(this, windowTitle(), true);
   loadFailed_ = false;
+  // From now on the pictures of the screen before may make room for this one's.
+  startPictureRound();
   Form_Load();
   if (loadFailed_) {
     dropPage();
