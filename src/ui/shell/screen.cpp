@@ -141,12 +141,12 @@ bool Screen::drawNextPicturesAhead() {
     return false;
   // The window may have changed its scale since the page was built.
   applyScale(nextPage_, game.scale());
-  bool drew = false;
+  // One picture at a time: a key pressed meanwhile waits for one picture at most.
   for (const PictureBox* box : nextPage_->findChildren<PictureBox*>()) {
-    if (box->isVisibleTo(nextPage_))
-      drew = box->drawAhead() || drew;
+    if (box->isVisibleTo(nextPage_) && box->drawAhead())
+      return true;
   }
-  return drew;
+  return false;
 }
 
 void Screen::dropOldPages() {
