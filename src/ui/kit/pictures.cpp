@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtDebug>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -49,11 +50,21 @@ QHash<QString, std::shared_ptr<QSvgRenderer>>& renderers() {
 // How long the scale must stay put before the window counts as still.
 constexpr qint64 kStillAfterMs = 250;
 
+struct Kept {
+  QPixmap pixmap;
+  qint64 bytes = 0;
+  quint64 lastUse = 0;
+};
+
 struct DrawnPictures {
-  QHash<QString, QPixmap> pixmaps;
+  QHash<QString, Kept> pixmaps;
   qint64 bytes = 0;
   double scale = 1.0;
   QElapsedTimer sinceScaleChange;  // invalid until the scale first changes
+  // Every draw or keep takes the next tick: the oldest tick is the least recently shown.
+  quint64 clock = 0;
+  // Ticks from here on belong to the screen on show and to what is drawn ahead for it.
+  quint64 roundStart = 0;
 
   // A window being resized changes the scale at every step: what it draws now is gone at
   // the next one.
@@ -65,20 +76,31 @@ struct DrawnPictures {
     pixmaps.clear();
     bytes = 0;
   }
+
+  // Drops the least recently shown pictures until `bytes` more fit, none used since
+  // `keepFrom`. False when they cannot be made to fit.
+  bool makeRoom(qint64 more, quint64 keepFrom) {
+    if (more > kKeptPictureBudget)
+      return false;
+    while (bytes + more > kKeptPictureBudget) {
+      auto oldest = pixmaps.end();
+      for (auto it = pixmaps.begin(); it != pixmaps.end(); ++it) {
+        if (oldest == pixmaps.end() || it->lastUse < oldest->lastUse)
+          oldest = it;
+      }
+      if (oldest == pixmaps.end() || oldest->lastUse >= keepFrom)
+        return false;
+      bytes -= oldest->bytes;
+      pixmaps.erase(oldest);
+    }
+    return true;
+  }
 };
 
 DrawnPictures& drawn() {
   static DrawnPictures cache;
   return cache;
 }
-
-// Every picture of every screen at full-screen size fits in this; going past it (a long
-// switch of languages, say) starts the cache afresh rather than growing on.
-constexpr qint64 kDrawnLimit = 96 * 1024 * 1024;
-// Drawing ahead stops well short of that: it must never start the cache afresh (it would
-// draw the same pictures again at every idle moment), and what it keeps is memory held for a
-// visit that may not come.
-constexpr qint64 kAheadLimit = 24 * 1024 * 1024;
 
 qint64 pixmapBytes(QSize size, qreal ratio) {
   return qint64(std::lround(size.width() * ratio)) * std::lround(size.height() * ratio) * 4;
@@ -178,13 +200,16 @@ QPixmap renderPixmap(QSvgRenderer& renderer, const Box& box) {
   return pixmap;
 }
 
-void keep(const QString& key, const QPixmap& pixmap) {
+// Keeps a picture, making room by dropping those least recently shown, but none shown or
+// drawn ahead this round. False when it does not fit.
+bool keep(const QString& key, const QPixmap& pixmap) {
   DrawnPictures& cache = drawn();
   const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
-  if (cache.bytes + bytes > kDrawnLimit)
-    cache.clear();
-  cache.pixmaps.insert(key, pixmap);
+  if (!cache.makeRoom(bytes, cache.roundStart))
+    return false;
+  cache.pixmaps.insert(key, Kept{pixmap, bytes, ++cache.clock});
   cache.bytes += bytes;
+  return true;
 }
 
 // Pictures drawn straight onto their control, to be kept once the window has been still for
@@ -245,14 +270,22 @@ bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal 
   const Box box{name, size, devicePixelRatio, stretch, dimmed};
   const QString key = box.key();
   DrawnPictures& cache = drawn();
-  if (auto it = cache.pixmaps.constFind(key); it != cache.pixmaps.constEnd()) {
-    painter.drawPixmap(0, 0, *it);
+  if (auto it = cache.pixmaps.find(key); it != cache.pixmaps.end()) {
+    it->lastUse = ++cache.clock;
+    painter.drawPixmap(0, 0, it->pixmap);
     return true;
   }
-  if (dimmed || !cache.resizing()) {
-    // Kept at once while the window is still; darkening needs the picture on its own.
+  // A picture that would take half the budget or more (a background at 4K) is never kept:
+  // drawn straight at every paint, as the bare toolkit draws. Decided by its size alone, so
+  // it is drawn the same way whatever else is kept, before a drag and after it.
+  const bool keepable = pixmapBytes(size, devicePixelRatio) < kKeptPictureBudget / 2;
+  if (dimmed || (keepable && !cache.resizing())) {
+    // Kept at once while the window is still; darkening needs the picture on its own. One
+    // that finds no room beside those on show is still drawn through its own pixmap, so it
+    // looks as a kept one does.
     const QPixmap pixmap = renderPixmap(*renderer, box);
-    keep(key, pixmap);
+    if (keepable)
+      keep(key, pixmap);
     painter.drawPixmap(0, 0, pixmap);
     return true;
   }
@@ -260,7 +293,8 @@ bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal 
   painter.setRenderHint(QPainter::Antialiasing);
   render(*renderer, painter, box);
   painter.restore();
-  Keeper::instance().ask(key, box, painter.device());
+  if (keepable)
+    Keeper::instance().ask(key, box, painter.device());
   return true;
 }
 
@@ -270,14 +304,26 @@ bool keepPictureAhead(const QString& name, QSize size, qreal devicePixelRatio, b
     return false;  // a size the next step of a resize throws away
   const Box box{name, size, devicePixelRatio, stretch, dimmed};
   const QString key = box.key();
-  if (drawn().pixmaps.contains(key) ||
-      drawn().bytes + pixmapBytes(size, devicePixelRatio) > kAheadLimit)
+  DrawnPictures& cache = drawn();
+  if (auto it = cache.pixmaps.find(key); it != cache.pixmaps.end()) {
+    // Wanted again: it now belongs to this round and stays.
+    it->lastUse = std::max(it->lastUse, cache.roundStart);
+    return false;
+  }
+  // Drawing ahead makes room only from what no page of this round wants: never from the
+  // screen on show, nor from what was drawn ahead for it a moment ago.
+  const qint64 bytes = pixmapBytes(size, devicePixelRatio);
+  if (bytes >= kKeptPictureBudget / 2 || !cache.makeRoom(bytes, cache.roundStart))
     return false;
   QSvgRenderer* renderer = pictureRenderer(name);
   if (!renderer)
     return false;
-  keep(key, renderPixmap(*renderer, box));
-  return true;
+  return keep(key, renderPixmap(*renderer, box));
+}
+
+void startPictureRound() {
+  DrawnPictures& cache = drawn();
+  cache.roundStart = ++cache.clock;
 }
 
 void usePictureScale(double scale) {

@@ -31,11 +31,20 @@ QPixmap picturePixmap(const QString& name, QSize size, qreal devicePixelRatio = 
 // through. False when there is nothing to draw.
 bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal devicePixelRatio,
                       bool stretch, bool dimmed);
+// What the kept pictures may weigh, the same at every size of the window: at 1920x1080 the
+// screen on show and the ones a player goes on to from it fit; a 4K window keeps about a
+// quarter as many and draws the rest at each paint, as the bare toolkit draws everything.
+// The least recently shown are dropped first, but never one shown or drawn ahead since the
+// round began (see startPictureRound); a picture of half the budget or more is never kept.
+inline constexpr qint64 kKeptPictureBudget = 20 * 1024 * 1024;
 // Draws the picture into the kept pictures now, as drawPictureInBox would at its next paint
-// (for pages built ahead, while the player only looks). False when it was kept already or
-// there is nothing to draw.
+// (for pages built ahead, while the player only looks). False when it was kept already,
+// there is no room left this round, or there is nothing to draw.
 bool keepPictureAhead(const QString& name, QSize size, qreal devicePixelRatio, bool stretch,
                       bool dimmed);
+// A new screen is shown: the pictures of the one before, and what was drawn ahead for it,
+// may now make room for this one's.
+void startPictureRound();
 // The window's scale changed: the pictures kept for the old one are dropped.
 void usePictureScale(double scale);
 // What the kept pictures weigh, in bytes.

@@ -1,7 +1,9 @@
 #include "ui/shell/flow.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 
 #include "ui/shell/screen.h"
@@ -9,8 +11,40 @@
 namespace kaldren::ui {
 
 namespace {
-constexpr int kAheadDelayMs = 60;
+// A window that draws nothing (minimised, or hidden behind another) still gets the work done
+// after this long.
+constexpr int kUnpaintedDelayMs = 1000;
 }  // namespace
+
+// Starts the ahead work once the screen just opened has been painted: the paint itself goes
+// first, and an idle turn of the event loop after it, however late a busy machine draws it.
+class Flow::PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(Flow& flow) : flow_(flow) {}
+
+  void watch(QWidget* screen) {
+    if (watched_)
+      watched_->removeEventFilter(this);
+    watched_ = screen;
+    if (watched_)
+      watched_->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched == watched_) {
+      watch(nullptr);
+      // Queued behind the paint being delivered, so it runs on the turn after the frame.
+      if (flow_.ahead_)
+        flow_.ahead_->start(0);
+    }
+    return false;
+  }
+
+ private:
+  Flow& flow_;
+  QPointer<QWidget> watched_;
+};
 
 Flow::Flow(Maker maker) : maker_(std::move(maker)) {}
 Flow::~Flow() = default;
@@ -32,8 +66,11 @@ void Flow::open(ScreenId id) {
   openOrder_.erase(std::remove(openOrder_.begin(), openOrder_.end(), id), openOrder_.end());
   openOrder_.push_back(id);
   screen->open();
-  if (ahead_)
-    ahead_->start();
+  if (ahead_) {
+    // Nothing of the ahead work until the new screen's frame is out.
+    ahead_->start(kUnpaintedDelayMs);
+    paintWatch_->watch(screen);
+  }
 }
 
 void Flow::close(ScreenId id) {
@@ -68,23 +105,22 @@ std::vector<Screen*> Flow::visibleScreens() const {
 void Flow::setBuildAhead(bool on) {
   if (!on) {
     ahead_.reset();
+    paintWatch_.reset();
     return;
   }
   if (ahead_)
     return;
   ahead_ = std::make_unique<QTimer>();
   ahead_->setSingleShot(true);
-  // Long enough for the new screen's first frame to be drawn before any of this starts.
-  ahead_->setInterval(kAheadDelayMs);
+  paintWatch_ = std::make_unique<PaintWatch>(*this);
+  // One slice per turn of the event loop (a page built, or one picture drawn), so input that
+  // comes meanwhile waits for one slice at most.
   QObject::connect(ahead_.get(), &QTimer::timeout, [this] {
-    if (aheadStep()) {
-      ahead_->setInterval(0);
-      ahead_->start();
-    } else {
-      ahead_->setInterval(kAheadDelayMs);
-    }
+    if (aheadStep())
+      ahead_->start(0);
   });
-  ahead_->start();  // for the screen on show now
+  // For the screen on show now: the game turns this on once the window's first frame is out.
+  ahead_->start(0);
 }
 
 int Flow::buildAheadNow() {

@@ -34,11 +34,12 @@ class Flow {
   // Hides every screen, and opens none from now on: the program is ending.
   void stop();
 
-  // Work for the moments when the player only looks: a while after a screen opens, the
-  // pages of the last visits are deleted, the screens seen so far get their next page
-  // built, and then the screens the player goes on to from the one on top (screensAhead)
-  // get theirs with their pictures drawn, one screen per turn of the event loop, so a key
-  // pressed meanwhile waits for one page at most. Off unless asked for: the game asks; the tests
+  // Work for the moments when the player only looks: once a screen that opened has been
+  // painted (and an idle turn after it), the pages of the last visits are deleted, the
+  // screens seen so far get their next page built, and then the screens the player goes on
+  // to from the one on top (screensAhead) get theirs with their pictures drawn, one page or
+  // one picture per turn of the event loop, so a key pressed meanwhile waits for one slice
+  // at most. Off unless asked for: the game asks; the tests
   // mostly leave it off, so that each step does only its own work.
   void setBuildAhead(bool on);
   bool buildsAhead() const { return ahead_ != nullptr; }
@@ -55,7 +56,9 @@ class Flow {
   bool stopped_ = false;
   std::map<ScreenId, std::unique_ptr<Screen>> screens_;
   std::vector<ScreenId> openOrder_;
+  class PaintWatch;
   std::unique_ptr<QTimer> ahead_;
+  std::unique_ptr<PaintWatch> paintWatch_;
 };
 
 }  // namespace kaldren::ui

@@ -16,6 +16,7 @@
 #include "ui/kit/focus_chooser.h"
 #include "ui/kit/language.h"
 #include "ui/kit/picture_box.h"
+#include "ui/kit/pictures.h"
 #include "ui/kit/scaling.h"
 #include "ui/kit/sound.h"
 #include "ui/shell/dialogs.h"
@@ -49,6 +50,8 @@ bool Screen::open() {
   // Where the player has arrived, before what the screen says on opening.
   announce(this, windowTitle(), true);
   loadFailed_ = false;
+  // From now on the pictures of the screen before may make room for this one's.
+  startPictureRound();
   Form_Load();
   if (loadFailed_) {
     dropPage();
@@ -138,12 +141,12 @@ bool Screen::drawNextPicturesAhead() {
     return false;
   // The window may have changed its scale since the page was built.
   applyScale(nextPage_, game.scale());
-  bool drew = false;
+  // One picture at a time: a key pressed meanwhile waits for one picture at most.
   for (const PictureBox* box : nextPage_->findChildren<PictureBox*>()) {
-    if (box->isVisibleTo(nextPage_))
-      drew = box->drawAhead() || drew;
+    if (box->isVisibleTo(nextPage_) && box->drawAhead())
+      return true;
   }
-  return drew;
+  return false;
 }
 
 void Screen::dropOldPages() {

@@ -76,9 +76,9 @@ class Screen : public QWidget {
   // looks at something else; open() calls it when none is ready. Returns false when one
   // was ready already.
   bool prepareNextPage();
-  // Draws the pictures of the page built ahead at the window's scale of the moment, so the
-  // next visit finds them drawn (the first at a new size included). False when there was
-  // nothing left to draw.
+  // Draws the next picture of the page built ahead at the window's scale of the moment, so
+  // the next visit finds them drawn (the first at a new size included). False when there was
+  // nothing left to draw, or no room left to keep it.
   bool drawNextPicturesAhead();
   // Deletes the pages of visits gone by (kept hidden until the new screen was drawn).
   void dropOldPages();

@@ -71,5 +71,50 @@ TEST(Pictures, KeptByTheFileDrawnAndOnlyAtTheScale) {
   usePictureScale(1.0);
 }
 
+// The kept pictures stay within their budget at any size: a new screen's pictures make room by
+// dropping those least recently shown, drawing ahead never drops what this round wants, and a
+// picture too big to keep is still drawn.
+TEST(Pictures, KeptWithinABudgetLeastRecentlyShownDroppedFirst) {
+  forgetDrawnPictures();
+  QTest::qWait(300);  // still after any change of scale a test before made: nothing held back
+  const QStringList names = {"剣", "顔絵1", "顔絵2", "顔絵3", "顔絵4", "顔絵5", "顔絵6"};
+  const QSize quarter(1024, 1024 + 256);  // four of them fill the budget
+  ASSERT_EQ(qint64(quarter.width()) * quarter.height() * 4 * 4, kKeptPictureBudget);
+  startPictureRound();
+  int kept = 0;
+  for (const QString& name : names)
+    kept += keepPictureAhead(name, quarter, 1.0, true, false) ? 1 : 0;
+  EXPECT_EQ(kept, 4) << "drawing ahead stops at the budget, dropping none of its own round";
+  EXPECT_EQ(drawnPictureBytes(), kKeptPictureBudget);
+
+  // The next screen shows the sixth: the first kept goes, the rest stay.
+  startPictureRound();
+  QImage image(quarter, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  EXPECT_TRUE(drawPictureInBox(painter, names[5], quarter, 1.0, true, false));
+  EXPECT_EQ(drawnPictureBytes(), kKeptPictureBudget);
+  EXPECT_FALSE(keepPictureAhead(names[1], quarter, 1.0, true, false)) << "still kept";
+  EXPECT_FALSE(keepPictureAhead(names[5], quarter, 1.0, true, false)) << "kept as shown";
+  // Drawing ahead finds room only among the pictures of rounds gone by (the two left).
+  kept = 0;
+  for (const QString& name : {names[0], names[6], QString("顔絵7"), QString("顔絵8")})
+    kept += keepPictureAhead(name, quarter, 1.0, true, false) ? 1 : 0;
+  EXPECT_EQ(kept, 2);
+  EXPECT_FALSE(keepPictureAhead(names[1], quarter, 1.0, true, false)) << "wanted this round";
+  EXPECT_FALSE(keepPictureAhead(names[5], quarter, 1.0, true, false)) << "on show";
+  EXPECT_EQ(drawnPictureBytes(), kKeptPictureBudget);
+
+  // Bigger than the whole budget: drawn every time, never kept, nothing else dropped.
+  const QSize huge(3000, 2000);
+  QImage big(huge, QImage::Format_ARGB32_Premultiplied);
+  big.fill(Qt::transparent);
+  QPainter bigPainter(&big);
+  startPictureRound();
+  EXPECT_TRUE(drawPictureInBox(bigPainter, "戦闘背景", huge, 1.0, true, false));
+  EXPECT_NE(big.pixelColor(1500, 1000).alpha(), 0);
+  EXPECT_EQ(drawnPictureBytes(), kKeptPictureBudget);
+  forgetDrawnPictures();
+}
+
 }  // namespace
 }  // namespace kaldren::ui

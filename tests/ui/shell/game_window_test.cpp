@@ -486,6 +486,42 @@ TEST(Flow, AFirstVisitFindsItsPageAndPicturesReady) {
   driver->run("check");
 }
 
+// The idle work waits for the new screen's frame: a machine too busy to paint for a while
+// builds nothing ahead meanwhile, and once the frame is out the work goes on by itself.
+TEST(Flow, WorkAheadWaitsForTheNewScreensFirstPaint) {
+  TempFolder folder;
+  auto driver = startAt(folder, inDungeon);
+  driver->run("click ボタンcontinue");
+  ASSERT_EQ(driver->screen(), "魔都");
+  Flow& flow = driver->game().flow();
+  flow.setBuildAhead(true);
+  flow.buildAheadNow();
+  ASSERT_NE(flow.find(ScreenId::Status), nullptr) << "built ahead from the dungeon";
+
+  // Paints held back, as on a machine that has not got round to the frame yet.
+  struct HoldPaints : QObject {
+    bool held = true;
+    bool eventFilter(QObject*, QEvent* event) override {
+      return held && event->type() == QEvent::Paint;
+    }
+  } hold;
+  qApp->installEventFilter(&hold);
+  flow.close(ScreenId::Dungeon);
+  flow.open(ScreenId::Status);
+  Screen* status = flow.find(ScreenId::Status);
+  const auto builtAhead = [&] { return flow.find(ScreenId::Items) != nullptr; };
+  ASSERT_FALSE(builtAhead()) << "the status's next screens are new to this game";
+  QTest::qWait(300);
+  EXPECT_FALSE(builtAhead()) << "nothing built before the status's frame";
+
+  hold.held = false;
+  status->update();
+  for (QDeadlineTimer deadline(5000); !builtAhead() && !deadline.hasExpired();)
+    QTest::qWait(20);
+  EXPECT_TRUE(builtAhead()) << "the work goes on once the frame is out";
+  qApp->removeEventFilter(&hold);
+}
+
 // Clicks and keys through the window system's input path at 2x: the press lands on the
 // control drawn there, and keys reach the screen on top.
 TEST(GameWindow, MouseAndKeysAtTwice) {
