@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/first_frame.h"
@@ -43,12 +44,13 @@ class QuitAfterFirstFrame : public QObject {
   }
 };
 
-// Turns on the work done ahead once the window's first frame is drawn: never before it, however
-// late a busy machine draws it.
-class BuildAheadAfterFirstFrame : public QObject {
+// Runs the work that the title does not show once the window's first frame is drawn (the
+// pages built ahead; SDL's pads and sound, whose loading is a good part of a start): never
+// before it, however late a busy machine draws it.
+class AfterFirstFrame : public QObject {
  public:
-  BuildAheadAfterFirstFrame(QWidget* window, kaldren::ui::Flow& flow)
-      : QObject(window), flow_(flow) {
+  AfterFirstFrame(QWidget* window, std::function<void()> work)
+      : QObject(window), work_(std::move(work)) {
     window->installEventFilter(this);
   }
 
@@ -56,13 +58,13 @@ class BuildAheadAfterFirstFrame : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
-      flow_.setBuildAhead(true);
+      work_();
     }
     return false;
   }
 
  private:
-  kaldren::ui::Flow& flow_;
+  std::function<void()> work_;
 };
 
 // Checks the window a moment after every paint and prints what it found on the standard
@@ -195,10 +197,12 @@ int main(int argc, char** argv) {
   }
   if (!game.claimSaveFolder())
     return 1;
-  game.startSound(line.options.mute);
   game.startSpeech(line.options.speak);
-  // The next visit of a screen is built while the player looks at this one.
-  new BuildAheadAfterFirstFrame(&game.window(), game.flow());
+  new AfterFirstFrame(&game.window(), [&game, mute = line.options.mute] {
+    // The next visit of a screen is built while the player looks at this one.
+    game.flow().setBuildAhead(true);
+    game.startSound(mute);
+  });
   game.flow().open(kaldren::ui::ScreenId::Title);
   // Kept from the title on, where a replay starts too (whatever the title draws as it opens,
   // the replay draws for itself). Let go by the game before it goes.

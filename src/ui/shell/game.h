@@ -90,8 +90,9 @@ class Game : public ScreenHost {
   // The gamepads, read through SDL.
   Gamepad& pad() const { return *pad_; }
   // The sound effects, at the volume the settings keep, off when they say so or when muted
-  // is given (for this run only). The device opens a moment after the window is up; for a
-  // recording it opens at once and plays each effect whole before the next.
+  // is given (for this run only). The device and the pads open a moment after this call (the
+  // game makes it once its first frame is drawn); for a recording they open at once and plays each
+  // effect whole before the next.
   void startSound(bool muted, bool forRecording = false);
   SoundDevice* soundDevice() const { return sound_.get(); }
   bool soundMuted() const { return muted_; }

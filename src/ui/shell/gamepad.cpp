@@ -105,10 +105,7 @@ PadStyle styleOf(SDL_GameControllerType type) {
 }  // namespace
 
 Gamepad::Gamepad(InputSink& sink, QWidget& window, std::function<double()> scale)
-    : sink_(sink), window_(window), scale_(std::move(scale)) {
-  // Looked for once the window is up: the first frame does not wait for SDL.
-  QTimer::singleShot(kStartDelayMs, this, &Gamepad::start);
-}
+    : sink_(sink), window_(window), scale_(std::move(scale)) {}
 
 void Gamepad::start() {
   if (started_)

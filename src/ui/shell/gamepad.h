@@ -24,8 +24,8 @@ class Gamepad : public QObject {
   Gamepad(InputSink& sink, QWidget& window, std::function<double()> scale);
   ~Gamepad() override;
 
-  // Loads SDL and starts its game-controller part, once; the game does it a moment after
-  // it starts (so its first frame does not wait), a test may do it at once.
+  // Loads SDL and starts its game-controller part, once; the game does it with its sound, a
+  // moment after its first frame (which does not wait for SDL), a test may do it at once.
   void start();
   bool available() const { return available_; }
   int connected() const { return static_cast<int>(pads_.size()); }
@@ -34,7 +34,7 @@ class Gamepad : public QObject {
   // Reads what SDL has now (the timer calls it too).
   void poll();
 
-  // How long after the game starts the pads are first looked for.
+  // How long after the sound is asked for the pads are first looked for.
   static constexpr int kStartDelayMs = 300;
   // How long a held direction waits before it repeats, and then how often.
   static constexpr int kRepeatDelayMs = 400;
