@@ -150,8 +150,13 @@ void FocusCaption::place() {
   };
   QRect where;
   QRect clearOfControls;
+  QRect inside;
   for (const QRect& place : places) {
-    if (!area.contains(place) || !clearOf(controls, place))
+    if (!area.contains(place))
+      continue;
+    if (inside.isNull())
+      inside = place;
+    if (!clearOf(controls, place))
       continue;
     if (clearOfControls.isNull())
       clearOfControls = place;
@@ -161,15 +166,7 @@ void FocusCaption::place() {
     }
   }
   if (where.isNull())
-    where = clearOfControls;
-  if (where.isNull()) {
-    for (const QRect& place : places) {
-      if (area.contains(place)) {
-        where = place;
-        break;
-      }
-    }
-  }
+    where = clearOfControls.isNull() ? inside : clearOfControls;
   if (where.isNull())
     where = places[0].translated(0, std::min(0, area.bottom() - places[0].bottom()));
   // A control that fills the window every way has no caption rather than one over it.
