@@ -11,6 +11,7 @@
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -65,6 +66,8 @@ struct DrawnPictures {
   quint64 clock = 0;
   // Ticks from here on belong to the screen on show and to what is drawn ahead for it.
   quint64 roundStart = 0;
+  // The first ticks of the last rounds, the oldest first.
+  std::deque<quint64> recentRounds;
 
   // A window being resized changes the scale at every step: what it draws now is gone at
   // the next one.
@@ -324,6 +327,25 @@ bool keepPictureAhead(const QString& name, QSize size, qreal devicePixelRatio, b
 void startPictureRound() {
   DrawnPictures& cache = drawn();
   cache.roundStart = ++cache.clock;
+  cache.recentRounds.push_back(cache.roundStart);
+  if (cache.recentRounds.size() > kPictureRoundsKept)
+    cache.recentRounds.pop_front();
+}
+
+void dropPicturesOfOldRounds() {
+  DrawnPictures& cache = drawn();
+  if (cache.recentRounds.size() < kPictureRoundsKept)
+    return;
+  // Done at idle, not as a screen opens: freeing a big picture is not free either.
+  const quint64 oldest = cache.recentRounds.front();
+  for (auto it = cache.pixmaps.begin(); it != cache.pixmaps.end();) {
+    if (it->lastUse < oldest) {
+      cache.bytes -= it->bytes;
+      it = cache.pixmaps.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void usePictureScale(double scale) {

@@ -45,6 +45,11 @@ bool keepPictureAhead(const QString& name, QSize size, qreal devicePixelRatio, b
 // A new screen is shown: the pictures of the one before, and what was drawn ahead for it,
 // may now make room for this one's.
 void startPictureRound();
+// The idle work for the screen on show is done: a picture that none of the last
+// kPictureRoundsKept screens showed or drew ahead is dropped, so those a player meets once a
+// session (the title's, the opening's) do not stay for the whole game.
+inline constexpr int kPictureRoundsKept = 8;
+void dropPicturesOfOldRounds();
 // The window's scale changed: the pictures kept for the old one are dropped.
 void usePictureScale(double scale);
 // What the kept pictures weigh, in bytes.

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/kit/pictures.h"
 #include "ui/shell/screen.h"
 
 namespace kaldren::ui {
@@ -157,6 +158,7 @@ bool Flow::aheadStep() {
     if (screen->prepareNextPage() || screen->drawNextPicturesAhead())
       return true;
   }
+  dropPicturesOfOldRounds();
   return false;
 }
 

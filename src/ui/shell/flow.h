@@ -39,8 +39,8 @@ class Flow {
   // screens seen so far get their next page built, and then the screens the player goes on
   // to from the one on top (screensAhead) get theirs with their pictures drawn, one page or
   // one picture per turn of the event loop, so a key pressed meanwhile waits for one slice
-  // at most. Off unless asked for: the game asks; the tests
-  // mostly leave it off, so that each step does only its own work.
+  // at most; at its end the pictures of screens long gone are dropped. Off unless asked for: the
+  // game asks; the tests mostly leave it off, so that each step does only its own work.
   void setBuildAhead(bool on);
   bool buildsAhead() const { return ahead_ != nullptr; }
   // Does all of that work now, the old pages' deletion included (the benchmarks, between

@@ -116,5 +116,33 @@ TEST(Pictures, KeptWithinABudgetLeastRecentlyShownDroppedFirst) {
   forgetDrawnPictures();
 }
 
+// Once the idle work is done, a picture that none of the last screens showed or drew ahead
+// goes; one that a screen among them wanted stays, and the bytes kept say so.
+TEST(Pictures, PicturesOfScreensLongGoneAreDroppedAtIdle) {
+  forgetDrawnPictures();
+  QTest::qWait(300);  // still after any change of scale a test before made
+  const QSize size(64, 64);
+  const auto ahead = [&](const char* name) {
+    return keepPictureAhead(QString::fromUtf8(name), size, 1.0, false, false);
+  };
+  startPictureRound();
+  ASSERT_TRUE(ahead("顔絵1"));
+  ASSERT_TRUE(ahead("顔絵2"));
+  const qint64 one = drawnPictureBytes() / 2;
+  for (int round = 1; round < kPictureRoundsKept; ++round) {
+    startPictureRound();
+    dropPicturesOfOldRounds();
+  }
+  EXPECT_EQ(drawnPictureBytes(), 2 * one) << "both still among the last screens' pictures";
+  EXPECT_FALSE(ahead("顔絵2")) << "kept, and wanted by this screen";
+
+  startPictureRound();
+  dropPicturesOfOldRounds();
+  EXPECT_EQ(drawnPictureBytes(), one);
+  EXPECT_TRUE(ahead("顔絵1")) << "dropped, so drawn anew";
+  EXPECT_FALSE(ahead("顔絵2"));
+  forgetDrawnPictures();
+}
+
 }  // namespace
 }  // namespace kaldren::ui

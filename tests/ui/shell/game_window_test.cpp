@@ -486,6 +486,33 @@ TEST(Flow, AFirstVisitFindsItsPageAndPicturesReady) {
   driver->run("check");
 }
 
+// Going back and forth between two screens, the pictures of the title left long ago are
+// dropped at the end of the idle work; the screen on show keeps its own.
+TEST(Flow, IdleWorkDropsThePicturesOfScreensLongGone) {
+  TempFolder folder;
+  auto driver = startAt(folder, inDungeon);
+  driver->run("click ボタンcontinue");
+  ASSERT_EQ(driver->screen(), "魔都");
+  Flow& flow = driver->game().flow();
+  flow.setBuildAhead(true);
+  flow.buildAheadNow();
+  Screen* title = flow.find(ScreenId::Title);
+  ASSERT_NE(title, nullptr);
+  EXPECT_FALSE(title->drawNextPicturesAhead()) << "kept from the title's visit";
+
+  ScreenId on = ScreenId::Dungeon;
+  for (int round = 0; round < kPictureRoundsKept; ++round) {
+    const ScreenId next = on == ScreenId::Dungeon ? ScreenId::Status : ScreenId::Dungeon;
+    flow.close(on);
+    flow.open(next);
+    on = next;
+    QCoreApplication::processEvents();
+    flow.buildAheadNow();
+  }
+  EXPECT_TRUE(title->drawNextPicturesAhead()) << "dropped, so drawn anew";
+  EXPECT_FALSE(flow.find(on)->drawNextPicturesAhead()) << "the screen on show keeps its own";
+}
+
 // The idle work waits for the new screen's frame: a machine too busy to paint for a while
 // builds nothing ahead meanwhile, and once the frame is out the work goes on by itself.
 TEST(Flow, WorkAheadWaitsForTheNewScreensFirstPaint) {
