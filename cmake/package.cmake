@@ -21,7 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # (libqt6texttospeech6 itself is found by dpkg-shlibdeps). The daemon is only recommended:
 # the spoken messages are off unless chosen, and without it the game stays silent.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-mincho, fonts-ipafont-gothic, fonts-linuxlibertine, qt6-translations-l10n, libsdl2-2.0-0, qt6-speech-speechd-plugin")
+    "fonts-ipafont-mincho, fonts-ipafont-gothic, fonts-urw-base35, fonts-linuxlibertine, qt6-translations-l10n, libsdl2-2.0-0, qt6-speech-speechd-plugin")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -9,9 +9,12 @@
 #include <QRegularExpression>
 #include <memory>
 
+#include "core/record.h"
 #include "drive/driver.h"
+#include "screens/screen_list.h"
 #include "support/test_folder.h"
 #include "ui/kit/fit_label.h"
+#include "ui/shell/game_window.h"
 
 namespace kaldren::drive {
 namespace {
@@ -135,6 +138,70 @@ TEST(GlyphSizes, TheDriverReportsTheSmallestOnShow) {
   }
   EXPECT_GT(at[1], 1.7 * at[0]);
   EXPECT_LT(at[1], 2.3 * at[0]);
+}
+
+// The English edition at the smallest scale a new player starts at (a 900x580 window) and at a
+// 1280x800 handheld's first start: every screen on the way, each printed text at least 9 px
+// high. Latin faces draw their figures and capitals smaller than a Japanese face at the same
+// size, so this is where the English edition falls short first.
+TEST(GlyphSizes, TheEnglishEditionReadsAtTheSmallestFirstStarts) {
+  // The version box, the staff roll, the opening, the town and its focus
+  // caption, the shop after a purchase, the inn, the temple, the status screen and its pages,
+  // the dungeon, an encounter, the battle and its choice of target; the key list over the title
+  // (a walk of its own: Escape closes it only as the active window); the ending's two.
+  const QStringList road = QStringLiteral(R"(click ボタンabout
+click Command1
+click ボタンstaff
+click Image1
+click ボタンcontinue
+click next1
+key TAB
+click Image5
+click 薬A
+click 戻るアイコン
+click Image4
+click 戻るアイコン
+click image8
+click 戻るアイコン
+click Image2
+click アイテムアイコン
+click 戻るアイコン
+click Image1
+click 戻るアイコン
+click Image2
+click 戻るアイコン
+click 戻るアイコン
+click Image7
+rolls 0
+key UP
+key RETURN
+key RETURN)")
+                               .split(QLatin1Char('\n'));
+  const QStringList ending = {QStringLiteral("click ボタンcontinue"),
+                              QStringLiteral("click Image2")};
+  for (double scale : {1.0, ui::firstScale(QSize(1280, 800), screens::kStageSize)}) {
+    SCOPED_TRACE(scale);
+    ASSERT_LT(scale, 1.5);
+    QString small;
+    const auto walk = [&](const QStringList& lines, int scene) {
+      TempFolder folder;
+      Record record = test_support::exampleRecord();
+      if (scene)
+        record[Scene] = scene;
+      test_support::writeRecord(folder.path(), record);
+      Driver driver(folder.path(), 1, ui::Language::English, ui::WindowStart{scale, false, false});
+      small += QString::fromStdString(driver.run("glyphs 9"));
+      for (const QString& line : lines) {
+        driver.run(line.toStdString());
+        small += QString::fromStdString(driver.run("glyphs 9"));
+      }
+    };
+    walk(road, 0);
+    walk({QStringLiteral("key F1")}, 0);
+    walk(ending, kSceneEnding);
+    EXPECT_EQ(small.count(QStringLiteral("== glyphs ==")), int(road.size() + ending.size()) + 4);
+    EXPECT_FALSE(small.contains(QStringLiteral("\nsmall: "))) << small.toStdString();
+  }
 }
 
 }  // namespace

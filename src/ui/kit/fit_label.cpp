@@ -20,6 +20,27 @@ QFont resized(const QFont& font, double factor) {
   return smaller;
 }
 
+// Latin letters stand about three quarters as tall as kanji at the same size, so shrinking
+// them soon makes them hard to read: a Latin line is set narrower first, at its full height.
+constexpr int kNarrowestStretch = 85;
+constexpr int kStretchStep = 5;
+
+bool holdsJapanese(const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    const QChar::Script script = QChar::script(c);
+    if (script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+        script == QChar::Script_Katakana)
+      return true;
+  }
+  return false;
+}
+
+QFont narrowed(const QFont& font, int stretch) {
+  QFont narrower = font;
+  narrower.setStretch(stretch);
+  return narrower;
+}
+
 }  // namespace
 
 FitLabel::FitLabel(QWidget* parent) : QLabel(parent) {}
@@ -27,8 +48,17 @@ FitLabel::FitLabel(QWidget* parent) : QLabel(parent) {}
 FitLabel::Fit FitLabel::fit() const {
   const QRectF box = contentsRect();
   const QString line = text();
+  QFont base = font();
+  if (!holdsJapanese(line)) {
+    for (int stretch = 100; stretch >= kNarrowestStretch; stretch -= kStretchStep) {
+      const QFont candidate = narrowed(font(), stretch);
+      if (QFontMetricsF(candidate).horizontalAdvance(line) <= box.width())
+        return {candidate, false};
+    }
+    base = narrowed(font(), kNarrowestStretch);
+  }
   for (double factor = 1.0; factor >= kSmallestOneLine - 1e-9; factor -= kStep) {
-    const QFont candidate = resized(font(), factor);
+    const QFont candidate = resized(base, factor);
     if (QFontMetricsF(candidate).horizontalAdvance(line) <= box.width())
       return {candidate, false};
   }

@@ -5,8 +5,8 @@
 namespace kaldren::ui {
 
 // A label that always shows its whole text inside its box: a text too long for one line is
-// drawn in a smaller size, and if that is not enough, on two lines, so that a long name is
-// never cut in the middle of a character. The text itself stays as it is.
+// drawn narrower (Latin text only) and in a smaller size, and if that is not enough, on two lines,
+// so that a long name is never cut in the middle of a character. The text itself stays as it is.
 class FitLabel : public QLabel {
   Q_OBJECT
 

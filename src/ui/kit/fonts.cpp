@@ -11,16 +11,30 @@ QString mapFaceName() {
   return QStringLiteral("KALDREN Map Mincho");
 }
 
+QStringList latinBookFaces() {
+  // Libertine's serif suits the painted art. It sets the titles and the story's texts, large
+  // enough that its short figures read well.
+  return {QStringLiteral("Linux Libertine O")};
+}
+
+QStringList latinPlainFaces() {
+  // The plain face sets the small figures and words (the character panel, the prices, the
+  // key list). Nimbus Sans, URW's Helvetica design, draws its figures and capitals at 0.71 em
+  // against Biolinum's 0.61 and 0.65, nearly as tall as the Japanese faces' 0.75, so they
+  // read at the smallest window. Biolinum stays behind it for the signs it lacks (arrows)
+  // and for a system without it.
+  return {QStringLiteral("Nimbus Sans"), QStringLiteral("Linux Biolinum O")};
+}
+
 void installFontSubstitutions(FaceOrder order) {
   const QStringList japaneseMincho = {"IPAMincho", "IPA明朝", "Noto Serif CJK JP"};
   QStringList mincho = japaneseMincho;
   QStringList gothic = {"IPAGothic", "IPAゴシック", "Noto Sans CJK JP"};
   QStringList pgothic = {"IPAPGothic", "IPAPゴシック", "Noto Sans CJK JP"};
   if (order == FaceOrder::LatinFirst) {
-    // Libertine's serif suits the painted art; Biolinum is its companion for the plain faces.
-    mincho.prepend(QStringLiteral("Linux Libertine O"));
-    gothic.prepend(QStringLiteral("Linux Biolinum O"));
-    pgothic.prepend(QStringLiteral("Linux Biolinum O"));
+    mincho = latinBookFaces() + mincho;
+    gothic = latinPlainFaces() + gothic;
+    pgothic = latinPlainFaces() + pgothic;
   }
   const std::pair<QString, const QStringList*> faces[] = {
       {QStringLiteral("ＭＳ 明朝"), &mincho},

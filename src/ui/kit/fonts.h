@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kaldren::ui {
 
@@ -13,6 +14,11 @@ enum class FaceOrder { Japanese, LatinFirst };
 // half-width ones. Call after the QApplication exists; calling again switches the faces for
 // every font made afterwards.
 void installFontSubstitutions(FaceOrder order = FaceOrder::Japanese);
+
+// The English edition's Latin faces, first choice first: a book face for the forms' mincho and
+// a plain one for their gothic and for controls without a face of their own.
+QStringList latinBookFaces();
+QStringList latinPlainFaces();
 
 // The face of the dungeon's map: the Japanese mincho in both languages, so that its symbols
 // keep their shape and size in English too (a Latin face would draw some of them small).

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 
 #include "core/text.h"
@@ -76,8 +78,12 @@ void applyLanguage(Language language) {
   // Latin companion of the forms' faces rather than whatever the system offers.
   static const QFont systemFont = QApplication::font();
   QFont font = systemFont;
-  if (language == Language::English)
-    font.setFamilies({QStringLiteral("Linux Biolinum O"), systemFont.family()});
+  if (language == Language::English) {
+    // The first one installed only: each face named is asked for stand-ins for every script.
+    const QStringList faces = latinPlainFaces();
+    const auto installed = std::find_if(faces.begin(), faces.end(), QFontDatabase::hasFamily);
+    font.setFamilies({installed != faces.end() ? *installed : faces.first(), systemFont.family()});
+  }
   QApplication::setFont(font);
 }
 

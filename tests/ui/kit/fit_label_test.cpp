@@ -49,5 +49,28 @@ TEST(FitLabel, ShowsTheWholeNameInsideItsBox) {
   }
 }
 
+// Latin letters are short for their size already: a line a little too long is set narrower at
+// its full size, and only one far too long is also made smaller.
+TEST(FitLabel, SetsALatinLineNarrowerBeforeSmaller) {
+  FitLabel label;
+  QFont font(QStringLiteral("Nimbus Sans"));
+  font.setPointSizeF(11);
+  font.setBold(true);
+  label.setFont(font);
+  label.setText(QStringLiteral("Unseen Pale Spellblade's Katana (Reinforced)"));
+  const double full = QFontMetricsF(font).horizontalAdvance(label.text());
+  label.resize(static_cast<int>(full * 0.92), 22);
+  FitLabel::Fit fit = label.fit();
+  EXPECT_FALSE(fit.wrapped);
+  EXPECT_EQ(fit.font.pointSizeF(), font.pointSizeF());
+  EXPECT_LT(fit.font.stretch(), 100);
+  EXPECT_LE(QFontMetricsF(fit.font).horizontalAdvance(label.text()), label.contentsRect().width());
+
+  label.resize(static_cast<int>(full * 0.75), 22);
+  fit = label.fit();
+  EXPECT_LT(fit.font.pointSizeF(), font.pointSizeF());
+  EXPECT_LE(QFontMetricsF(fit.font).horizontalAdvance(label.text()), label.contentsRect().width());
+}
+
 }  // namespace
 }  // namespace kaldren::ui
