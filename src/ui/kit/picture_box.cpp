@@ -9,7 +9,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/kit/pictures.h"
 
@@ -76,6 +79,11 @@ void PictureBox::setStretch(bool on) {
   update();
 }
 
+void PictureBox::setOpaque(bool on) {
+  setAttribute(Qt::WA_OpaquePaintEvent, on);
+  update();
+}
+
 void PictureBox::click() {
   if (isVisible() && isEnabled())
     emit clicked();
@@ -110,12 +118,45 @@ bool PictureBox::event(QEvent* event) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (opaque()) {
+    // Only whole pixels the picture covers are left to it: an edge pixel it covers in part
+    // is blended with the page's background, as it is when the page paints under the box.
+    const QRectF drawn = pictureRectInBox(picture_, size(), stretch_);
+    QRect covered(
+        QPoint(static_cast<int>(std::ceil(drawn.left())), static_cast<int>(std::ceil(drawn.top()))),
+        QPoint(static_cast<int>(std::floor(drawn.right())) - 1,
+               static_cast<int>(std::floor(drawn.bottom())) - 1));
+    // A fractional pixel ratio splits logical pixels: one more is left to the page there.
+    if (devicePixelRatioF() != std::floor(devicePixelRatioF()))
+      covered.adjust(1, 1, -1, -1);
+    const QRegion bare = QRegion(rect()) - QRegion(covered.isValid() ? covered : QRect());
+    if (!bare.isEmpty())
+      paintParentBackground(painter, bare);
+  }
   if (!drawPictureInBox(painter, picture_, size(), devicePixelRatioF(), stretch_, !isEnabled())) {
     drawnFile_.clear();
     return;
   }
   drawnFile_ = pictureFile(picture_);
   drawnSize_ = size() * devicePixelRatioF();
+}
+
+void PictureBox::paintParentBackground(QPainter& painter, const QRegion& region) const {
+  const QWidget* parent = parentWidget();
+  if (!parent)
+    return;
+  painter.save();
+  painter.setClipRegion(region);
+  painter.translate(-pos());
+  // As Qt paints a child widget's background: its fill, then what its style draws for it.
+  if (parent->autoFillBackground())
+    painter.fillRect(parent->rect(), parent->palette().brush(parent->backgroundRole()));
+  if (parent->testAttribute(Qt::WA_StyledBackground)) {
+    QStyleOption option;
+    option.initFrom(parent);
+    parent->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, parent);
+  }
+  painter.restore();
 }
 
 bool PictureBox::drawAhead() const {

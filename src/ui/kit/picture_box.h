@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 namespace kaldren::ui {
 
 // A picture control: shows one picture of the catalogue, takes clicks, and can be the
@@ -18,6 +20,12 @@ class PictureBox : public QWidget {
   Q_PROPERTY(bool dragSource READ dragSource WRITE setDragSource)
   Q_PROPERTY(bool dropTarget READ dropTarget WRITE setDropTarget)
   Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
+  // The picture paints its whole box opaque (a background drawn edge to edge), so the page
+  // under it is not painted first: at full screen that is a large part of every frame.
+  // Where keeping its proportions leaves a strip of the box bare, the picture paints the
+  // page's own background there itself. Only for a picture with no see-through part, on a
+  // page whose background is its fill or its style sheet's.
+  Q_PROPERTY(bool opaque READ opaque WRITE setOpaque)
   // The words drawn on the picture, if any: a screen reader and voice control name the
   // picture by them, as a player reads it; the tooltip then describes it.
   Q_PROPERTY(QString words READ words WRITE setWords)
@@ -33,6 +41,8 @@ class PictureBox : public QWidget {
   void setDropTarget(bool on);
   bool stretch() const { return stretch_; }
   void setStretch(bool on);
+  bool opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+  void setOpaque(bool on);
   QString words() const { return words_; }
   void setWords(const QString& words);
 
@@ -73,6 +83,8 @@ class PictureBox : public QWidget {
 
  private:
   bool canDragNow() const;
+  // Paints the parent's background (its fill, its styled background) into region.
+  void paintParentBackground(QPainter& painter, const QRegion& region) const;
   void startDrag(QPoint hotSpot);
   // The end of a drag kept in the window: the drop target under the release takes it.
   void dropInWindow(QPoint at);

@@ -178,14 +178,16 @@ struct Box {
   }
 };
 
+QRectF placedIn(const QSvgRenderer& renderer, QSize size, bool stretch) {
+  QSizeF drawn = QSizeF(size);
+  if (!stretch)
+    drawn = QSizeF(renderer.defaultSize()).scaled(drawn, Qt::KeepAspectRatio);
+  return {QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn};
+}
+
 // Draws the picture on painter in the box's rectangle from the top left.
 void render(QSvgRenderer& renderer, QPainter& painter, const Box& box) {
-  QSizeF drawn = QSizeF(box.size);
-  if (!box.stretch)
-    drawn = QSizeF(renderer.defaultSize()).scaled(drawn, Qt::KeepAspectRatio);
-  renderer.render(&painter, QRectF(QPointF((box.size.width() - drawn.width()) / 2,
-                                           (box.size.height() - drawn.height()) / 2),
-                                   drawn));
+  renderer.render(&painter, placedIn(renderer, box.size, box.stretch));
 }
 
 QPixmap renderPixmap(QSvgRenderer& renderer, const Box& box) {
@@ -264,6 +266,13 @@ class Keeper : public QObject {
 };
 
 }  // namespace
+
+QRectF pictureRectInBox(const QString& name, QSize size, bool stretch) {
+  const QSvgRenderer* renderer = pictureRenderer(name);
+  if (!renderer || size.isEmpty())
+    return {};
+  return placedIn(*renderer, size, stretch);
+}
 
 bool drawPictureInBox(QPainter& painter, const QString& name, QSize size, qreal devicePixelRatio,
                       bool stretch, bool dimmed) {

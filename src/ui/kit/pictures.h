@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ QSvgRenderer* pictureRenderer(const QString& name);
 // The picture drawn at the given size in logical pixels, for a display of the given pixel
 // ratio (transparent where the picture is).
 QPixmap picturePixmap(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
+// Where in a control of `size` the picture is drawn (empty when there is nothing to draw).
+QRectF pictureRectInBox(const QString& name, QSize size, bool stretch);
 // Draws the picture on painter at its origin as a control of `size` shows it: proportions
 // kept and centred, or stretched to fill; for a disabled control darker but just as opaque.
 // Kept, by the file drawn and the size in real pixels, so a screen shown again draws no

@@ -206,8 +206,10 @@ bool setsNoText(const QWidget* widget) {
 // While a window is dragged, fonts follow its scale in steps of this factor, rounded down
 // so that text still fits: most steps of a drag then set no font at all (a new font
 // re-lays out and repaints the control and its children), and a size a drag comes back
-// through finds its glyphs drawn already. Exact again once the window is still.
-constexpr double kQuickFontStep = 1.08;
+// through finds its glyphs drawn already. Exact again once the window is still. Each size
+// a drag passes loads faces and draws glyphs of its own, a large part of a step at 4K: in
+// quarters a drag from 1x to a 4K full screen passes six sizes (in steps of 8 %, seventeen).
+constexpr double kQuickFontStep = 1.25;
 
 double quickFontScale(double scale) {
   return std::pow(kQuickFontStep, std::floor(std::log(scale) / std::log(kQuickFontStep) + 1e-9));

@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QWidget>
 
 #include "support/guards.h"
 #include "ui/kit/language.h"
+#include "ui/kit/picture_box.h"
 
 namespace kaldren::ui {
 namespace {
@@ -142,6 +144,45 @@ TEST(Pictures, PicturesOfScreensLongGoneAreDroppedAtIdle) {
   EXPECT_TRUE(ahead("顔絵1")) << "dropped, so drawn anew";
   EXPECT_FALSE(ahead("顔絵2"));
   forgetDrawnPictures();
+}
+
+// A box marked opaque keeps the page from painting under it, so it must look exactly as the
+// same box on a page painted under it: where keeping the picture's proportions leaves a strip
+// of the box bare, or a pixel only partly covered, the page's background shows; with no
+// picture, all of the box is the page's.
+TEST(Pictures, AnOpaqueBoxLooksAsThePagePaintedUnderIt) {
+  struct Case {
+    const char* picture;
+    QSize box;
+  };
+  const Case cases[] = {
+      {"戦闘背景", {300, 120}},  // strips above and below, edges on fractions of a pixel
+      {"戦闘背景", {301, 92}},   // nearly the picture's own proportions
+      {"戦闘背景", {80, 200}},   // much taller than the picture
+      {"", {50, 40}},            // no picture at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 %2x%3")
+                     .arg(QString::fromUtf8(c.picture))
+                     .arg(c.box.width())
+                     .arg(c.box.height())
+                     .toStdString());
+    QImage shots[2];
+    for (const bool opaque : {false, true}) {
+      QWidget page;
+      page.setObjectName("page");
+      page.setStyleSheet("#page { background-color: #204060; }");
+      page.resize(c.box + QSize(20, 20));
+      auto* box = new PictureBox(&page);
+      box->setPicture(QString::fromUtf8(c.picture));
+      box->setGeometry(QRect(QPoint(10, 10), c.box));
+      box->setOpaque(opaque);
+      page.show();  // a hidden box is not left out of the page's paint
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+      shots[opaque ? 1 : 0] = page.grab().toImage();
+    }
+    EXPECT_EQ(shots[1], shots[0]);
+  }
 }
 
 }  // namespace

@@ -243,7 +243,7 @@ TEST(ApplyScale, ADraggedWindowIsScaledExactlyOnceStill) {
   // the drag's next step, close to this one, sets no font anew.
   const QFont dragged = form.own->font();
   EXPECT_LE(dragged.pointSizeF(), exact.own->font().pointSizeF() + 0.01);
-  EXPECT_GE(dragged.pointSizeF(), exact.own->font().pointSizeF() * 0.85);
+  EXPECT_GE(dragged.pointSizeF(), exact.own->font().pointSizeF() * 0.79);
   applyScale(&form.page, 2.51);
   EXPECT_EQ(form.own->font(), dragged);
   applyScale(&form.page, 2.5);
