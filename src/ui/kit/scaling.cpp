@@ -4,12 +4,17 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
+#include <QRawFont>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -422,16 +427,139 @@ QFont withInstalledFamilies(const QFont& font, const QStringList& substitutes,
   return resolved;
 }
 
+// A face's advances for the glyphs of a text, in its own units.
+struct DesignAdvances {
+  std::vector<int> units;
+  int unitsPerEm = 0;
+};
+
 struct ScaledFonts {
   QHash<QString, QFont> cache;
   double scale = 0.0;
   // The step down last measured for each font (its factor over the scale), by font.
   QHash<QString, double> stepDown;
+  // The sample's design advances by face (none where they cannot stand for its layout).
+  QHash<QString, std::optional<DesignAdvances>> faces;
 };
 
 ScaledFonts& scaledFonts() {
   static ScaledFonts fonts;
   return fonts;
+}
+
+bool& measuredByLayout() {
+  static bool on = false;
+  return on;
+}
+
+// The dots per inch a font without a paint device is sized at, as the toolkit takes them.
+int defaultDpi() {
+  if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+    return 96;
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    return qRound(screen->logicalDotsPerInchY());
+  return 100;
+}
+
+// The whole pixel size the toolkit loads font at: a size in points is taken to hundredths of
+// a pixel first, then rounded.
+int loadedPixelSize(const QFont& font) {
+  if (font.pixelSize() > 0)
+    return font.pixelSize();
+  const double pixels = font.pointSizeF() * defaultDpi() / 72.0;
+  return qRound(std::floor(pixels * 100 + 0.5) / 100);
+}
+
+// Read from the face's tables; nullopt when the face lacks a glyph (the text would be set
+// partly in another face) or its tables are not as expected.
+std::optional<DesignAdvances> readDesignAdvances(const QRawFont& face, const QString& text) {
+  if (!face.isValid() || face.unitsPerEm() <= 0)
+    return std::nullopt;
+  const QList<quint32> glyphs = face.glyphIndexesForString(text);
+  if (glyphs.size() != text.size() || glyphs.contains(0u))
+    return std::nullopt;
+  const QByteArray header = face.fontTable("hhea");
+  const QByteArray metrics = face.fontTable("hmtx");
+  if (header.size() < 36)
+    return std::nullopt;
+  const quint32 count = qFromBigEndian<quint16>(header.constData() + 34);
+  if (count == 0 || metrics.size() < qsizetype(count) * 4)
+    return std::nullopt;
+  DesignAdvances advances;
+  advances.unitsPerEm = int(std::lround(face.unitsPerEm()));
+  for (quint32 glyph : glyphs) {
+    // Glyphs past the last full entry share its advance.
+    const quint32 entry = std::min(glyph, count - 1);
+    advances.units.push_back(qFromBigEndian<quint16>(metrics.constData() + entry * 4));
+  }
+  return advances;
+}
+
+// The text's width at a whole pixel size as the toolkit lays it out on this system: each
+// advance scaled in FreeType's fixed point (16.16 scale, rounded), kept at 1/64 pixel and
+// summed unrounded, as hinting-free and lightly hinted faces are laid out.
+double widthAtPixelSize(const DesignAdvances& advances, int pixels) {
+  const std::int64_t em = advances.unitsPerEm;
+  const std::int64_t scale = ((std::int64_t(pixels) * 64 << 16) + em / 2) / em;
+  std::int64_t sum = 0;
+  for (int units : advances.units)
+    sum += ((std::int64_t(units) * scale + 32) / 64) >> 10;
+  return double(sum) / 64.0;
+}
+
+struct StepDown {
+  QFont font;
+  double factor = 1.0;
+};
+
+// The design font at scale, stepped down by 1 % at a time (ten steps at most) until the
+// sample is no wider than at the design times the scale.
+template <typename Width>
+StepDown stepDown(const QFont& design, double scale, double designWidth, Width width) {
+  const double widest = designWidth * scale + 0.01;
+  double factor = scale;
+  QFont font = sizedFont(design, factor);
+  double found = width(font);
+  for (int step = 0; step < 10 && found > widest; ++step) {
+    factor *= 0.99;
+    font = sizedFont(design, factor);
+    found = width(font);
+  }
+  return {font, factor};
+}
+
+// The step down worked out from the face's design advances, so that the face is loaded at
+// the one size shown rather than at the design size and at every size tried (each a font
+// engine of its own, the better part of the title's start). The face's tables are read at the
+// size its text would take if its width simply followed the pixel size, which it does for the
+// game's Japanese faces. Kept only where the layout at the sizes loaded gives the very same
+// widths; otherwise nullopt, and every size is measured.
+std::optional<StepDown> stepDownFromAdvances(const QFont& design, double scale,
+                                             const QString& sample) {
+  const auto pixels = [](const QFont& font) { return double(loadedPixelSize(font)); };
+  const QFont guess = stepDown(design, scale, pixels(design), pixels).font;
+  const QRawFont face = QRawFont::fromFont(guess);
+  if (!face.isValid() || face.pixelSize() != loadedPixelSize(guess))
+    return std::nullopt;
+  QHash<QString, std::optional<DesignAdvances>>& known = scaledFonts().faces;
+  const QString faceKey = face.familyName() + QLatin1Char('|') + face.styleName();
+  auto it = known.constFind(faceKey);
+  if (it == known.constEnd())
+    it = known.insert(faceKey, readDesignAdvances(face, sample));
+  if (!*it)
+    return std::nullopt;
+  const DesignAdvances& advances = **it;
+  const auto width = [&](const QFont& font) {
+    return widthAtPixelSize(advances, loadedPixelSize(font));
+  };
+  const auto laidOutAlike = [&](const QFont& font) {
+    return QFontMetricsF(font).horizontalAdvance(sample) == width(font);
+  };
+  const StepDown found = stepDown(design, scale, width(design), width);
+  if (!laidOutAlike(guess) ||
+      (loadedPixelSize(found.font) != loadedPixelSize(guess) && !laidOutAlike(found.font)))
+    return std::nullopt;
+  return found;
 }
 
 }  // namespace
@@ -493,18 +621,31 @@ QFont scaledFont(const QFont& given, double scale) {
 
   // Full-width and half-width letters and figures: each rounds its advance on its own.
   const QString sample = QStringLiteral("漢かナＡ０：Aa0:");
-  const double widest = QFontMetricsF(design).horizontalAdvance(sample) * scale + 0.01;
-  double factor = scale;
-  QFont font = sizedFont(design, factor);
-  double width = QFontMetricsF(font).horizontalAdvance(sample);
-  for (int step = 0; step < 10 && width > widest; ++step) {
-    factor *= 0.99;
-    font = sizedFont(design, factor);
-    width = QFontMetricsF(font).horizontalAdvance(sample);
+  std::optional<StepDown> found;
+  if (!measuredByLayout())
+    found = stepDownFromAdvances(design, scale, sample);
+  if (!found) {
+    const auto measured = [&](const QFont& font) {
+      return QFontMetricsF(font).horizontalAdvance(sample);
+    };
+    found = stepDown(design, scale, measured(design), measured);
   }
-  cache.insert(key, font);
-  fonts.stepDown.insert(key, factor / scale);
-  return font;
+  cache.insert(key, found->font);
+  fonts.stepDown.insert(key, found->factor / scale);
+  return found->font;
+}
+
+std::optional<double> widthFromDesignAdvances(const QFont& face, const QString& text,
+                                              int pixelSize) {
+  const auto advances = readDesignAdvances(QRawFont::fromFont(face), text);
+  if (!advances)
+    return std::nullopt;
+  return widthAtPixelSize(*advances, pixelSize);
+}
+
+void measureScaledFontsByLayout(bool on) {
+  measuredByLayout() = on;
+  forgetScaledFonts();
 }
 
 void applyScale(QWidget* root, double scale) {

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -28,6 +29,14 @@ QString scaledStyleSheet(const QString& sheet, double scale);
 QFont scaledFont(const QFont& design, double scale);
 // Forgets the fonts worked out so far (the next ask works them out anew).
 void forgetScaledFonts();
+// Where the face allows, scaledFont() works the widths out from the face's design advances
+// rather than laying the text out at every size tried. On, every size is laid out: the
+// reference the quicker way is checked against.
+void measureScaledFontsByLayout(bool on);
+// The width text takes, laid out at pixelSize in face's first face, worked out from that
+// face's design advances; nullopt when the face lacks one of its glyphs.
+std::optional<double> widthFromDesignAdvances(const QFont& face, const QString& text,
+                                              int pixelSize);
 
 // For a window being dragged to a new size, a scale after scale: for a moment, fonts are
 // sized by the step down last measured for them rather than measured at every scale (each

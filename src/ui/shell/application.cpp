@@ -15,6 +15,26 @@ namespace kaldren::ui {
 
 namespace {
 constexpr int kIconDelayMs = 400;
+
+// Sets the window icon a moment after the first window's first paint. Timed from the start
+// instead, a machine slow enough to draw its first frame after that moment loaded the SVG
+// icon engine and drew the icon before the title.
+class IconAfterFirstPaint : public QObject {
+ public:
+  IconAfterFirstPaint() : QObject(qApp) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(kIconDelayMs, qApp, [] {
+        QApplication::setWindowIcon(QIcon(QString::fromUtf8(kWindowIcon)));
+      });
+      deleteLater();
+    }
+    return false;
+  }
+};
 }  // namespace
 
 void setUpApplication() {
@@ -25,8 +45,7 @@ void setUpApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
   // The icon is drawn from its SVG at every size the window manager asks for: that waits
   // until the first frame is out.
-  QTimer::singleShot(kIconDelayMs, qApp,
-                     [] { QApplication::setWindowIcon(QIcon(QString::fromUtf8(kWindowIcon))); });
+  new IconAfterFirstPaint;
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
   installFontSubstitutions();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <ostream>
+#include <vector>
 
 #include "support/test_folder.h"
 
@@ -89,6 +90,68 @@ TEST(ScaledFont, NeverWiderThanTheDesignTimesTheScale) {
           EXPECT_GE(scaled, designed * scale * 0.9) << family << ' ' << points << "pt x" << scale;
         }
       }
+    }
+  }
+}
+
+// Each Japanese face's widths at every pixel size follow from its design advances exactly,
+// as the toolkit rounds them: the proportional face's and a synthetic bold's too.
+TEST(ScaledFont, WidthsFollowFromTheDesignAdvances) {
+  const QString texts[] = {QStringLiteral("漢かナＡ０：Aa0:"),
+                           QStringLiteral("ＨＰ：　459 / 459　ＧＯＬＤ：12345"),
+                           QStringLiteral("どのアイテムを使用しますか？ Sword of Dawn")};
+  for (const char* family : {"ＭＳ ゴシック", "ＭＳ 明朝", "ＭＳ Ｐゴシック"}) {
+    for (bool bold : {false, true}) {
+      QFont face(QString::fromUtf8(family));
+      face.setBold(bold);
+      face.setPixelSize(20);
+      for (int pixels = 1; pixels <= 100; ++pixels) {
+        QFont font = face;
+        font.setPixelSize(pixels);
+        for (const QString& text : texts) {
+          const auto width = widthFromDesignAdvances(face, text, pixels);
+          ASSERT_TRUE(width) << family;
+          EXPECT_EQ(*width, QFontMetricsF(font).horizontalAdvance(text))
+              << family << (bold ? " bold " : " ") << pixels << "px: " << text.toStdString();
+        }
+      }
+    }
+  }
+  // A Latin face sets Japanese in another face: its own advances cannot tell the width.
+  EXPECT_FALSE(widthFromDesignAdvances(QFont(QStringLiteral("Linux Libertine O"), 12),
+                                       QStringLiteral("Aa漢"), 16));
+}
+
+// Worked out from the design advances, a scaled font is the very font that laying the text
+// out at every size tried finds, for the Japanese faces, sizes in points and in pixels, and
+// the English edition's Latin faces (which are laid out).
+TEST(ScaledFont, TheSameWhetherWorkedOutOrLaidOut) {
+  std::vector<QFont> designs;
+  for (const char* family : {"ＭＳ ゴシック", "ＭＳ 明朝", "ＭＳ Ｐゴシック"}) {
+    for (int points : {9, 10, 12, 16, 36}) {
+      QFont font(QString::fromUtf8(family), points);
+      designs.push_back(font);
+      font.setBold(true);
+      designs.push_back(font);
+    }
+    QFont pixels(QString::fromUtf8(family));
+    pixels.setPixelSize(13);
+    designs.push_back(pixels);
+  }
+  QFont latin;
+  latin.setFamilies({QStringLiteral("Linux Libertine O"), QStringLiteral("IPAMincho")});
+  latin.setPointSize(12);
+  designs.push_back(latin);
+  std::vector<double> scales = {0.875, 1.3125, 1.37, 1.86, 3.72};
+  for (int step = 0; step <= 23; ++step)
+    scales.push_back(0.5 + step * 0.15);
+  for (double scale : scales) {
+    for (const QFont& design : designs) {
+      measureScaledFontsByLayout(true);
+      const QFont laidOut = scaledFont(design, scale);
+      measureScaledFontsByLayout(false);
+      EXPECT_EQ(scaledFont(design, scale), laidOut)
+          << design.toString().toStdString() << " x" << scale;
     }
   }
 }
