@@ -2147,20 +2147,32 @@ class Audit:
         """Tab once more than there are controls; at each stop the strips beside every
         control, as the screen shows them with the focus there."""
         stops = []
+        boxes = [n.box for n in controls]
+        shown = {box: ring_strip(box) for box in boxes}
         for _ in range(len(controls) + 1):
             count = len(self.trail.moves)
             self.run.desktop.key("Tab", delay=0)
             if not self.trail.moved_since(count, 1.5):
                 break  # one control alone keeps the focus
-            time.sleep(0.08)  # the ring painted
+            box = self.trail.moves[-1][2]
+            # The ring painted: the strip beside the control the focus came to changes from
+            # how the last stop showed it (a control without a ring keeps it: after half a
+            # second it is measured as it is, and found wanting).
+            if box in shown:
+                deadline = time.monotonic() + 0.5
+                while ring_strip(box) == shown[box] and time.monotonic() < deadline:
+                    time.sleep(0.01)
+            else:
+                time.sleep(0.08)
             self.trail.pump()
-            stops.append((self.trail.moves[-1], {n.box: ring_strip(n.box) for n in controls}))
+            shown = {box: ring_strip(box) for box in boxes}
+            stops.append((self.trail.moves[-1], shown))
         return stops
 
     def pad_round(self, controls):
         count = len(self.trail.moves)
         for _ in range(len(controls) + 1):
-            self.live.send("pad press X", "wait 40")
+            self.live.send("pad press X", "wait 5")
         wait_for("the pad to go round", lambda: self.trail.moved_since(
             count + len(controls), 0.1) or None, timeout=30)
         return {(name, box) for name, _, box in self.trail.moves[count:]}
