@@ -1455,6 +1455,10 @@ def pad_to(live, name, button="X", limit=12, predicate=None):
     control the predicate takes: predicate(view))."""
     def focused(view):
         return [n.label for n in view.focused()]
+    if name is not None:
+        # The screen the last press opened, on show before the next press: one sent sooner
+        # would move the focus on the screen being left.
+        live.read(lambda game: game.shows(name))
     for _ in range(limit):
         view = live.read(lambda game: game.view())
         before = focused(view)
