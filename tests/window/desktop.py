@@ -51,6 +51,44 @@ def free_display():
     raise Failure("no free X display number")
 
 
+class Keyboard:
+    """Key presses through libxdo (XTEST), one connection to the X server for the whole run."""
+
+    def __init__(self, display):
+        import ctypes
+        self.ctypes = ctypes
+        self.lib = ctypes.CDLL("libxdo.so.3")
+        self.lib.xdo_new.restype = ctypes.c_void_p
+        self.lib.xdo_new.argtypes = [ctypes.c_char_p]
+        self.lib.xdo_send_keysequence_window.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p, ctypes.c_uint]
+        held = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p, ctypes.c_int]
+        self.lib.xdo_get_active_modifiers.argtypes = [
+            ctypes.c_void_p, ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(ctypes.c_int)]
+        self.lib.xdo_clear_active_modifiers.argtypes = held
+        self.lib.xdo_set_active_modifiers.argtypes = held
+        self.libc = ctypes.CDLL(None)
+        self.libc.free.argtypes = [ctypes.c_void_p]
+        self.xdo = self.lib.xdo_new(display.encode())
+        if not self.xdo:
+            raise OSError(f"libxdo cannot open {display}")
+
+    def key(self, sequence):
+        # As --clearmodifiers: modifiers held down (a hold() under way) are let go for the
+        # key and pressed again after it. 12 ms between the key's events, as xdotool's.
+        ctypes = self.ctypes
+        held, count = ctypes.c_void_p(), ctypes.c_int(0)
+        self.lib.xdo_get_active_modifiers(self.xdo, ctypes.byref(held), ctypes.byref(count))
+        try:
+            if count.value:
+                self.lib.xdo_clear_active_modifiers(self.xdo, 0, held, count)
+            self.lib.xdo_send_keysequence_window(self.xdo, 0, sequence.encode(), 12000)
+            if count.value:
+                self.lib.xdo_set_active_modifiers(self.xdo, 0, held, count)
+        finally:
+            self.libc.free(held)
+
+
 class Desktop:
     """Xvfb + session bus + accessibility bus + openbox, each test with its own display,
     HOME and save folder. Everything started here is stopped on exit."""
@@ -175,8 +213,22 @@ class Desktop:
 
     def key(self, *keys, delay=0.15):
         for key in keys:
-            self.xdotool("key", "--clearmodifiers", key)
+            if self.keyboard() is not None:
+                self.keyboard().key(key)
+            else:
+                self.xdotool("key", "--clearmodifiers", key)
             time.sleep(delay)
+
+    def keyboard(self):
+        """xdotool's own library, kept open: a key as `xdotool key --clearmodifiers` sends it,
+        without a process start for each (tens of milliseconds on a busy machine, a Tab
+        round's worth a screen). None where the library is missing: the program is used."""
+        if not hasattr(self, "_keyboard"):
+            try:
+                self._keyboard = Keyboard(self.env["DISPLAY"])
+            except OSError:
+                self._keyboard = None
+        return self._keyboard
 
     def hold(self, key, seconds):
         # A key held down: the X server repeats it as a keyboard does.
@@ -217,6 +269,164 @@ class Desktop:
         result = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env,
                                 capture_output=True, text=True)
         return result.stdout.strip() if result.returncode == 0 else ""
+
+
+# The accessibility tree's state names the scenarios use, by their bit in AT-SPI's state set.
+STATE_BITS = {1: "active", 4: "checked", 8: "enabled", 11: "focusable", 12: "focused",
+              24: "sensitive"}
+SHOWING_BIT = 25
+ROOT_PATH = "/org/a11y/atspi/accessible/root"
+ACCESSIBLE = "org.a11y.atspi.Accessible"
+
+
+class TreeReader:
+    """Reads an application's accessibility tree straight from the accessibility bus, every
+    call of a node sent at once and a node's children asked for as soon as its own answers
+    are in: the game answers one call after another either way, but nothing waits for a
+    round trip between them. Walking it through pyatspi instead makes each property a round
+    trip of its own (a child count, then each child, its state, its role, its name, its box),
+    a second or several a screen."""
+
+    def __init__(self):
+        import gi
+        from gi.repository import Gio, GLib
+        self.Gio, self.GLib = Gio, GLib
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                    "GetAddress", None, GLib.VariantType("(s)"),
+                                    Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        # Answers come in a context of the reader's own, so reading never runs the event
+        # listeners' callbacks (nor they its).
+        self.context = GLib.MainContext.new()
+        self.pending = 0
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+        self.roles = {}
+        self.Atspi = Atspi
+
+    def role_name(self, number):
+        if number not in self.roles:
+            self.roles[number] = self.Atspi.role_get_name(self.Atspi.Role(number))
+        return self.roles[number]
+
+    def _call(self, name, path, interface, method, args, done):
+        def finished(bus, result):
+            self.pending -= 1
+            try:
+                reply = bus.call_finish(result).unpack()
+            except self.GLib.Error:
+                reply = None
+            done(reply)
+        self.pending += 1
+        self.bus.call(name, path, interface, method, args, None, self.Gio.DBusCallFlags.NONE,
+                      int(READ_TIMEOUT * 1000), None, finished)
+
+    def _run(self, calls):
+        """Sends what calls() sends, then answers until nothing is pending."""
+        self.context.push_thread_default()
+        try:
+            calls()
+            while self.pending:
+                self.context.iteration(True)
+        finally:
+            self.context.pop_thread_default()
+
+    def application(self, pids):
+        """The bus name of the application whose process is one of pids, or None."""
+        found = []
+
+        def apps():
+            self._call("org.a11y.atspi.Registry", ROOT_PATH, ACCESSIBLE, "GetChildren", None,
+                       lambda reply: [ask(name) for name, _ in (reply or ((),))[0]])
+
+        def ask(name):
+            self._call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                       "GetConnectionUnixProcessID", self.GLib.Variant("(s)", (name,)),
+                       lambda reply: found.append(name) if reply and reply[0] in pids else None)
+        self._run(apps)
+        return found[0] if found else None
+
+    def read(self, name, boxes_of=None):
+        """The application's showing nodes, windows first, each before its children, as
+        (depth, role, name, text, states, box, description). boxes_of as Game.view takes it."""
+        GLib = self.GLib
+        full = boxes_of is None
+        screen = GLib.Variant("(u)", (0,))  # desktop coordinates
+        name_of = GLib.Variant("(ss)", (ACCESSIBLE, "Name"))
+        description_of = GLib.Variant("(ss)", (ACCESSIBLE, "Description"))
+        text_of = GLib.Variant("(ii)", (0, -1))
+        root = {"children": []}
+
+        def node(path, depth, parent):
+            item = {"path": path, "depth": depth, "children": [], "role": None, "state": None,
+                    "kids": None, "name": "", "text": "", "box": (0, 0, 0, 0),
+                    "description": "", "parent": parent}
+            parent["children"].append(item)
+
+            def set_(key, pick=lambda r: r[0]):
+                def done(reply):
+                    if reply is not None:
+                        item[key] = pick(reply)
+                    if key in ("state", "kids", "role"):
+                        grow(item)
+                return done
+            ask = lambda interface, method, args, done: self._call(  # noqa: E731
+                name, path, interface, method, args, done)
+            ask(ACCESSIBLE, "GetState", None, set_("state"))
+            ask(ACCESSIBLE, "GetChildren", None, set_("kids"))
+            # The role's number, named here as pyatspi names it.
+            ask(ACCESSIBLE, "GetRole", None, set_("role", lambda r: self.role_name(r[0])))
+            ask("org.freedesktop.DBus.Properties", "Get", name_of, set_("name"))
+            if full:
+                ask("org.freedesktop.DBus.Properties", "Get", description_of,
+                    set_("description"))
+                ask("org.a11y.atspi.Text", "GetText", text_of, set_("text"))
+            if full or depth == 1:
+                ask("org.a11y.atspi.Component", "GetExtents", screen,
+                    set_("box", lambda r: tuple(r[0])))
+
+        def grow(item):
+            # Once the node's state, role and children are known: a showing node's children
+            # are read next (a node not showing is left out with all below it).
+            if item["state"] is None or item["kids"] is None or item["role"] is None \
+                    or item.get("grown"):
+                return
+            item["grown"] = True
+            bits = item["state"]
+            showing = len(bits) > 0 and bits[0] & (1 << SHOWING_BIT)
+            if item["depth"] > 1 and not showing:
+                item["hidden"] = True
+                return
+            if not full and item["role"] in boxes_of and item["depth"] > 1:
+                self._call(name, item["path"], "org.a11y.atspi.Component", "GetExtents",
+                           screen, lambda reply: item.update(box=tuple(reply[0])) if reply
+                           else None)
+            for _, path in item["kids"]:
+                node(path, item["depth"] + 1, item)
+
+        def windows():
+            self._call(name, ROOT_PATH, ACCESSIBLE, "GetChildren", None,
+                       lambda reply: [node(path, 1, root) for _, path in (reply or ((),))[0]])
+        self._run(windows)
+
+        out = []
+
+        def flatten(item):
+            if item.get("hidden") or item["state"] is None or item["role"] is None:
+                return
+            bits = item["state"]
+            low = bits[0] if len(bits) > 0 else 0
+            states = {word for bit, word in STATE_BITS.items() if low & (1 << bit)}
+            out.append((item["depth"], item["role"], item["name"] or "", item["text"] or "",
+                        states, item["box"], item["description"] or ""))
+            for child in item["children"]:
+                flatten(child)
+        for window in root["children"]:
+            flatten(window)
+        return out
 
 
 class Node:
@@ -288,6 +498,8 @@ class Game:
         import pyatspi  # after the buses are up
         self.atspi = pyatspi
         self.app = None
+        self.reader = None
+        self.name = None
 
     def application(self):
         if self.app is not None:
@@ -317,51 +529,22 @@ class Game:
             pass
         return pids
 
+    def bus_name(self):
+        """The game's name on the accessibility bus, once it is there."""
+        if self.reader is None:
+            self.reader = TreeReader()
+        if self.name is None:
+            self.name = self.reader.application(self.descendants(self.process.pid))
+        return self.name
+
     def view(self, boxes_of=None):
-        """The game's showing nodes. boxes_of: a light read for a busy screen, where a whole
-        one takes seconds: each node's role, state and name only, and its box only for those
-        roles (and the windows)."""
-        app = wait_for("the game on the accessibility bus", self.application,
-                       timeout=60 if self.app is None else READ_TIMEOUT)
+        """The game's showing nodes. boxes_of: a light read for a busy screen: each node's
+        role, state and name only, and its box only for those roles (and the windows)."""
+        name = wait_for("the game on the accessibility bus", self.bus_name,
+                        timeout=60 if self.name is None else READ_TIMEOUT)
         nodes = View()
-        showing = self.atspi.STATE_SHOWING
-        names = {self.atspi.STATE_FOCUSED: "focused", self.atspi.STATE_ENABLED: "enabled",
-                 self.atspi.STATE_FOCUSABLE: "focusable", self.atspi.STATE_CHECKED: "checked",
-                 self.atspi.STATE_ACTIVE: "active", self.atspi.STATE_SENSITIVE: "sensitive"}
-
-        def walk(acc, depth):
-            try:
-                state = acc.getState()
-                if depth > 1 and not state.contains(showing):
-                    return
-                role = acc.getRoleName()
-                text = ""
-                if boxes_of is None:
-                    try:
-                        text = acc.queryText().getText(0, -1)
-                    except Exception:
-                        pass
-                box = (0, 0, 0, 0)
-                if boxes_of is None or role in boxes_of or depth == 1:
-                    try:
-                        e = acc.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
-                        box = (e.x, e.y, e.width, e.height)
-                    except Exception:
-                        pass
-                flags = {word for flag, word in names.items() if state.contains(flag)}
-                nodes.append(Node(role, acc.name or "", text, flags, box,
-                                  acc.description or "" if boxes_of is None else ""))
-                for i in range(acc.childCount):
-                    child = acc.getChildAtIndex(i)
-                    if child is not None:
-                        walk(child, depth + 1)
-            except Exception:
-                return
-
-        for i in range(app.childCount):
-            window = app.getChildAtIndex(i)
-            if window is not None:
-                walk(window, 1)
+        for _, role, label, text, states, box, description in self.reader.read(name, boxes_of):
+            nodes.append(Node(role, label, text, states, box, description))
         return nodes
 
     def wait(self, what, predicate, timeout=READ_TIMEOUT):

@@ -1450,19 +1450,25 @@ def chosen(view, name):
     return "checked" in view.one(name, "radio button").states
 
 
-def pad_to(live, name, button="X", limit=12):
-    """Presses the pad's button (X: the next control) until the focus is on name."""
+def pad_to(live, name, button="X", limit=12, predicate=None):
+    """Presses the pad's button (X: the next control) until the focus is on name (or on a
+    control the predicate takes: predicate(view))."""
     def focused(view):
         return [n.label for n in view.focused()]
+    if name is not None:
+        # The screen the last press opened, on show before the next press: one sent sooner
+        # would move the focus on the screen being left.
+        live.read(lambda game: game.shows(name))
     for _ in range(limit):
-        before = live.read(lambda game: focused(game.view()))
-        if name in before:
+        view = live.read(lambda game: game.view())
+        before = focused(view)
+        if name in before or (predicate and predicate(view)):
             return
         live.send(f"pad press {button}")
         # One press at a time: a press sent before the last one moved the focus would overshoot.
         live.read(lambda game: game.wait("the pad to move the focus",
                                          lambda v: focused(v) != before))
-    raise Failure(f"the pad never reached {name!r}")
+    raise Failure(f"the pad never reached {name or predicate!r}")
 
 
 @scenario
@@ -2145,20 +2151,32 @@ class Audit:
         """Tab once more than there are controls; at each stop the strips beside every
         control, as the screen shows them with the focus there."""
         stops = []
+        boxes = [n.box for n in controls]
+        shown = {box: ring_strip(box) for box in boxes}
         for _ in range(len(controls) + 1):
             count = len(self.trail.moves)
             self.run.desktop.key("Tab", delay=0)
             if not self.trail.moved_since(count, 1.5):
                 break  # one control alone keeps the focus
-            time.sleep(0.08)  # the ring painted
+            box = self.trail.moves[-1][2]
+            # The ring painted: the strip beside the control the focus came to changes from
+            # how the last stop showed it (a control without a ring keeps it: after half a
+            # second it is measured as it is, and found wanting).
+            if box in shown:
+                deadline = time.monotonic() + 0.5
+                while ring_strip(box) == shown[box] and time.monotonic() < deadline:
+                    time.sleep(0.01)
+            else:
+                time.sleep(0.08)
             self.trail.pump()
-            stops.append((self.trail.moves[-1], {n.box: ring_strip(n.box) for n in controls}))
+            shown = {box: ring_strip(box) for box in boxes}
+            stops.append((self.trail.moves[-1], shown))
         return stops
 
     def pad_round(self, controls):
         count = len(self.trail.moves)
         for _ in range(len(controls) + 1):
-            self.live.send("pad press X", "wait 40")
+            self.live.send("pad press X", "wait 5")
         wait_for("the pad to go round", lambda: self.trail.moved_since(
             count + len(controls), 0.1) or None, timeout=30)
         return {(name, box) for name, _, box in self.trail.moves[count:]}
@@ -2426,64 +2444,93 @@ def caption_clear_of_words(game, what):
     game.wait(f"the caption clear of the words on show ({what})", clear)
 
 
+POTIONS = ("回復薬", "魔法薬", "Healing", "Magic")
+
+
+def potion(node):
+    """Whether the node is one of the item list's potions (no name printed beside them)."""
+    return node.label.startswith(POTIONS)
+
+
+def caption_on_potion(run, game, what):
+    """Tabs to a potion of the item list and waits for its caption; returns its words."""
+    for _ in range(12):
+        if any(potion(n) for n in game.view().focused()):
+            return captioned(game, what)
+        run.key("Tab")
+    raise Failure(f"Tab never reached a potion ({what})")
+
+
 @scenario
 def focus_caption(run):
-    """The focused picture's name for keyboard and pad players: Tab and the pad show it beside
-    the control, never over it, in both languages; the mouse puts it away, and clicking
-    without resting the pointer shows none."""
-    save = run.save_folder("qz_data")
-    for language, cont, about, described, staff in (
-            ("ja", TITLE_CONTINUE, "バージョン", "バージョン情報", "スタッフ"),
-            ("en", "Continue", "Version", "About KALDREN", "Staff")):
-        game = run.start(save, "--language", language)
+    """The focused control's name for keyboard and pad players where the screen prints it
+    nowhere else: Tab and the pad show it beside the control (the item list's potions), never
+    over it, in both languages; none on the title's buttons and the town's and the status
+    screen's places, whose words are on show. The mouse puts it away, and clicking without
+    resting the pointer shows none."""
+    town = run.save_folder("qz_data", name="town")
+    change_slots(os.path.join(town, "qz_data"), Scene=10)
+    for language, cont, about, inn, status, items, back in (
+            ("ja", TITLE_CONTINUE, "バージョン", "宿屋", "ステータス", "アイテム", "戻る"),
+            ("en", "Continue", "Version", "Inn", "Status", "Items", "Back")):
+        game = run.start(town, "--language", language)
         view = game.shows(cont)
         wait_for("the game window active", lambda: "KALDREN" in run.desktop.active_window_title())
         check(not captions(view), f"a caption before any key: {captions(view)}")
-        run.key("Tab")
-        captioned(game, f"{language}: the first Tab")
+        # Words drawn on the title's buttons, printed under the places: no caption.
         game.tab_to(about)
-        words = captioned(game, f"{language}: Tab to {about}")
-        check(words == described, f"{about} captioned {words!r}")
+        time.sleep(0.5)
+        no_caption(game, f"{language}: {about}, its word drawn on it")
+        game.tab_to(cont)
+        run.key("Return")
+        game.focus_on(inn)
+        time.sleep(0.5)
+        no_caption(game, f"{language}: {inn}, its name printed under it")
+        game.tab_to(status)
+        run.key("Return")
+        game.tab_to(items)
+        time.sleep(0.5)
+        no_caption(game, f"{language}: {items}, its name printed under it")
+        run.key("Return")
+        words = caption_on_potion(run, game, f"{language}: the item list by keys")
+        check(words.startswith(POTIONS), f"the potion captioned {words!r}")
+        if language == "ja":
+            # Clear of the counts and words beside the potions, in the first window of this
+            # 1920x1080 display and in a handheld's 1280x800.
+            for size in (None, (1280, 800)):
+                if size:
+                    run.desktop.xdotool("getactivewindow", "windowsize", *map(str, size))
+                    wait_for(f"the window at {size}", lambda: window_size(run) == size)
+                captioned(game, f"a potion at {window_size(run)}")
+                caption_clear_of_words(game, f"a potion at {window_size(run)}")
         # The mouse in use: the caption goes; a click's screen and its focus show none.
-        x, y, w, h = game.view().one(cont).box
-        run.desktop.move_to(x + w // 2, y + h + 30)
+        x, y, w, h = game.view().one(back, "push button").box
+        run.desktop.move_to(x + w // 2, y + h + 40)
         no_caption(game, f"{language}: the mouse moved")
-        game.click(staff)
-        game.wait("the staff screen", lambda v: not v.has(cont))
+        game.click(back, "push button")
+        game.focus_on(items)
         time.sleep(0.5)
         no_caption(game, f"{language}: a screen opened by a click")
-        run.key("Return")  # the staff screen's 戻る, chosen as it opened
-        game.shows(cont)
-        captioned(game, f"{language}: back by Return")
+        run.key("Return")  # the item list again, by a key
+        caption_on_potion(run, game, f"{language}: back in the item list by Return")
         run.key("alt+F4")
-        check(game.exit_code() == 0, "the title closed by Alt+F4")
-
-    # The town prints each place's name under its icon: the inn's caption goes beside the
-    # icon, over none of the words on show, in the first window of this 1920x1080 display and
-    # in a handheld's 1280x800.
-    town = run.save_folder("qz_data", name="town")
-    change_slots(os.path.join(town, "qz_data"), Scene=10)
-    game = run.start(town)
-    game.focus_on(TITLE_CONTINUE)
-    run.key("Return")
-    game.focus_on("宿屋")
-    for size in (None, (1280, 800)):
-        if size:
-            run.desktop.xdotool("getactivewindow", "windowsize", *map(str, size))
-            wait_for(f"the window at {size}", lambda: window_size(run) == size)
-        check(captioned(game, f"the inn at {window_size(run)}") == "宿屋", "the inn's caption")
-        caption_clear_of_words(game, f"the inn at {window_size(run)}")
-    run.key("alt+F4")
-    check(game.exit_code() == 0, "the town closed by Alt+F4")
+        check(game.exit_code() == 0, "the game closed by Alt+F4")
 
     # The pad: the driver's virtual pad in the real window.
-    live = LiveDriver(run, save, "pad")
+    live = LiveDriver(run, town, "pad")
     live.send("pad attach")
     live.read(lambda game: game.shows(TITLE_CONTINUE, timeout=60))
-    live.send("pad press X")
-    live.read(lambda game: captioned(game, "the pad's X"))
-    live.send("pad press DOWN")
-    live.read(lambda game: captioned(game, "the pad's d-pad"))
+    live.send("pad press A")  # つづきから, chosen as the title opens
+    live.read(lambda game: game.focus_on("宿屋"))
+    pad_to(live, "ステータス")
+    live.send("pad press A")
+    live.read(lambda game: game.shows("スキル"))
+    pad_to(live, "アイテム")
+    live.read(lambda game: no_caption(game, "the pad on アイテム"))
+    live.send("pad press A")
+    live.read(lambda game: game.wait("the item list", lambda v: any(potion(n) for n in v)))
+    pad_to(live, None, predicate=lambda view: any(potion(n) for n in view.focused()))
+    live.read(lambda game: captioned(game, "the pad in the item list"))
     check(live.end() == 0, f"the driver with a pad:\n{live.game.output()}")
 
 

@@ -46,8 +46,37 @@ FocusCaption::~FocusCaption() {
     qApp->removeEventFilter(this);
 }
 
-QString FocusCaption::nameOf(const QWidget* control) {
+bool FocusCaption::namePrinted(const QWidget* control) {
   if (!control)
+    return false;
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+    return !button->text().trimmed().isEmpty();
+  QString name;
+  if (const auto* picture = qobject_cast<const PictureBox*>(control)) {
+    // A picture's words are on show by what they are: its file draws them, or the form
+    // prints them under it.
+    if (!picture->words().trimmed().isEmpty())
+      return true;
+    name = picture->accessibleName().trimmed();
+  }
+  if (name.isEmpty())
+    name = control->toolTip().trimmed();
+  const QWidget* page = control->parentWidget();
+  if (name.isEmpty() || !page)
+    return false;
+  // Beside it: within a quarter of the control's smaller side, at any scale. Further off, the
+  // same word names something else (a heading, a line of the story).
+  const int reach = std::min(control->width(), control->height()) / 4;
+  const QRect around = control->geometry().adjusted(-reach, -reach, reach, reach);
+  const auto labels = page->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly);
+  return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+    return label->isVisibleTo(page) && label->text().trimmed() == name &&
+           label->geometry().intersects(around);
+  });
+}
+
+QString FocusCaption::nameOf(const QWidget* control) {
+  if (!control || namePrinted(control))
     return {};
   const QString tip = control->toolTip().trimmed();
   if (!tip.isEmpty())

@@ -17,8 +17,17 @@ class FocusCaption : public QWidget {
   ~FocusCaption() override;
 
   // What the caption says for a control: its tooltip, or a picture's accessible name; empty
-  // for a control whose words are its name (a push button's text).
+  // where namePrinted() holds.
   static QString nameOf(const QWidget* control);
+  // Whether the screen already prints the control's name for it, so a caption would only
+  // say it twice: a button's own text (the version box's radios and OK, the inn's 寝る), a
+  // picture's words, drawn on it or printed under it (the title's five, the story screens'
+  // 次へ, the staff screen's 戻る, the town's ステータス, 魔都へ, 保存して終了 and 出る, the
+  // dungeon's two, the status screen's スキル), or a label on its page reading its name
+  // just beside it (the town's 宿屋, 道具屋, 寺院, the status screen's 精神体, アイテム
+  // and 戻る, the other pages' 戻る). The status screen's figures, the skill list's and
+  // the battle's icons, the shop's potions print no name: they keep their caption.
+  static bool namePrinted(const QWidget* control);
 
   // A key or a pad button came: captions show from now on, at once for the focus now.
   void keysInUse();

@@ -780,74 +780,151 @@ TEST(MessageBoxDialogs, OpenOverTheWindowAndAnswer) {
   EXPECT_NE(ok.icon, warning.icon);
 }
 
-// Keys and a pad show the focused picture's name beside it, in the boxes' look; the mouse
-// puts it away until the next key. Both first scales, both languages, never over the control.
+// Keys and a pad show the focused control's name beside it, in the boxes' look, where the
+// screen prints it nowhere else; the mouse puts it away until the next key. Both first
+// scales, both languages, never over a control.
 TEST(FocusCaption, NamesTheFocusForKeysAndPadNotForTheMouse) {
   for (const double scale : {1.0, 1.5}) {
     for (const Language language : {Language::Japanese, Language::English}) {
       SCOPED_TRACE(scale);
       SCOPED_TRACE(languageCode(language).toStdString());
       TempFolder folder;
-      writeRecord(folder.path(), exampleRecord());
+      Record record = exampleRecord();
+      record[Scene] = kSceneTown;
+      writeRecord(folder.path(), record);
       Driver driver(folder.path(), 5, language, WindowStart{scale, false, false});
-      auto* caption = driver.window().findChild<QWidget*>(QStringLiteral("focusCaption"));
+      QWidget& window = driver.window();
+      auto* caption = window.findChild<QWidget*>(QStringLiteral("focusCaption"));
       ASSERT_NE(caption, nullptr);
-      const auto expectCaptionFor = [&](const char* how) {
+      const auto boxOf = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(&window, QPoint()), widget->size());
+      };
+      // Captioned or not as the name is printed; true when captioned.
+      const auto checkFocus = [&](const char* how) {
         SCOPED_TRACE(how);
         QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        ASSERT_TRUE(caption->isVisible()) << focus->objectName().toStdString();
-        EXPECT_FALSE(FocusCaption::nameOf(focus).isEmpty());
-        EXPECT_EQ(caption->accessibleDescription(), FocusCaption::nameOf(focus));
-        const QRect control(focus->mapTo(&driver.window(), QPoint()), focus->size());
-        EXPECT_FALSE(caption->geometry().intersects(control));
-        EXPECT_TRUE(driver.window().rect().contains(caption->geometry()));
-        // Nor over the title's other buttons: there is room beside them.
-        for (QWidget* other : focusableControls(&driver.window())) {
-          if (other != focus) {
-            EXPECT_FALSE(caption->geometry().intersects(
-                QRect(other->mapTo(&driver.window(), QPoint()), other->size())))
-                << other->objectName().toStdString();
-          }
+        EXPECT_NE(focus, nullptr);
+        if (!focus)
+          return false;
+        SCOPED_TRACE(focus->objectName().toStdString());
+        const QString name = FocusCaption::nameOf(focus);
+        EXPECT_EQ(caption->isVisible(), !name.isEmpty());
+        if (name.isEmpty())
+          return false;
+        EXPECT_EQ(caption->accessibleDescription(), name);
+        EXPECT_TRUE(window.rect().contains(caption->geometry()));
+        for (QWidget* other : focusableControls(&window)) {
+          EXPECT_FALSE(caption->geometry().intersects(boxOf(other)))
+              << other->objectName().toStdString();
         }
         EXPECT_GE(QFontInfo(caption->font()).pixelSize(), 9);
+        return true;
+      };
+      // Goes once round the Tab order; how many stops were captioned, how many not.
+      const auto tabRound = [&](const char* how) {
+        std::pair<int, int> counts;
+        QStringList seen;
+        for (int n = 0; n < 20; ++n) {
+          driver.run("key TAB");
+          const QWidget* focus = QApplication::focusWidget();
+          if (!focus || seen.contains(focus->objectName()))
+            break;
+          seen.append(focus->objectName());
+          (checkFocus(how) ? counts.first : counts.second)++;
+        }
+        return counts;
       };
       EXPECT_FALSE(caption->isVisible());
-      driver.run("key TAB");
-      expectCaptionFor("Tab");
-      // バージョン is named by its word; its caption says what it opens.
-      for (int n = 0; n < 10 && focusName() != QStringLiteral("ボタンabout"); ++n)
-        driver.run("key TAB");
-      ASSERT_EQ(focusName(), QStringLiteral("ボタンabout"));
-      expectCaptionFor("Tab to the version");
-      QTest::mouseMove(driver.window().windowHandle(), QPoint(5, 5));
-      QTest::mouseMove(driver.window().windowHandle(), QPoint(9, 9));
+      // The title's words are drawn on its buttons; the town prints each place's name.
+      EXPECT_EQ(tabRound("the title"), std::make_pair(0, 5));
+      driver.run("click ボタンcontinue");
+      ASSERT_EQ(driver.screen(), QStringLiteral("エルサーナ城下町"));
       EXPECT_FALSE(caption->isVisible());
-      // The focus a click hands on shows nothing; the next key names the focus again.
-      driver.run("click ボタンstaff");
-      EXPECT_FALSE(caption->isVisible());
-      driver.run("key RETURN");  // the staff screen's 戻る
-      ASSERT_EQ(focusName(), QStringLiteral("ボタンstaff"));
-      expectCaptionFor("back by a key");
-      QTest::mouseMove(driver.window().windowHandle(), QPoint(20, 20));
+      EXPECT_EQ(tabRound("the town").first, 0);
+      // The status screen's eight figures print a number beside them, no name; its four ways
+      // on print theirs.
+      driver.run("click Image2");
+      EXPECT_FALSE(caption->isVisible()) << "a screen opened by a click";
+      EXPECT_EQ(tabRound("the status screen"), std::make_pair(8, 4));
+      QTest::mouseMove(window.windowHandle(), QPoint(5, 5));
+      QTest::mouseMove(window.windowHandle(), QPoint(9, 9));
       EXPECT_FALSE(caption->isVisible());
       driver.run("pad attach");
-      driver.run("pad press X");
-      expectCaptionFor("the pad");
+      bool padNamed = false;
+      for (int n = 0; n < 8 && !padNamed; ++n) {
+        driver.run("pad press X");
+        padNamed = checkFocus("the pad");
+      }
+      EXPECT_TRUE(padNamed);
       driver.run("pad detach");
     }
   }
 }
 
-// The town prints each place's name beside its icon: the caption naming the focused icon
-// goes where it covers none of those words (nor any other on show), at every scale.
+// Which controls' names the screens print for them, in both languages: these need no caption.
+TEST(FocusCaption, LeavesOutNamesPrintedOnScreen) {
+  struct Case {
+    ScreenId screen;
+    const char* control;
+    bool printed;
+  };
+  const Case cases[] = {
+      {ScreenId::Title, "ボタンabout", true},       // drawn on it; its tooltip says more
+      {ScreenId::Opening, "next1", true},           // 次へ drawn on it
+      {ScreenId::Town, "Image4", true},             // 宿屋 printed under it
+      {ScreenId::Town, "Image2", true},             // its words, printed under it
+      {ScreenId::Town, "寝る", true},               // a button's own text
+      {ScreenId::Status, "Image2", true},           // 精神体 printed under it
+      {ScreenId::SkillList, "戻るアイコン", true},  // 戻る printed beside it
+      {ScreenId::Town, "薬A", false},               // the shop's potions
+      {ScreenId::Status, "剣アイコン", false},      // the figures: a number beside, no name
+      {ScreenId::SkillList, "技A1", false},
+      {ScreenId::Battle, "剣", false},
+      {ScreenId::Battle, "普通攻撃", false},
+  };
+  for (const Language language : {Language::Japanese, Language::English}) {
+    SCOPED_TRACE(languageCode(language).toStdString());
+    TempFolder folder;
+    writeRecord(folder.path(), exampleRecord());
+    Driver driver(folder.path(), 5, language, {});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(screenName(c.screen).toStdString() + ' ' + c.control);
+      driver.game().flow().open(c.screen);
+      Screen* screen = driver.game().flow().find(c.screen);
+      ASSERT_NE(screen, nullptr);
+      auto* control = screen->page()->findChild<QWidget*>(QString::fromUtf8(c.control));
+      ASSERT_NE(control, nullptr);
+      EXPECT_EQ(FocusCaption::namePrinted(control), c.printed);
+      EXPECT_EQ(FocusCaption::nameOf(control).isEmpty(), c.printed);
+    }
+  }
+  // The same word far from the control names something else.
+  QWidget page;
+  page.resize(400, 300);
+  PictureBox picture(&page);
+  picture.setGeometry(10, 10, 48, 48);
+  picture.setToolTip(QStringLiteral("寺院"));
+  QLabel label(QStringLiteral("寺院"), &page);
+  label.setGeometry(10, 200, 80, 20);
+  EXPECT_FALSE(FocusCaption::namePrinted(&picture));
+  label.move(0, 60);
+  EXPECT_TRUE(FocusCaption::namePrinted(&picture));
+  label.hide();
+  EXPECT_FALSE(FocusCaption::namePrinted(&picture));
+}
+
+// The item list prints a count and what it does beside each potion: the caption naming the
+// focused potion goes where it covers none of those words (nor any other on show), at every
+// scale.
 TEST(FocusCaption, KeepsClearOfTheWordsOnShow) {
   for (const double scale : {1.0, 1.5, 2.0}) {
     SCOPED_TRACE(scale);
     TempFolder folder;
     auto driver = startAt(folder, {}, {scale, false, false});
     driver->run("click ボタンcontinue");
-    ASSERT_EQ(driver->screen(), QStringLiteral("エルサーナ城下町"));
+    driver->run("click Image2");
+    driver->run("click アイテムアイコン");
+    ASSERT_EQ(driver->screen(), QStringLiteral("アイテム表示"));
     QWidget& window = driver->window();
     auto* caption = window.findChild<QWidget*>(QStringLiteral("focusCaption"));
     ASSERT_NE(caption, nullptr);
@@ -855,13 +932,15 @@ TEST(FocusCaption, KeepsClearOfTheWordsOnShow) {
       return QRect(widget->mapTo(&window, QPoint()), widget->size());
     };
     QStringList named;
-    for (int n = 0; n < 8; ++n) {
+    for (int n = 0; n < 16; ++n) {
       driver->run("key TAB");
       const QWidget* focus = QApplication::focusWidget();
       ASSERT_NE(focus, nullptr);
       if (named.contains(focus->objectName()))
         break;
       named.append(focus->objectName());
+      if (FocusCaption::nameOf(focus).isEmpty())
+        continue;
       SCOPED_TRACE(focus->objectName().toStdString());
       ASSERT_TRUE(caption->isVisible());
       EXPECT_FALSE(caption->geometry().intersects(boxOf(focus)));
@@ -872,8 +951,9 @@ TEST(FocusCaption, KeepsClearOfTheWordsOnShow) {
         }
       }
     }
-    // The inn, whose name sits right under its icon, was among them.
-    EXPECT_TRUE(named.contains(QStringLiteral("Image4"))) << named.join(' ').toStdString();
+    // The potions in the middle of each column, words above and below too, among them.
+    EXPECT_TRUE(named.contains(QStringLiteral("Image2"))) << named.join(' ').toStdString();
+    EXPECT_TRUE(named.contains(QStringLiteral("Image5"))) << named.join(' ').toStdString();
   }
 }
 
