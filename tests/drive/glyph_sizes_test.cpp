@@ -145,8 +145,8 @@ TEST(GlyphSizes, TheDriverReportsTheSmallestOnShow) {
 // high. Latin faces draw their figures and capitals smaller than a Japanese face at the same
 // size, so this is where the English edition falls short first.
 TEST(GlyphSizes, TheEnglishEditionReadsAtTheSmallestFirstStarts) {
-  // The version box, the staff roll, the opening, the town and its focus
-  // caption, the shop after a purchase, the inn, the temple, the status screen and its pages,
+  // The version box, the staff roll, the opening, the town, the shop after a purchase, the
+  // inn, the temple, the status screen with the focus caption on a figure's icon, its pages,
   // the dungeon, an encounter, the battle and its choice of target; the key list over the title
   // (a walk of its own: Escape closes it only as the active window); the ending's two.
   const QStringList road = QStringLiteral(R"(click ボタンabout
@@ -155,7 +155,6 @@ click ボタンstaff
 click Image1
 click ボタンcontinue
 click next1
-key TAB
 click Image5
 click 薬A
 click 戻るアイコン
@@ -164,6 +163,10 @@ click 戻るアイコン
 click image8
 click 戻るアイコン
 click Image2
+key TAB
+key TAB
+key TAB
+key TAB
 click アイテムアイコン
 click 戻るアイコン
 click Image1

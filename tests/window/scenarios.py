@@ -1630,7 +1630,7 @@ def first_window(run):
 SMALLEST_GLYPH = 9
 # One road through every screen for a new player, each stop (what is on show, the lines that
 # get there) measured by the driver's `glyphs`: the title, the key list and the version box,
-# the staff roll, the opening, the town with the focus caption, the shop after a purchase,
+# the staff roll, the opening, the town, the shop after a purchase,
 # the inn and temple, the status and its pages, the dungeon with its walking hint, an
 # encounter (its roll scripted), the battle and its choice of target; the character, brought
 # in with 1 HP, falls to the monster's blow (its rolls scripted) and wakes at the title. There
@@ -1642,11 +1642,15 @@ GLYPH_ROAD = (
     ("staff", ("click Command1", "click ボタンstaff")),
     ("opening", ("click Image1", "click ボタンcontinue")),
     ("town", ("click next1",)),
-    ("town, focus caption", ("key TAB",)),
     ("shop after a purchase", ("click Image5", "click 薬A")),
     ("inn", ("click 戻るアイコン", "click Image4")),
     ("temple", ("click 戻るアイコン", "click image8")),
     ("status", ("click 戻るアイコン", "click Image2")),
+    # The fourth stop is the first figure's icon, whose name nothing on the screen prints. The
+    # driver clicks without moving the pointer, so the move the window system sends after a
+    # click reads as the mouse taken up again and puts the caption away; a key after it brings
+    # the caption back, so the keys wait their turn (a player's pointer came by moving).
+    ("status, focus caption", ("key TAB", "wait 100") * 4),
     ("items", ("click アイテムアイコン",)),
     ("skill list", ("click 戻るアイコン", "click Image1")),
     ("spirit", ("click 戻るアイコン", "click Image2")),
@@ -1675,8 +1679,11 @@ class GlyphWalk:
         self.faults = []
 
     def stop(self, name, *lines):
+        # Where the focus caption should be on show, every text is listed, so the walk knows
+        # the caption was measured and not merely absent.
+        caption = "focus caption" in name
         printed = self.live.game.output().count("== glyphs ==")
-        self.live.send(*lines, f"glyphs {SMALLEST_GLYPH}")
+        self.live.send(*lines, f"glyphs {1000 if caption else SMALLEST_GLYPH}")
         output = wait_for(f"{self.language} {name} measured", lambda: (
             lambda out: out if out.count("== glyphs ==") > printed else None)(
                 self.live.game.output()) if self.live.game.running() else "ended", timeout=60)
@@ -1686,8 +1693,12 @@ class GlyphWalk:
         smallest = re.match(r"smallest: ([0-9.]+) px, (.*)", block[1])
         check(smallest, f"{self.language} {name}: {block[1]!r}")
         self.smallest[name] = (float(smallest.group(1)), smallest.group(2))
-        self.faults += [f"{self.language} {name}: {line[len('small: '):]}"
-                        for line in block[2:] if line.startswith("small: ")]
+        small = [line[len("small: "):] for line in block[2:] if line.startswith("small: ")]
+        if caption:
+            check(any(" in focusCaption: " in line for line in small),
+                  f"{self.language} {name}: no focus caption on show:\n" + "\n".join(small))
+        self.faults += [f"{self.language} {name}: {line}" for line in small
+                        if float(line.split(" px,")[0]) < SMALLEST_GLYPH]
 
 
 def glyph_walk(run, language, window):
