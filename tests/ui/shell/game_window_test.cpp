@@ -486,16 +486,26 @@ TEST(Flow, AFirstVisitFindsItsPageAndPicturesReady) {
   driver->run("check");
 }
 
+// The dungeon on show, with the screens reachable from it built ahead; null where the
+// dungeon did not open.
+std::unique_ptr<Driver> dungeonBuiltAhead(const TempFolder& folder) {
+  auto driver = startAt(folder, inDungeon);
+  driver->run("click ボタンcontinue");
+  if (driver->screen() != "魔都")
+    return nullptr;
+  Flow& flow = driver->game().flow();
+  flow.setBuildAhead(true);
+  flow.buildAheadNow();
+  return driver;
+}
+
 // Going back and forth between two screens, the pictures of the title left long ago are
 // dropped at the end of the idle work; the screen on show keeps its own.
 TEST(Flow, IdleWorkDropsThePicturesOfScreensLongGone) {
   TempFolder folder;
-  auto driver = startAt(folder, inDungeon);
-  driver->run("click ボタンcontinue");
-  ASSERT_EQ(driver->screen(), "魔都");
+  auto driver = dungeonBuiltAhead(folder);
+  ASSERT_TRUE(driver);
   Flow& flow = driver->game().flow();
-  flow.setBuildAhead(true);
-  flow.buildAheadNow();
   Screen* title = flow.find(ScreenId::Title);
   ASSERT_NE(title, nullptr);
   EXPECT_FALSE(title->drawNextPicturesAhead()) << "kept from the title's visit";
@@ -517,12 +527,9 @@ TEST(Flow, IdleWorkDropsThePicturesOfScreensLongGone) {
 // builds nothing ahead meanwhile, and once the frame is out the work goes on by itself.
 TEST(Flow, WorkAheadWaitsForTheNewScreensFirstPaint) {
   TempFolder folder;
-  auto driver = startAt(folder, inDungeon);
-  driver->run("click ボタンcontinue");
-  ASSERT_EQ(driver->screen(), "魔都");
+  auto driver = dungeonBuiltAhead(folder);
+  ASSERT_TRUE(driver);
   Flow& flow = driver->game().flow();
-  flow.setBuildAhead(true);
-  flow.buildAheadNow();
   ASSERT_NE(flow.find(ScreenId::Status), nullptr) << "built ahead from the dungeon";
 
   // Paints held back, as on a machine that has not got round to the frame yet.
