@@ -27,46 +27,6 @@ void print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Ends the program once the window's first frame is drawn: how the start is timed.
-class QuitAfterFirstFrame : public QObject {
- public:
-  explicit QuitAfterFirstFrame(QWidget* window) : QObject(window) {
-    window->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      kaldren::app::endAfterThisFrame();
-    }
-    return false;
-  }
-};
-
-// Runs the work that the title does not show once the window's first frame is drawn (the
-// pages built ahead; SDL's pads and sound, whose loading is a good part of a start): never
-// before it, however late a busy machine draws it.
-class AfterFirstFrame : public QObject {
- public:
-  AfterFirstFrame(QWidget* window, std::function<void()> work)
-      : QObject(window), work_(std::move(work)) {
-    window->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      work_();
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> work_;
-};
-
 // Checks the window a moment after every paint and prints what it found on the standard
 // error: one line with the scale and language, then one line per fault (KALDREN_CHECK_WINDOW=1,
 // used by the real-window tests, where only the game itself can see which file a picture was
@@ -198,7 +158,9 @@ int main(int argc, char** argv) {
   if (!game.claimSaveFolder())
     return 1;
   game.startSpeech(line.options.speak);
-  new AfterFirstFrame(&game.window(), [&game, mute = line.options.mute] {
+  // The work the title does not show (the pages built ahead; SDL's pads and sound, whose
+  // loading is a good part of a start) waits for its first frame.
+  kaldren::ui::afterFirstPaint(&game.window(), [&game, mute = line.options.mute] {
     // The next visit of a screen is built while the player looks at this one.
     game.flow().setBuildAhead(true);
     game.startSound(mute);
@@ -216,8 +178,9 @@ int main(int argc, char** argv) {
                        game.window().isFullScreen(), saved ? std::optional(bytes) : std::nullopt);
     game.setRecorder(recorder.get());
   }
+  // Ends the program once the first frame is drawn: how the start is timed.
   if (qEnvironmentVariableIsSet("KALDREN_QUIT_AFTER_FIRST_FRAME"))
-    new QuitAfterFirstFrame(&game.window());
+    kaldren::ui::afterFirstPaint(&game.window(), kaldren::app::endAfterThisFrame);
   if (qEnvironmentVariableIsSet("KALDREN_CHECK_WINDOW"))
     new WindowCheck(&game.window());
   const int status = app.exec();

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QTimer>
 #include <csignal>
+#include <utility>
 
 #include "ui/kit/accessibility.h"
 #include "ui/kit/fonts.h"
@@ -16,26 +17,33 @@ namespace kaldren::ui {
 namespace {
 constexpr int kIconDelayMs = 400;
 
-// Sets the window icon a moment after the first window's first paint. Timed from the start
-// instead, a machine slow enough to draw its first frame after that moment loaded the SVG
-// icon engine and drew the icon before the title.
-class IconAfterFirstPaint : public QObject {
+class AfterFirstPaint : public QObject {
  public:
-  IconAfterFirstPaint() : QObject(qApp) { qApp->installEventFilter(this); }
+  AfterFirstPaint(QObject* watched, std::function<void()> work)
+      : QObject(watched), watched_(watched), work_(std::move(work)) {
+    watched->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-      qApp->removeEventFilter(this);
-      QTimer::singleShot(kIconDelayMs, qApp, [] {
-        QApplication::setWindowIcon(QIcon(QString::fromUtf8(kWindowIcon)));
-      });
+      watched_->removeEventFilter(this);
+      const std::function<void()> work = std::move(work_);
       deleteLater();
+      work();
     }
     return false;
   }
+
+ private:
+  QObject* watched_;
+  std::function<void()> work_;
 };
 }  // namespace
+
+void afterFirstPaint(QObject* watched, std::function<void()> work) {
+  new AfterFirstPaint(watched, std::move(work));
+}
 
 void setUpApplication() {
   // A file-size limit then fails the write (EFBIG), which the save reports like a full disk,
@@ -44,8 +52,12 @@ void setUpApplication() {
   QApplication::setApplicationName(QStringLiteral("KALDREN"));
   QApplication::setQuitOnLastWindowClosed(false);
   // The icon is drawn from its SVG at every size the window manager asks for: that waits
-  // until the first frame is out.
-  new IconAfterFirstPaint;
+  // until the first frame is out. Timed from the start instead, a machine slow enough to draw
+  // its first frame after that moment loaded the SVG icon engine before drawing the title.
+  afterFirstPaint(qApp, [] {
+    QTimer::singleShot(kIconDelayMs, qApp,
+                       [] { QApplication::setWindowIcon(QIcon(QString::fromUtf8(kWindowIcon))); });
+  });
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
   installFontSubstitutions();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+class QObject;
+
 namespace kaldren::ui {
 
 // What every program with the game's window sets up once its QApplication exists: the
@@ -9,5 +13,10 @@ namespace kaldren::ui {
 // font substitutions, the guard that keeps input off hidden controls, the screenshot key,
 // and the game's style for push buttons.
 void setUpApplication();
+
+// Runs work once, at the first paint that watched sees: a widget's own, or any widget's when
+// watched is the application. Work the first frame does not show waits for it so, however late
+// a busy machine draws it.
+void afterFirstPaint(QObject* watched, std::function<void()> work);
 
 }  // namespace kaldren::ui
